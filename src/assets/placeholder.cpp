@@ -1,0 +1,1 @@
+// Picture lists and the Qt canvas live here.

@@ -1,0 +1,80 @@
+// Layer dump (compared byte for byte by outside tools) and the human-readable board.
+#include "cli/state_text.h"
+
+#include <cstdio>
+
+namespace {
+struct Glyph {
+  std::uint8_t code;
+  char c;
+  const char* name;
+};
+constexpr Glyph kGlyphs[] = {
+    {1, '.', "Empty"},           {5, '#', "Wall"},           {6, ':', "Grass"},
+    {8, '=', "Border wall"},     {22, 'P', "Player"},        {66, '*', "Diamond"},
+    {102, 'E', "Exit door"},     {104, 'O', "Stone"},        {111, 'B', "Butterfly"},
+    {112, 'b', "Hit butterfly"}, {113, 'x', "Bursting butterfly"},
+    {151, 'M', "Magic wall"},    {152, 'D', "Devil"},        {153, 'L', "Lava"},
+    {154, 'l', "Lava seed"},     {200, 'Q', "Bomb"},         {210, 'q', "Primed bomb"},
+    {220, '!', "Detonating bomb"}, {222, '~', "Fire"},       {0, ' ', "no tile (0)"},
+};
+
+void appendLayer(std::string& out, const char* title, const Grid& grid, const GameState& g) {
+  out += title;
+  out += '\n';
+  char field[8];
+  for (int x = 0; x <= g.maxX; ++x) {
+    for (int y = 0; y <= g.maxY; ++y) {
+      std::snprintf(field, sizeof field, "%4d", grid.at(x, y));
+      out += field;
+    }
+    out += '\n';
+  }
+}
+}  // namespace
+
+char boardChar(std::uint8_t code) {
+  for (const Glyph& gl : kGlyphs)
+    if (gl.code == code) return gl.c;
+  return '?';
+}
+
+std::string formatLayers(const GameState& g) {
+  std::string out = "tick " + std::to_string(g.ticksRun) + "\n";
+  out += "flags alive=" + std::to_string(int(g.playerAlive)) +
+         " over=" + std::to_string(int(g.gameOver)) + " door=" + std::to_string(int(g.doorOpen)) +
+         " busy=" + std::to_string(int(g.busy)) +
+         " collected=" + std::to_string(g.diamondsCollected) +
+         " quota=" + std::to_string(g.diamondsToCollect) + " player=" + std::to_string(g.playerX) +
+         "," + std::to_string(g.playerY) + "\n";
+  appendLayer(out, "cells", g.cells, g);
+  appendLayer(out, "motion", g.motion, g);
+  appendLayer(out, "claims", g.claims, g);
+  return out;
+}
+
+std::string formatBoard(const GameState& g) {
+  std::string out = "tick " + std::to_string(g.ticksRun) + "  diamonds " +
+                    std::to_string(g.diamondsCollected) + "/" +
+                    std::to_string(g.diamondsToCollect) + (g.doorOpen ? "  door open" : "") +
+                    (g.playerAlive ? "" : "  player gone") + (g.gameOver ? "  game over" : "") +
+                    "\n";
+  for (int y = 0; y <= g.maxY; ++y) {
+    for (int x = 0; x <= g.maxX; ++x) out += boardChar(g.cells.at(x, y));
+    out += '\n';
+  }
+  return out;
+}
+
+std::string boardLegend() {
+  std::string out = "legend:";
+  int n = 0;
+  for (const Glyph& gl : kGlyphs) {
+    out += (n++ % 6 == 0) ? "\n  " : "  ";
+    out += gl.c;
+    out += ' ';
+    out += gl.name;
+  }
+  out += "\n  ? any other code\n";
+  return out;
+}

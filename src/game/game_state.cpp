@@ -1,0 +1,6 @@
+// Small helpers over the game state.
+#include "game/game_state.h"
+
+void showMessage(GameState& g, const char* text) {
+  if (g.platform) g.platform->showMessage(text);
+}

@@ -1,0 +1,4 @@
+#include "game/goal.h"
+void CollectDiamond(GameState&) {}
+void DoorAndWinTest(GameState&) {}
+void NoPlayerEnd(GameState&) {}

@@ -1,0 +1,2 @@
+#include "rules/impact.h"
+void ImpactPass(GameState&) {}

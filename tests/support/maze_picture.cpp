@@ -1,0 +1,69 @@
+#include "support/maze_picture.h"
+
+#include <stdexcept>
+
+#include "game/game_setup.h"
+#include "maze/maze_file.h"
+#include "maze/tiles.h"
+
+namespace {
+struct Glyph {
+  char c;
+  std::uint8_t code;
+};
+constexpr Glyph kGlyphs[] = {
+    {'.', tile::Empty},          {'#', tile::Wall},         {':', tile::Grass},
+    {'=', tile::BorderWall},     {'P', tile::Player},       {'*', tile::Diamond},
+    {'E', tile::ExitDoor},       {'O', tile::Stone},        {'B', tile::Butterfly},
+    {'b', tile::HitButterfly},   {'x', tile::BurstingButterfly},
+    {'M', tile::MagicWall},      {'D', tile::Devil},        {'L', tile::Lava},
+    {'l', tile::LavaSeed},       {'Q', tile::Bomb},         {'q', tile::PrimedBomb},
+    {'!', tile::DetonatingBomb}, {'~', tile::Fire},         {'0', tile::None},
+};
+}  // namespace
+
+std::uint8_t codeForChar(char c) {
+  for (const Glyph& g : kGlyphs)
+    if (g.c == c) return g.code;
+  throw std::invalid_argument(std::string("no tile for character ") + c);
+}
+
+char charForCode(std::uint8_t code) {
+  for (const Glyph& g : kGlyphs)
+    if (g.code == code) return g.c;
+  return '?';
+}
+
+std::string mazText(const std::vector<std::string>& rows, int quota) {
+  MazeFile maze;
+  maze.maxY = static_cast<std::uint8_t>(rows.size() - 1);
+  maze.maxX = static_cast<std::uint8_t>(rows.at(0).size() - 1);
+  maze.quota = quota;
+  for (int y = 0; y <= maze.maxY; ++y)
+    for (int x = 0; x <= maze.maxX; ++x)
+      maze.grid.set(x, y, codeForChar(rows.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x))));
+  return formatMaze(maze);
+}
+
+void loadPicture(GameState& g, const std::vector<std::string>& rows, std::uint16_t quota) {
+  std::string error;
+  if (!loadMazeTextIntoGame(g, mazText(rows, quota), "picture", error))
+    throw std::runtime_error(error);
+  prepareGame(g);
+}
+
+GameState gameFromPicture(const std::vector<std::string>& rows, std::uint16_t quota) {
+  GameState g;
+  loadPicture(g, rows, quota);
+  return g;
+}
+
+std::vector<std::string> picture(const GameState& g) {
+  std::vector<std::string> rows;
+  for (int y = 0; y <= g.maxY; ++y) {
+    std::string row;
+    for (int x = 0; x <= g.maxX; ++x) row += charForCode(g.cells.at(x, y));
+    rows.push_back(row);
+  }
+  return rows;
+}
