@@ -1,0 +1,35 @@
+// The twelve picture lists, filled once at start-up from the 192 .bmp files of pct32.
+#pragma once
+#include <QImage>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "game/seams.h"
+
+class PictureLists {
+ public:
+  // Appends a picture; returns its index, or -1 when the list refuses it (not 32 x 32).
+  int append(PictureList list, const QImage& picture);
+  int count(PictureList list) const;
+  // Null when the list does not hold that picture.
+  const QImage* picture(PictureList list, int index) const;
+  void clear();
+
+ private:
+  std::array<std::vector<QImage>, kPictureListCount> lists_;
+};
+
+// File name of picture `index` of `list`, below the picture folder: "/b_r/br01.bmp" for picture 0
+// of il_b_r, "/walo.bmp" for picture 0 of il_inn.
+QString pictureFileName(PictureList list, int index);
+
+struct PictureLoadResult {
+  enum Outcome { Complete, FileFailed, Refused } outcome = Complete;
+  QString fileName;  // full name of the file that failed or was refused
+  QString message;   // text for the user
+};
+
+// Loads every list in order, each file once. Stops at the first file that is missing or
+// unreadable (FileFailed) or that a list refuses (Refused); the lists after it stay empty.
+PictureLoadResult loadPictureLists(const QString& pictureFolder, PictureLists& lists);

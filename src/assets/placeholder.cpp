@@ -1,1 +1,0 @@
-// Picture lists and the Qt canvas live here.
