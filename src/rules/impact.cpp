@@ -1,2 +1,91 @@
+// The impact and contact pass: what has just landed, what a magic wall gives out, and creatures
+// that touch the player or lava. The only place where landings and contacts set off blasts.
 #include "rules/impact.h"
-void ImpactPass(GameState&) {}
+
+#include "game/board_drawing.h"
+#include "maze/tiles.h"
+#include "rules/blasts.h"
+
+namespace {
+
+// The four cells sharing a side with (x, y), in the order right, below, left, above.
+bool NeighbourHolds(const GameState& g, int x, int y, std::uint8_t code) {
+  return g.cells.at(x + 1, y) == code || g.cells.at(x, y + 1) == code ||
+         g.cells.at(x - 1, y) == code || g.cells.at(x, y - 1) == code;
+}
+
+// Landings. Bottom row first and right to left, so a low blast may overrun a higher detonating
+// bomb or bursting butterfly before the scan reaches it: that one is then Fire and stays quiet.
+void Landings(GameState& g) {
+  for (int y = g.maxY - 1; y >= 1; --y) {
+    for (int x = g.maxX - 1; x >= 1; --x) {
+      if (g.impact.at(x, y) == 0) continue;
+      g.impact.set(x, y, 0);
+      const std::uint8_t below = g.cells.at(x, y + 1);  // read once, before any blast
+      switch (g.cells.at(x, y)) {
+        case tile::MagicWall: {
+          const int swallowed = g.motion.at(x, y);
+          if (swallowed == 0) break;
+          // What fell in comes out below, changed; with no room below it is lost.
+          if (below == tile::Empty) {
+            if (swallowed == 1)
+              g.cells.set(x, y + 1, tile::Diamond);
+            else if (swallowed == 2)
+              g.cells.set(x, y + 1, tile::Stone);
+            DrawCell(g, x, y + 1, g.cells.at(x, y + 1));
+          }
+          g.motion.set(x, y, 0);
+          DrawCell(g, x, y, tile::MagicWall);
+          break;
+        }
+        case tile::Diamond:
+        case tile::Stone:
+          if (below == tile::Player || below == tile::Devil || below == tile::Bomb)
+            FireBlast(g, x, y + 1);
+          else if (below == tile::Butterfly)
+            DiamondBlast(g, x, y + 1);
+          break;
+        case tile::Bomb:
+          // A bomb whose landing cell has emptied since (the player stepped away) falls on.
+          if (below != tile::Empty) FireBlast(g, x, y);
+          break;
+        case tile::BurstingButterfly:
+        case tile::DetonatingBomb:
+          FireBlast(g, x, y);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+}
+
+// A butterfly touching the player or lava bursts into diamonds. Both tests are made even after
+// the first has burst it: the second then sees the block as the first blast left it.
+void ButterflyContacts(GameState& g) {
+  for (int y = 1; y <= g.maxY - 1; ++y) {
+    for (int x = 1; x <= g.maxX - 1; ++x) {
+      if (g.cells.at(x, y) != tile::Butterfly) continue;
+      if (NeighbourHolds(g, x, y, tile::Player)) DiamondBlast(g, x, y);
+      if (NeighbourHolds(g, x, y, tile::Lava)) DiamondBlast(g, x, y);
+    }
+  }
+}
+
+// A devil touching the player explodes into fire.
+void DevilContacts(GameState& g) {
+  for (int y = 1; y <= g.maxY - 1; ++y) {
+    for (int x = 1; x <= g.maxX - 1; ++x) {
+      if (g.cells.at(x, y) == tile::Devil && NeighbourHolds(g, x, y, tile::Player))
+        FireBlast(g, x, y);
+    }
+  }
+}
+
+}  // namespace
+
+void ImpactPass(GameState& g) {
+  Landings(g);
+  ButterflyContacts(g);
+  DevilContacts(g);
+}

@@ -1,4 +1,83 @@
+// Lava: it spreads at random into Empty and Grass, turns into Diamonds once it can spread no more,
+// and into Stones once it covers more than three fifths of the interior. The game's only chance.
 #include "rules/lava.h"
-void GrowLava(GameState&) {}
-void SeedLava(GameState&, int, int, int) {}
+
+#include "game/board_drawing.h"
+#include "maze/tiles.h"
+
+namespace {
+
+constexpr int kGrassChance = 2;
+constexpr int kEmptyChance = 10;
+constexpr std::uint8_t kEnclosedMotion = 11;  // shown still by the animation
+
+// Every scan goes bottom row first, each row left to right.
+template <typename Act>
+void ScanInterior(GameState& g, Act act) {
+  for (int y = g.maxY - 1; y >= 1; --y)
+    for (int x = 1; x <= g.maxX - 1; ++x) act(x, y);
+}
+
+// Turns every Lava cell into `code`, at rest, and draws it.
+void TurnLavaInto(GameState& g, std::uint8_t code) {
+  ScanInterior(g, [&g, code](int x, int y) {
+    if (g.cells.at(x, y) != tile::Lava) return;
+    g.cells.set(x, y, code);
+    g.motion.set(x, y, 0);
+    DrawCell(g, x, y, code);
+  });
+}
+
+}  // namespace
+
 int drawPercent(GameState& g) { return static_cast<int>(g.random() % 100); }
+
+void SeedLava(GameState& g, int x, int y, int chance) {
+  // One number is drawn at every call, whether or not it seeds, so the sequence of draws does not
+  // depend on the outcome.
+  const int r = drawPercent(g);
+  if (chance > r) g.cells.set(x, y, tile::LavaSeed);
+}
+
+void GrowLava(GameState& g) {
+  int lavaCount = 0;
+  bool allEnclosed = true;
+
+  // Spreading. New cells become seeds, not Lava, so they do not spread in this step; a seed is
+  // neither Grass nor Empty, so it does not keep a later lava cell open either.
+  ScanInterior(g, [&](int x, int y) {
+    if (g.cells.at(x, y) != tile::Lava) return;
+    ++lavaCount;
+    bool enclosed = true;
+    const int neighbours[4][2] = {{x, y + 1}, {x, y - 1}, {x - 1, y}, {x + 1, y}};
+    for (const auto& n : neighbours) {
+      if (g.cells.at(n[0], n[1]) == tile::Grass) {
+        enclosed = false;
+        SeedLava(g, n[0], n[1], kGrassChance);
+      }
+      if (g.cells.at(n[0], n[1]) == tile::Empty) {
+        enclosed = false;
+        SeedLava(g, n[0], n[1], kEmptyChance);
+      }
+    }
+    if (enclosed) {
+      g.motion.set(x, y, kEnclosedMotion);
+    } else {
+      g.motion.set(x, y, 0);
+      allEnclosed = false;
+    }
+  });
+
+  ScanInterior(g, [&g](int x, int y) {
+    if (g.cells.at(x, y) != tile::LavaSeed) return;
+    g.cells.set(x, y, tile::Lava);
+    DrawCell(g, x, y, tile::Lava);
+  });
+
+  // Lava that could not spread anywhere (also none at all) sets into diamonds.
+  if (allEnclosed) TurnLavaInto(g, tile::Diamond);
+
+  // Lava counted before this step's growth covering more than three fifths of the interior turns
+  // to stone; after the diamonds above there is no Lava left to turn.
+  if (3 * (g.maxX - 1) * (g.maxY - 1) < 5 * lavaCount) TurnLavaInto(g, tile::Stone);
+}
