@@ -1,0 +1,57 @@
+// A platform for running the frame loop in tests: counts frames, records messages and sleeps,
+// and lets a test act at the top of a chosen frame.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game_state.h"
+
+class FakePlatform : public Platform {
+ public:
+  explicit FakePlatform(GameState& g) : g_(g) { g.platform = this; }
+
+  // Called in frame step 1 with the number of the frame (1 = first) about to run.
+  std::function<void(int frame)> onEvents;
+  // Stops the run as the quit button would, after this many frames (0: never).
+  int quitAfterFrames = 0;
+
+  void deliverEvents() override {
+    ++frames;
+    if (onEvents) onEvents(frames);
+  }
+  void present() override {
+    ++presents;
+    ticksAtPresent.push_back(g_.ticksRun);
+    if (quitAfterFrames && frames >= quitAfterFrames && !g_.gameOver) {
+      g_.gameOver = true;
+      g_.quietEnd = true;
+    }
+  }
+  void sleep(int ms) override { sleeps.push_back(ms); }
+  void showMessage(const std::string& text) override { messages.push_back(text); }
+
+  int frames = 0;
+  int presents = 0;
+  std::vector<std::uint32_t> ticksAtPresent;
+  std::vector<int> sleeps;
+  std::vector<std::string> messages;
+
+ private:
+  GameState& g_;
+};
+
+// A canvas that records every DrawSprite.
+struct Sprite {
+  PictureList list;
+  int x, y, index;
+  bool operator==(const Sprite&) const = default;
+};
+
+class RecordingCanvas : public Canvas {
+ public:
+  void DrawSprite(PictureList list, int x, int y, int index) override {
+    sprites.push_back({list, x, y, index});
+  }
+  std::vector<Sprite> sprites;
+};
