@@ -1,0 +1,264 @@
+// The diamond blast, the fire blast, and the steps that carry primed bombs and hit butterflies
+// on to their own explosions.
+#include "rules/blasts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "maze/tiles.h"
+#include "rules/impact.h"
+#include "support/maze_picture.h"
+
+namespace {
+
+// Remembers every picture drawn, so a test can ask what a cell was drawn with.
+struct RecordingCanvas : Canvas {
+  struct Sprite {
+    PictureList list;
+    int x, y, index;
+  };
+  std::vector<Sprite> drawn;
+  void DrawSprite(PictureList list, int x, int y, int index) override {
+    drawn.push_back({list, x, y, index});
+  }
+  std::vector<Sprite> at(int cellX, int cellY) const {
+    std::vector<Sprite> result;
+    for (const Sprite& s : drawn)
+      if (s.x == cellX * kTileSize && s.y == cellY * kTileSize) result.push_back(s);
+    return result;
+  }
+};
+
+struct Picture {
+  PictureList list;
+  int index;
+};
+
+// A 3 x 3 interior that one blast at its centre (2, 2) covers whole.
+const std::vector<std::string> kOpenBox = {
+    "=====",
+    "=...=",
+    "=...=",
+    "=...=",
+    "=====",
+};
+
+struct TileCase {
+  char tile;
+  char afterDiamondBlast;
+  std::optional<Picture> diamondDrawing;
+  char afterFireBlast;
+  std::optional<Picture> fireDrawing;
+};
+
+const Picture kDiamondPicture{il_dia, 15};
+const Picture kDoorPicture{il_inn, inn::ClosedDoor};
+const Picture kHitButterflyPicture{il_inn, inn::HitButterfly};
+const Picture kPrimedBombPicture{il_inn, inn::PrimedBomb};
+
+const std::vector<TileCase> kTileCases = {
+    {'.', '*', kDiamondPicture, '~', std::nullopt},
+    {'#', '*', kDiamondPicture, '~', std::nullopt},
+    {':', '*', kDiamondPicture, '~', std::nullopt},
+    {'*', '*', kDiamondPicture, '~', std::nullopt},
+    {'O', '*', kDiamondPicture, '~', std::nullopt},
+    {'M', '*', kDiamondPicture, '~', std::nullopt},
+    {'D', '*', kDiamondPicture, '~', std::nullopt},
+    {'L', '*', kDiamondPicture, '~', std::nullopt},
+    {'~', '*', kDiamondPicture, '~', std::nullopt},
+    // Caught a second time, the blast states end quietly: they never set off a blast of their own.
+    {'q', '*', kDiamondPicture, '~', std::nullopt},
+    {'!', '*', kDiamondPicture, '~', std::nullopt},
+    {'b', '*', kDiamondPicture, '~', std::nullopt},
+    {'x', '*', kDiamondPicture, '~', std::nullopt},
+    {'E', 'E', kDoorPicture, 'E', kDoorPicture},
+    {'B', 'b', kHitButterflyPicture, 'b', kHitButterflyPicture},
+    {'Q', 'q', kPrimedBombPicture, 'q', kPrimedBombPicture},
+    {'P', '~', std::nullopt, '~', std::nullopt},
+};
+
+void ExpectDrawing(const RecordingCanvas& canvas, int x, int y, std::optional<Picture> expected) {
+  const auto drawn = canvas.at(x, y);
+  if (!expected) {
+    EXPECT_TRUE(drawn.empty());
+    return;
+  }
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].list, expected->list);
+  EXPECT_EQ(drawn[0].index, expected->index);
+}
+
+TEST(Blasts, EachTileKindInTheBlock) {
+  for (const TileCase& c : kTileCases) {
+    for (const bool diamond : {true, false}) {
+      SCOPED_TRACE(std::string("tile '") + c.tile + "', " + (diamond ? "diamond" : "fire") +
+                   " blast");
+      GameState g = gameFromPicture(kOpenBox);
+      RecordingCanvas canvas;
+      g.canvas = &canvas;
+      g.cells.set(1, 1, codeForChar(c.tile));
+      g.motion.set(1, 1, 4);
+      g.stepLeft = true;
+      if (diamond)
+        DiamondBlast(g, 2, 2);
+      else
+        FireBlast(g, 2, 2);
+
+      EXPECT_EQ(charForCode(g.cells.at(1, 1)), diamond ? c.afterDiamondBlast : c.afterFireBlast);
+      EXPECT_EQ(g.motion.at(1, 1), 0);
+      ExpectDrawing(canvas, 1, 1, diamond ? c.diamondDrawing : c.fireDrawing);
+      const bool playerCaught = c.tile == 'P';
+      EXPECT_EQ(g.playerAlive, !playerCaught);
+      EXPECT_EQ(g.busy, playerCaught);
+      EXPECT_EQ(g.stepLeft, !playerCaught);
+    }
+  }
+}
+
+TEST(Blasts, ClaimedCellKeepsItsContentInADiamondBlastButBurnsInAFireBlast) {
+  for (const bool diamond : {true, false}) {
+    SCOPED_TRACE(diamond ? "diamond blast" : "fire blast");
+    GameState g = gameFromPicture({
+        "=====",
+        "=O..=",
+        "=.B.=",
+        "=...=",
+        "=====",
+    });
+    g.claims.set(1, 1, 1);  // the stone is the target of a planned move
+    g.claims.set(3, 3, 1);  // so is this Empty cell
+    g.impact.set(3, 3, 1);
+    if (diamond)
+      DiamondBlast(g, 2, 2);
+    else
+      FireBlast(g, 2, 2);
+    const std::vector<std::string> afterDiamondBlast = {
+        "=====",
+        "=O**=",
+        "=***=",
+        "=**.=",
+        "=====",
+    };
+    const std::vector<std::string> afterFireBlast = {
+        "=====",
+        "=~~~=",
+        "=~~~=",
+        "=~~~=",
+        "=====",
+    };
+    EXPECT_EQ(picture(g), diamond ? afterDiamondBlast : afterFireBlast);
+    // Neither blast touches claims or impact flags.
+    EXPECT_EQ(g.claims.at(1, 1), 1);
+    EXPECT_EQ(g.claims.at(3, 3), 1);
+    EXPECT_EQ(g.impact.at(3, 3), 1);
+  }
+}
+
+TEST(Blasts, FireClearedNextTickTakesItsClaimAndFlagsWithIt) {
+  GameState g = gameFromPicture(kOpenBox);
+  RecordingCanvas canvas;
+  g.canvas = &canvas;
+  g.claims.set(1, 1, 1);
+  FireBlast(g, 2, 2);
+  g.motion.set(1, 1, 3);
+  g.impact.set(1, 1, 1);
+  AdvanceBlasts(g);
+  EXPECT_EQ(picture(g), kOpenBox);
+  EXPECT_EQ(g.claims.at(1, 1), 0);
+  EXPECT_EQ(g.motion.at(1, 1), 0);
+  EXPECT_EQ(g.impact.at(1, 1), 0);
+  ExpectDrawing(canvas, 1, 1, Picture{il_inn, inn::Empty});
+}
+
+TEST(Blasts, FireBlastCentredOnItsSourceLeavesFireThere) {
+  for (const char source : {'Q', 'B'}) {
+    SCOPED_TRACE(std::string("source '") + source + "'");
+    GameState g = gameFromPicture(kOpenBox);
+    g.cells.set(2, 2, codeForChar(source));
+    g.cells.set(3, 2, codeForChar(source));  // a neighbour of the same kind is caught as usual
+    FireBlast(g, 2, 2);
+    EXPECT_EQ(g.cells.at(2, 2), tile::Fire);
+    EXPECT_EQ(g.cells.at(3, 2), source == 'Q' ? tile::PrimedBomb : tile::HitButterfly);
+  }
+}
+
+TEST(Blasts, DiamondBlastCentredOnAButterflyLeavesADiamondThere) {
+  GameState g = gameFromPicture(kOpenBox);
+  g.cells.set(2, 2, tile::Butterfly);
+  DiamondBlast(g, 2, 2);
+  EXPECT_EQ(g.cells.at(2, 2), tile::Diamond);
+}
+
+TEST(Blasts, BlockIsCutToTheInterior) {
+  // Bombs on the frame would be primed if the blast reached them.
+  const std::vector<std::string> maze = {
+      "=QQQQQ=",
+      "Q.....Q",
+      "Q.....Q",
+      "Q.....Q",
+      "=QQQQQ=",
+  };
+  struct Case {
+    int x, y;
+    std::vector<std::string> after;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, {"=QQQQQ=", "Q~~...Q", "Q~~...Q", "Q.....Q", "=QQQQQ="}},
+      {5, 3, {"=QQQQQ=", "Q.....Q", "Q...~~Q", "Q...~~Q", "=QQQQQ="}},
+      {3, 3, {"=QQQQQ=", "Q.....Q", "Q.~~~.Q", "Q.~~~.Q", "=QQQQQ="}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("centre (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+    GameState g = gameFromPicture(maze);
+    FireBlast(g, c.x, c.y);
+    EXPECT_EQ(picture(g), c.after);
+  }
+}
+
+TEST(Blasts, AdvanceStepsArmPrimedBombsAndHitButterflies) {
+  GameState g = gameFromPicture({
+      "======",
+      "=q~b.=",
+      "======",
+  });
+  RecordingCanvas canvas;
+  g.canvas = &canvas;
+  AdvanceBlasts(g);
+  AdvanceHitButterflies(g);
+  EXPECT_EQ(picture(g)[1], "=!.x.=");
+  EXPECT_EQ(g.impact.at(1, 1), 1);
+  EXPECT_EQ(g.impact.at(3, 1), 1);
+  // Only the cleared fire is drawn; the armed states have no picture of their own.
+  ASSERT_EQ(canvas.drawn.size(), 1u);
+  ExpectDrawing(canvas, 2, 1, Picture{il_inn, inn::Empty});
+}
+
+TEST(Blasts, ChainRunsOneLinkPerTick) {
+  GameState g = gameFromPicture({
+      "========",
+      "=qQBQ..=",
+      "========",
+  });
+  RecordingCanvas canvas;
+  g.canvas = &canvas;
+  const std::vector<std::string> rowAfterTick = {
+      "=~qBQ..=",  // the first bomb goes off; its neighbour is primed
+      "=~~bQ..=",  // the second goes off and hits the butterfly
+      "=.~~q..=",  // the butterfly bursts into fire and primes the last bomb
+      "=..~~~.=",
+      "=......=",
+  };
+  for (std::size_t tick = 0; tick < rowAfterTick.size(); ++tick) {
+    SCOPED_TRACE("tick " + std::to_string(tick + 1));
+    canvas.drawn.clear();
+    AdvanceBlasts(g);
+    AdvanceHitButterflies(g);
+    ImpactPass(g);
+    EXPECT_EQ(picture(g)[1], rowAfterTick[tick]);
+    if (tick == 0) ExpectDrawing(canvas, 2, 1, kPrimedBombPicture);
+  }
+}
+
+}  // namespace
