@@ -1,0 +1,261 @@
+// The designer's model: new maze, load, save, placement, quick fill and the quota number rules.
+#include "designer/model/design_model.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "maze/tiles.h"
+
+namespace {
+
+struct DesignPicture {
+  std::uint8_t code;
+  PictureList list;
+  int image;
+};
+
+// The designer shows the animated tiles with their first frame.
+constexpr DesignPicture kDesignPictures[] = {
+    {tile::Empty, il_inn, inn::Empty},        {tile::Wall, il_inn, inn::Wall},
+    {tile::Grass, il_inn, inn::Grass},        {tile::BorderWall, il_inn, inn::BorderWall},
+    {tile::Player, il_inn, inn::PlayerStanding}, {tile::Diamond, il_dia, 0},
+    {tile::ExitDoor, il_inn, inn::ClosedDoor}, {tile::Stone, il_inn, inn::Stone},
+    {tile::Butterfly, il_mot, 0},             {tile::MagicWall, il_inn, inn::MagicWall},
+    {tile::Devil, il_dev, 0},                 {tile::Lava, il_law, 0},
+    {tile::Bomb, il_inn, inn::Bomb},
+};
+
+constexpr std::uint8_t kPaletteCodes[kPaletteButtonCount] = {
+    tile::Diamond, tile::Player, tile::ExitDoor, tile::Grass,     tile::Empty, tile::Wall,
+    tile::Stone,   tile::Butterfly, tile::Bomb,  tile::Devil,     tile::Lava,  tile::MagicWall,
+};
+
+// The order in which a placement tests the flags; the door and the player move, the rest write.
+constexpr PaletteButton kPlacementOrder[] = {
+    BB_door, BB_pebb, BB_gras, BB_wall, BB_ston, BB_diam,
+    BB_empt, BB_moty, BB_pack, BB_czar, BB_lawa, BB_diab,
+};
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::uint8_t paletteCode(PaletteButton button) { return kPaletteCodes[button]; }
+
+bool designPicture(std::uint8_t code, PictureList& list, int& image) {
+  for (const DesignPicture& p : kDesignPictures) {
+    if (p.code == code) {
+      list = p.list;
+      image = p.image;
+      return true;
+    }
+  }
+  return false;
+}
+
+void drawDesignCells(const Grid& grid, int tileSize, std::uint8_t firstX, std::uint8_t lastX,
+                     std::uint8_t firstY, std::uint8_t lastY, Canvas& canvas) {
+  for (int x = firstX; x <= lastX; ++x) {
+    for (int y = firstY; y <= lastY; ++y) {
+      PictureList list;
+      int image = 0;
+      if (designPicture(grid.at(x, y), list, image))
+        canvas.DrawSprite(list, tileSize * x, tileSize * y, image);
+    }
+  }
+}
+
+void DesignModel::Empty_lab() {
+  if (!designLoaded) {
+    designGrid.fill(designMaxX, designMaxY, tile::Empty);
+    for (int x = 0; x <= designMaxX; ++x) {
+      designGrid.set(x, 0, tile::BorderWall);
+      designGrid.set(x, designMaxY, tile::BorderWall);
+    }
+    for (int y = 0; y <= designMaxY; ++y) {
+      designGrid.set(0, y, tile::BorderWall);
+      designGrid.set(designMaxX, y, tile::BorderWall);
+    }
+  }
+  if (view) view->newPicture(designMaxX, designMaxY);
+  paletteFlags.fill(false);
+}
+
+void DesignModel::Default_lab() {
+  for (int x = 1; x <= designMaxX - 1; ++x)
+    for (int y = 1; y <= designMaxY - 1; ++y) designGrid.set(x, y, tile::Grass);
+  designGrid.set(1, 1, tile::Player);
+  designGrid.set(designMaxX - 1, designMaxY - 1, tile::ExitDoor);
+}
+
+void DesignModel::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+                         std::uint8_t lastY) {
+  if (view) view->Reload(firstX, lastX, firstY, lastY);
+}
+
+void DesignModel::newMazeStep() {
+  designActive = true;
+  Empty_lab();
+  if (designLoaded)
+    designLoaded = false;
+  else
+    Default_lab();
+  Reload(0, designMaxX, 0, designMaxY);
+  markSaved();
+}
+
+bool DesignModel::loadMaze(const std::string& path, std::string& error) {
+  MazeFile read = current();  // cells outside the file's sizes keep what they held
+  if (!readMazeFile(path, read, error)) return false;
+  designMaxX = read.maxX;
+  designMaxY = read.maxY;
+  diamondQuota = read.quota;
+  designGrid = read.grid;
+  designLoaded = true;
+  return true;
+}
+
+bool DesignModel::saveMaze(const std::string& recordPath, const std::string& path,
+                           std::string& error, bool& recordWritten) {
+  recordWritten = writeLastFileRecord(recordPath, path, error);
+  if (!recordWritten) return false;
+  if (!writeMazeFile(path, current(), error)) return false;
+  markSaved();
+  return true;
+}
+
+void DesignModel::FormMouseDown(MouseButton, bool, int x, int y) {
+  lastPressX = x;
+  lastPressY = y;
+  cursorX = x / tileSize;
+  cursorY = y / tileSize;
+}
+
+void DesignModel::ImageClick() {
+  if (cursorX < 0 || cursorY < 0 || cursorX > kMaxMaxX || cursorY > kMaxMaxY || !designActive)
+    return;
+  for (PaletteButton button : kPlacementOrder) {
+    if (!paletteFlags[button]) continue;
+    const std::uint8_t code = kPaletteCodes[button];
+    if (button == BB_door || button == BB_pebb) {
+      NoweMiejsceDla(code);
+    } else {
+      designGrid.set(cursorX, cursorY, code);
+      Reload(static_cast<std::uint8_t>(cursorX), static_cast<std::uint8_t>(cursorX),
+             static_cast<std::uint8_t>(cursorY), static_cast<std::uint8_t>(cursorY));
+    }
+  }
+}
+
+void DesignModel::NoweMiejsceDla(std::uint8_t code) {
+  for (int x = 0; x <= designMaxX; ++x) {
+    for (int y = 0; y <= designMaxY; ++y) {
+      if (designGrid.at(x, y) != code) continue;
+      designGrid.set(x, y, tile::Grass);
+      Reload(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x),
+             static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y));
+    }
+  }
+  designGrid.set(cursorX, cursorY, code);
+  Reload(static_cast<std::uint8_t>(cursorX), static_cast<std::uint8_t>(cursorX),
+         static_cast<std::uint8_t>(cursorY), static_cast<std::uint8_t>(cursorY));
+}
+
+void DesignModel::ImageMouseMove(bool shift, int x, int y) {
+  if (!designActive || !shift) return;
+  if (x < 0 || y < 0) return;  // dragged out to the left or above: no cell there
+  lastFillX = x;
+  lastFillY = y;
+  if (x / tileSize != cursorX || y / tileSize != cursorY) {
+    FormMouseDown(MouseButton::Left, shift, x, y);
+    ImageClick();
+  }
+}
+
+int DesignModel::countDiamonds() const {
+  int count = 0;
+  for (int x = 1; x <= designMaxX - 1; ++x)
+    for (int y = 1; y <= designMaxY - 1; ++y)
+      if (designGrid.at(x, y) == tile::Diamond) ++count;
+  return count;
+}
+
+MazeFile DesignModel::current() const {
+  MazeFile maze;
+  maze.maxX = designMaxX;
+  maze.maxY = designMaxY;
+  maze.quota = diamondQuota;
+  maze.grid = designGrid;
+  return maze;
+}
+
+bool DesignModel::hasUnsavedChanges() const {
+  if (!haveSaved_) return false;
+  if (saved_.maxX != designMaxX || saved_.maxY != designMaxY || saved_.quota != diamondQuota)
+    return true;
+  // Only the maze area is saved; what lies outside it is no change.
+  for (int x = 0; x <= designMaxX; ++x)
+    for (int y = 0; y <= designMaxY; ++y)
+      if (saved_.grid.at(x, y) != designGrid.at(x, y)) return true;
+  return false;
+}
+
+void DesignModel::markSaved() {
+  saved_ = current();
+  haveSaved_ = true;
+}
+
+WindowSize designWindowSize(std::uint8_t maxX, std::uint8_t maxY, int tileSize, int screenWidth,
+                            int screenHeight) {
+  WindowSize size;
+  size.width = tileSize * (maxX + 1) + 12;
+  if (size.width < 640) size.width = 640;
+  if (size.width > screenWidth) size.width = screenWidth;
+  size.height = tileSize * (maxY + 1) + 95;
+  if (size.height > screenHeight) size.height = screenHeight;
+  return size;
+}
+
+bool parseQuota(std::string_view text, std::int32_t& value, int& errorPosition) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  auto failAt = [&](std::size_t index) {  // index is 0-based; positions count from 1
+    errorPosition = static_cast<int>(index) + 1;
+    return false;
+  };
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i < n && text[i] == '$') {
+    ++i;
+    if (i >= n) return failAt(n);
+    std::uint32_t v = 0;
+    for (; i < n; ++i) {
+      const int d = hexDigit(text[i]);
+      if (d < 0 || v > 268435455u) return failAt(i);
+      v = v * 16 + static_cast<std::uint32_t>(d);
+    }
+    if (negative) v = 0u - v;
+    value = static_cast<std::int32_t>(v);  // eight digits keep their 32-bit pattern
+    return true;
+  }
+  if (i >= n) return failAt(n);
+  std::int64_t v = 0;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9' || v > 214748364) return failAt(i);
+    v = v * 10 + (c - '0');
+  }
+  if (negative) v = -v;
+  if (v < INT32_MIN || v > INT32_MAX) return failAt(n);
+  value = static_cast<std::int32_t>(v);
+  return true;
+}
