@@ -1,12 +1,15 @@
-// Program start: the application, its title, and the start window.
+// Program start: the application and its title, the five windows, and the event loop until the
+// start window closes.
 #include <QApplication>
 
+#include "app/program.h"
 #include "app/start_window.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  app.setApplicationDisplayName(QStringLiteral("Pebbrix pracki domowe"));
-  TF1 F1;
-  F1.show();
-  return app.exec();
+  QApplication application(argc, argv);
+  application.setApplicationDisplayName(QStringLiteral("Pebbrix pracki domowe"));
+  PebbrixProgram program(QCoreApplication::applicationDirPath(), systemDialogs());
+  if (program.F1->endRequested()) return 1;
+  program.F1->show();
+  return application.exec();
 }

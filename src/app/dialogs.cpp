@@ -1,0 +1,66 @@
+// The real dialogs of the desktop program: Qt's file dialogs and message boxes, the system beep
+// and the clock.
+#include "app/dialogs.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& folder,
+                      const QString& filter, const QString& defaultSuffix) {
+  QFileDialog dialog(parent, QString(), folder, filter);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
+// Every message of the program has a single OK button and waits until it is pressed.
+void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+  QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+class SystemDialogs : public Dialogs {
+ public:
+  QString getOpenFileName(QWidget* parent, const QString& folder, const QString& filter,
+                          const QString& defaultSuffix) override {
+    return runFileDialog(parent, QFileDialog::AcceptOpen, folder, filter, defaultSuffix);
+  }
+  QString getSaveFileName(QWidget* parent, const QString& folder, const QString& filter,
+                          const QString& defaultSuffix) override {
+    return runFileDialog(parent, QFileDialog::AcceptSave, folder, filter, defaultSuffix);
+  }
+  void information(QWidget* parent, const QString& text) override {
+    showBox(parent, QMessageBox::Information, text);
+  }
+  void error(QWidget* parent, const QString& text) override {
+    showBox(parent, QMessageBox::Warning, text);
+  }
+  bool question(QWidget* parent, const QString& text) override {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+  }
+  void beep() override { QApplication::beep(); }
+  std::uint32_t clockSeed() override {
+    return static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+  }
+};
+
+}  // namespace
+
+Dialogs& systemDialogs() {
+  static SystemDialogs dialogs;
+  return dialogs;
+}
