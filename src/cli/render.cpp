@@ -1,9 +1,78 @@
-// pebbrix-cli render: not drawn yet.
+// pebbrix-cli render: a maze drawn as the test window's first drawing draws it,
+// saved as a picture file, for looking at mazes and tile pictures without
+// starting the game.
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
+#include "assets/first_drawing.h"
 #include "cli/cli.h"
+#include "game/game_setup.h"
+#include "game/game_state.h"
 
-int renderMaze(const std::string&, const std::string&, const std::string&, std::ostream& err) {
-  err << "render: not available yet\n";
-  return 2;
+namespace {
+
+constexpr int kSquare = 32;
+
+// The pct32 folder beside the running program.
+QString pictureFolderBesideProgram() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return QStringLiteral("pct32");
+  return QString::fromStdString((exe.parent_path() / "pct32").string());
+}
+
+}  // namespace
+
+int renderMaze(const std::string& mazePath, const std::string& outPath,
+               const std::string& pictureFolder, std::ostream& err) {
+  const QString out = QString::fromStdString(outPath);
+  const QString suffix = QFileInfo(out).suffix().toLower();
+  if (QFileInfo(out).fileName().isEmpty() || (suffix != "png" && suffix != "bmp")) {
+    err << "pebbrix-cli: render writes a .png or .bmp file, not \"" << outPath << "\"\n";
+    return 2;
+  }
+
+  GameState g;
+  std::string error;
+  if (!loadMazeIntoGame(g, mazePath, error)) {
+    err << error << '\n';
+    return 1;
+  }
+
+  QImage board(kSquare * (g.maxX + 1), kSquare * (g.maxY + 1), QImage::Format_RGB32);
+  board.fill(Qt::white);
+  const QString folder =
+      pictureFolder.empty() ? pictureFolderBesideProgram() : QString::fromStdString(pictureFolder);
+  QString drawError;
+  if (!drawCellsFromFiles(board, g.cells, 0, g.maxX, 0, g.maxY, folder, drawError)) {
+    err << drawError.toStdString() << '\n';
+    return 1;
+  }
+
+  // Written beside the target and renamed, so a failed write keeps an older
+  // file whole.
+  QSaveFile file(out);
+  const QByteArray format = suffix == "png" ? "PNG" : "BMP";
+  if (!file.open(QIODevice::WriteOnly)) {
+    err << "pebbrix-cli: cannot write \"" << outPath << "\": " << file.errorString().toStdString()
+        << '\n';
+    return 2;
+  }
+  QImageWriter writer(&file, format);
+  QString why;
+  bool written = writer.write(board);
+  if (!written)
+    why = writer.errorString();
+  else if (!(written = file.commit()))
+    why = file.errorString();
+  if (!written) {
+    err << "pebbrix-cli: cannot write \"" << outPath << "\": " << why.toStdString() << '\n';
+    return 2;
+  }
+  return 0;
 }

@@ -1,0 +1,91 @@
+// The twelve picture lists and their loading from the pct32 folder: eleven
+// animations of 16 frames and sixteen still pictures, every file read once, in
+// a fixed order.
+#include "assets/picture_lists.h"
+
+#include <QImageReader>
+
+namespace {
+
+constexpr int kPictureSide = 32;
+constexpr int kFrames = 16;
+
+// File name prefixes of the animated lists, in the order of the PictureList
+// enum.
+const char* const kAnimationPrefix[] = {
+    "/b_r/br",    "/b_l/bl",  "/b_pl/bpl", "/b_pr/bpr", "/b_f/bf_", "/b_b/bb_",
+    "/diam/diam", "/moty/mo", "/lawa/la",  "/diab/d_",  "/boom/bo",
+};
+
+// The still pictures of il_inn, by index (see inn:: in game/seams.h).
+const char* const kStillFile[] = {
+    "/walo.bmp",     "/wall.bmp",      "/dooropen.bmp",  "/doorclos.bmp",  "/gras.bmp", "/mot2.bmp",
+    "/pac2.bmp",     "/pack.bmp",      "/pust.bmp",      "/ston.bmp",      "/trac.bmp", "/czar.bmp",
+    "/pebbpapa.bmp", "/b_s/bo_00.bmp", "/b_s/bo_01.bmp", "/b_s/bo_02.bmp",
+};
+
+// 1..9 as "01".."09", 10..99 as their two digits.
+QString twoDigits(int n) {
+  return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
+}
+
+bool validList(PictureList list) { return list >= 0 && list < kPictureListCount; }
+
+}  // namespace
+
+int PictureLists::append(PictureList list, const QImage& picture) {
+  if (!validList(list) || picture.isNull() || picture.width() != kPictureSide ||
+      picture.height() != kPictureSide)
+    return -1;
+  // Drawn opaque: whatever alpha the file had is dropped.
+  std::vector<QImage>& pictures = lists_[static_cast<std::size_t>(list)];
+  pictures.push_back(picture.convertToFormat(QImage::Format_RGB32));
+  return static_cast<int>(pictures.size()) - 1;
+}
+
+int PictureLists::count(PictureList list) const {
+  return validList(list) ? static_cast<int>(lists_[static_cast<std::size_t>(list)].size()) : 0;
+}
+
+const QImage* PictureLists::picture(PictureList list, int index) const {
+  if (!validList(list) || index < 0 || index >= count(list)) return nullptr;
+  return &lists_[static_cast<std::size_t>(list)][static_cast<std::size_t>(index)];
+}
+
+void PictureLists::clear() {
+  for (auto& pictures : lists_) pictures.clear();
+}
+
+QString pictureFileName(PictureList list, int index) {
+  if (index < 0 || index >= kFrames || !validList(list)) return {};
+  if (list == il_inn) return QString::fromLatin1(kStillFile[index]);
+  return QString::fromLatin1(kAnimationPrefix[list]) + twoDigits(index + 1) +
+         QStringLiteral(".bmp");
+}
+
+PictureLoadResult loadPictureLists(const QString& pictureFolder, PictureLists& lists) {
+  lists.clear();
+  PictureLoadResult result;
+  for (int l = 0; l < kPictureListCount; ++l) {
+    const auto list = static_cast<PictureList>(l);
+    for (int i = 0; i < kFrames; ++i) {
+      const QString fileName = pictureFolder + pictureFileName(list, i);
+      QImageReader reader(fileName);
+      const QImage picture = reader.read();
+      if (picture.isNull()) {
+        result.outcome = PictureLoadResult::FileFailed;
+        result.fileName = fileName;
+        result.message = QStringLiteral("Nie można wczytać obrazka \"") + fileName +
+                         QStringLiteral("\": ") + reader.errorString() + QStringLiteral(".");
+        return result;
+      }
+      if (lists.append(list, picture) < 0) {
+        result.outcome = PictureLoadResult::Refused;
+        result.fileName = fileName;
+        result.message = QStringLiteral("XXX") + fileName;
+        return result;
+      }
+    }
+  }
+  return result;
+}

@@ -1,0 +1,27 @@
+// The tile pictures of Pebbrix, drawn from scratch with QPainter: every picture of the pct32
+// folder, the program icon, and the colours the rest of the tool needs.
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace art {
+
+// The cave: the Empty picture is exactly this colour, and so is the 2-pixel margin of every
+// picture that slides across the board.
+QColor caveColour();
+
+struct Picture {
+  QString group;  // the picture list it belongs to ("il_dia") or "il_inn"
+  QString path;   // below the pct32 folder, '/'-separated: "diam/diam07.bmp"
+  QImage image;   // 32 x 32, RGB32
+};
+
+// All 192 pictures, in the order the program loads them.
+std::vector<Picture> allPictures();
+
+// The program icon, `side` pixels square (a multiple of 32 looks best).
+QImage programIcon(int side);
+
+}  // namespace art
