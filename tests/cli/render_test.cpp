@@ -1,0 +1,81 @@
+// pebbrix-cli render: a maze drawn from the pictures the build drew, saved as PNG or BMP.
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "cli/cli.h"
+#include "support/maze_picture.h"
+
+namespace {
+
+const std::string kPictures = PEBBRIX_BIN_DIR "/pct32";
+
+struct RenderTest : ::testing::Test {
+  QTemporaryDir temp;
+  std::string path(const char* name) const { return (temp.path() + "/" + name).toStdString(); }
+  std::string writeMaze(const std::vector<std::string>& rows) {
+    const std::string file = path("a maze.maz");
+    std::ofstream(file, std::ios::binary) << mazText(rows, 3);
+    return file;
+  }
+};
+
+QImage picture(const char* name) { return QImage(QString::fromStdString(kPictures + name)); }
+
+TEST_F(RenderTest, DrawsEveryCellFromItsPicture) {
+  const std::string maze = writeMaze({"=====",
+                                      "=P*O=",
+                                      "=:#E=",
+                                      "====="});
+  const std::vector<std::pair<const char*, const char*>> formats = {{"board.png", "PNG"},
+                                                                    {"board.BMP", "BMP"}};
+  for (const auto& [name, format] : formats) {
+    std::ostringstream err;
+    ASSERT_EQ(renderMaze(maze, path(name), kPictures, err), 0) << err.str();
+    QImage board(QString::fromStdString(path(name)), format);
+    ASSERT_EQ(board.size(), QSize(5 * 32, 4 * 32)) << name;
+    board = board.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(board.copy(0, 0, 32, 32), picture("/walo.bmp").convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(board.copy(32, 32, 32, 32),
+              picture("/b_s/bo_00.bmp").convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(board.copy(64, 32, 32, 32),
+              picture("/diam/diam16.bmp").convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(board.copy(96, 64, 32, 32),
+              picture("/doorclos.bmp").convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+TEST_F(RenderTest, FindsThePicturesBesideTheProgram) {
+  // The test program is built into the same folder as pebbrix-cli and pct32.
+  const std::string maze = writeMaze({"==", "=="});
+  std::ostringstream err;
+  ASSERT_EQ(renderMaze(maze, path("b.png"), "", err), 0) << err.str();
+  EXPECT_EQ(QImage(QString::fromStdString(path("b.png"))).size(), QSize(64, 64));
+}
+
+TEST_F(RenderTest, ReportsErrorsWithTheirExitStatus) {
+  const std::string maze = writeMaze({"===", "=P=", "==="});
+  QDir().mkpath(temp.path() + "/pct32");
+  struct Case {
+    std::string maze, out, pictures;
+    int status;
+    std::string mentions;
+  } cases[] = {
+      {path("none.maz"), path("x.png"), kPictures, 1, "none.maz"},
+      {maze, path("x.png"), path("pct32"), 1, path("pct32") + "/walo.bmp"},
+      {maze, path("x.jpg"), kPictures, 2, "x.jpg"},
+      {maze, path("x"), kPictures, 2, ""},
+      {maze, path("no such folder/x.png"), kPictures, 2, "x.png"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream err;
+    EXPECT_EQ(renderMaze(c.maze, c.out, c.pictures, err), c.status) << c.out;
+    EXPECT_NE(err.str().find(c.mentions), std::string::npos) << err.str();
+  }
+}
+
+}  // namespace
