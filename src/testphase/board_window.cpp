@@ -148,6 +148,14 @@ void TForm_pct::newBoardPicture(int width, int height) {
 }
 
 void TForm_pct::setOuterSize(int width, int height) {
+  outerSize_ = QSize(width, height);
+  applyOuterSize();
+}
+
+void TForm_pct::applyOuterSize() {
+  if (!outerSize_.isValid()) return;
+  const int width = outerSize_.width(), height = outerSize_.height();
+  // The frame is known only once the window is on the screen; showAndPlay applies it again.
   QMargins frame;
   if (QWindow* window = windowHandle()) frame = window->frameMargins();
   resize(std::max(1, width - frame.left() - frame.right()),
@@ -165,6 +173,7 @@ void TForm_pct::CentreBoardWindow() {
 
 void TForm_pct::showAndPlay() {
   show();
+  applyOuterSize();
   raise();
   activateWindow();
   setFocus();

@@ -68,11 +68,13 @@ class TForm_pct : public QWidget {
   void FormCreate();
   void ImageMouseDown(int x, int y);
   void keepPlayerInView();
+  void applyOuterSize();
 
   AppContext& app_;
   TForm1& testWindow_;
   QImage board_;
   ImageCanvas canvas_;
   std::unique_ptr<Platform> platform_;
+  QSize outerSize_;
   bool running_ = false;
 };

@@ -1,0 +1,96 @@
+// Window-test helpers: a Dialogs fake that returns scripted file names and records every
+// message, and a program folder in a temporary directory with plain generated pictures.
+#pragma once
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "app/program.h"
+#include "assets/picture_lists.h"
+#include "support/maze_picture.h"
+
+struct FakeDialogs : Dialogs {
+  std::deque<QString> openNames;  // answers of the open dialog, in turn; empty = cancel
+  QString lastOpenFolder, lastOpenFilter, lastOpenSuffix;
+  int openCalls = 0;
+  QStringList messages;  // information texts, in order
+  QStringList errors;    // error texts, in order
+  std::function<void(const QString&)> onInformation;
+  std::function<void(const QString&)> onError;
+  bool answer = true;
+  int beeps = 0;
+
+  QString getOpenFileName(QWidget*, const QString& folder, const QString& filter,
+                          const QString& suffix) override {
+    ++openCalls;
+    lastOpenFolder = folder;
+    lastOpenFilter = filter;
+    lastOpenSuffix = suffix;
+    if (openNames.empty()) return QString();
+    QString name = openNames.front();
+    openNames.pop_front();
+    return name;
+  }
+  QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return QString();
+  }
+  void information(QWidget*, const QString& text) override {
+    messages << text;
+    if (onInformation) onInformation(text);
+  }
+  void error(QWidget*, const QString& text) override {
+    errors << text;
+    if (onError) onError(text);
+  }
+  bool question(QWidget*, const QString&) override { return answer; }
+  void beep() override { ++beeps; }
+  std::uint32_t clockSeed() override { return 1234; }
+};
+
+// A distinct plain colour per picture file, so a drawn board can be told apart cell by cell.
+inline void writeTestPictures(const QString& pictureFolder) {
+  int n = 0;
+  for (int list = 0; list < kPictureListCount; ++list) {
+    for (int i = 0; i < 16; ++i, ++n) {
+      const QString file = pictureFolder + pictureFileName(static_cast<PictureList>(list), i);
+      QDir().mkpath(file.left(file.lastIndexOf(QLatin1Char('/'))));
+      QImage picture(32, 32, QImage::Format_RGB32);
+      picture.fill(QColor::fromHsv((n * 37) % 360, 200, 60 + (n * 13) % 190));
+      picture.save(file, "BMP");
+    }
+  }
+}
+
+// A program folder with pct32/ and Maze/, and the five windows created on it.
+struct ProgramFolder {
+  QTemporaryDir dir;
+  FakeDialogs dialogs;
+  std::unique_ptr<PebbrixProgram> program;
+
+  ProgramFolder() {
+    writeTestPictures(path() + QStringLiteral("/pct32"));
+    QDir().mkpath(path() + QStringLiteral("/Maze"));
+  }
+  QString path() const { return dir.path(); }
+  void create() { program = std::make_unique<PebbrixProgram>(path(), dialogs); }
+
+  QString writeFile(const QString& name, const std::string& content) {
+    const QString file = path() + QStringLiteral("/Maze/") + name;
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(content.data(), static_cast<qint64>(content.size()));
+    return file;
+  }
+  QString writeMaze(const QString& name, const std::vector<std::string>& rows, int quota) {
+    return writeFile(name, mazText(rows, quota));
+  }
+};

@@ -1,0 +1,181 @@
+// The board window: its size and place, scrolling the player into view, repainting only what a
+// frame drew, and ignoring a second activation during a game.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "game/game_state.h"
+#include "testphase/board_window.h"
+#include "testphase/test_window.h"
+#include "ui/app_fake_dialogs.h"
+
+namespace {
+
+std::vector<std::string> boxMaze(int columns, int rows, int playerX, int playerY) {
+  std::vector<std::string> picture(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), '.'));
+  for (int x = 0; x < columns; ++x) picture.front()[static_cast<std::size_t>(x)] = picture.back()[static_cast<std::size_t>(x)] = '=';
+  for (auto& row : picture) row.front() = row.back() = '=';
+  picture[static_cast<std::size_t>(playerY)][static_cast<std::size_t>(playerX)] = 'P';
+  return picture;
+}
+
+class BoardWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.create();
+    p = folder.program.get();
+    Form1 = p->Form1;
+    Form_pct = p->Form_pct;
+    Form1->show();
+    QCoreApplication::processEvents();  // let the window settle: activation and first paint
+  }
+  GameState& game() { return p->app.game; }
+  // Runs `action` on every pass of the event loop while a game runs.
+  void duringGame(std::function<void()> action) {
+    auto* timer = new QTimer(Form1);
+    timer->setInterval(1);
+    QObject::connect(timer, &QTimer::timeout, [this, action] {
+      if (Form_pct->gameRunning()) action();
+    });
+    timer->start();
+  }
+  void play(const QString& name, const std::vector<std::string>& rows) {
+    folder.dialogs.openNames = {folder.writeMaze(name, rows, 0)};
+    Form1->open1Click();
+  }
+  void quitAfterTicks(unsigned ticks) {
+    duringGame([this, ticks] {
+      if (game().ticksRun >= ticks) Form1->SpButt_quitClick();
+    });
+  }
+
+  ProgramFolder folder;
+  PebbrixProgram* p = nullptr;
+  TForm1* Form1 = nullptr;
+  TForm_pct* Form_pct = nullptr;
+};
+
+TEST_F(BoardWindow, IsSizedToTheMazeAndPlacedOnceForTheWholeRun) {
+  QSize outer, picture, image;
+  QPoint place;
+  QString title;
+  duringGame([&] {
+    outer = Form_pct->frameGeometry().size();
+    place = Form_pct->frameGeometry().topLeft();
+    picture = Form_pct->boardPicture().size();
+    image = Form_pct->Image->size();
+    title = Form_pct->windowTitle();
+    Form_pct->close();
+  });
+  play(QStringLiteral("nine.maz"), boxMaze(9, 7, 1, 1));
+  EXPECT_EQ(title, QStringLiteral("Game : Solve"));
+  EXPECT_EQ(outer, QSize(300, 255));
+  EXPECT_EQ(picture, QSize(288, 224));
+  EXPECT_EQ(image, picture);
+  int top = (Form1->screenHeight - 255) / 2 - 20;
+  if (top < 10) top = 0;
+  EXPECT_EQ(place, QPoint(0, top));
+
+  // A later game of another size keeps the first place.
+  play(QStringLiteral("five.maz"), boxMaze(5, 5, 1, 1));
+  EXPECT_EQ(outer, QSize(5 * 32 + 12, 5 * 32 + 31));
+  EXPECT_EQ(place, QPoint(0, top));
+}
+
+TEST_F(BoardWindow, LargestMazeGetsTheFullPictureInAWindowNoLargerThanTheScreen) {
+  QSize outer, picture;
+  duringGame([&] {
+    outer = Form_pct->frameGeometry().size();
+    picture = Form_pct->boardPicture().size();
+    Form_pct->close();
+  });
+  play(QStringLiteral("big.maz"), boxMaze(81, 61, 1, 1));
+  EXPECT_EQ(picture, QSize(2592, 1952));
+  EXPECT_EQ(outer, QSize(std::min<int>(2592 + 12, Form1->screenWidth),
+                         std::min<int>(1952 + 31, Form1->screenHeight)));
+}
+
+TEST_F(BoardWindow, ScrollsToKeepTheWalkingPlayerInView) {
+  Form1->SpinButton1DownClick();
+  game().frameDelay = 1;
+  bool seenOutOfView = false;
+  int lastX = 0;
+  duringGame([&] {
+    const QScrollBar* bar = Form_pct->ScrollBox1->horizontalScrollBar();
+    const int left = 32 * game().playerX, right = left + 32;
+    const int width = Form_pct->ScrollBox1->viewport()->width();
+    if (left < bar->value() || right > bar->value() + width) seenOutOfView = true;
+    lastX = game().playerX;
+    if (game().playerX >= 60)
+      Form1->SpButt_quitClick();
+    else
+      QCoreApplication::postEvent(Form_pct, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+  });
+  play(QStringLiteral("corridor.maz"), boxMaze(81, 5, 1, 2));
+  ASSERT_GE(lastX, 60) << "the player did not walk";
+  EXPECT_FALSE(seenOutOfView);
+  EXPECT_GT(Form_pct->ScrollBox1->horizontalScrollBar()->value(), 0);
+}
+
+// Records the rectangles the board picture is repainted with.
+struct PaintRecorder : QObject {
+  std::vector<QRect> rects;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+    return false;
+  }
+};
+
+TEST_F(BoardWindow, StandingPlayerRepaintsOnlyItsOwnSquare) {
+  PaintRecorder recorder;
+  Form_pct->Image->installEventFilter(&recorder);
+  game().frameDelay = 1;
+  Form1->SpinButton1DownClick();
+  bool cleared = false;
+  duringGame([&] {
+    // Past the first show, which paints what is visible of the whole picture.
+    if (!cleared && game().ticksRun >= 1) {
+      recorder.rects.clear();
+      cleared = true;
+    }
+    if (game().ticksRun >= 4) Form1->SpButt_quitClick();
+  });
+  play(QStringLiteral("stand.maz"), boxMaze(9, 7, 3, 2));
+  ASSERT_FALSE(recorder.rects.empty());
+  for (const QRect& r : recorder.rects) EXPECT_EQ(r, QRect(3 * 32, 2 * 32, 32, 32));
+}
+
+TEST_F(BoardWindow, SecondActivationDuringAGameIsIgnored) {
+  bool nestedReturnedAtOnce = false;
+  bool tried = false;
+  duringGame([&] {
+    if (!tried && game().ticksRun >= 1) {
+      tried = true;
+      Form_pct->FormActivate();
+      nestedReturnedAtOnce = !game().gameOver;
+      Form1->SpButt_quitClick();
+    }
+  });
+  play(QStringLiteral("twice.maz"), boxMaze(9, 7, 1, 1));
+  EXPECT_TRUE(tried);
+  EXPECT_TRUE(nestedReturnedAtOnce);
+  EXPECT_TRUE(folder.dialogs.messages.isEmpty());
+}
+
+TEST_F(BoardWindow, KeysBetweenGamesChangeNothing) {
+  quitAfterTicks(1);
+  play(QStringLiteral("between.maz"), boxMaze(9, 7, 2, 2));
+  ASSERT_TRUE(game().playerAlive);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(Form_pct, &escape);
+  EXPECT_TRUE(game().playerAlive);
+  EXPECT_FALSE(game().requestPending);
+}
+
+}  // namespace
