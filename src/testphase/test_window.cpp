@@ -91,9 +91,8 @@ TForm1::TForm1(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
 
   Label1 = new QLabel(QStringLiteral("Spowolnienie : 6"), Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
-  QFont bold = Label1->font();
-  bold.setBold(true);
-  Label1->setFont(bold);
+  // Bold at the windows' usual 11 pixels, so that "Spowolnienie :40" ends before the arrows.
+  Label1->setFont(pixelFont(Label1, 11, true));
   Label1->move(296, 16);
   Label1->adjustSize();
 
