@@ -1,0 +1,55 @@
+// TSpinEdit: the designer's size fields.
+#include "designer/spin_edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "designer/model/design_model.h"
+
+namespace {
+bool allowed(QChar c) { return c.isDigit() || c == u'+' || c == u'-'; }
+}  // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  setKeyboardTracking(true);
+  connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::changed);
+}
+
+int TSpinEdit::value() const {
+  std::int32_t v = 0;
+  int position = 0;
+  return parseQuota(text().toStdString(), v, position) ? v : 0;
+}
+
+void TSpinEdit::setValue(int value) { setText(QString::number(value)); }
+
+QString TSpinEdit::text() const { return lineEdit()->text(); }
+
+void TSpinEdit::setText(const QString& text) {
+  if (lineEdit()->text() != text) lineEdit()->setText(text);
+}
+
+void TSpinEdit::stepBy(int steps) { setValue(value() + steps); }
+
+QValidator::State TSpinEdit::validate(QString& input, int&) const {
+  for (QChar c : input)
+    if (!allowed(c)) return QValidator::Invalid;
+  return QValidator::Acceptable;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  if (!typed.isEmpty() && typed.at(0).isPrint() && !allowed(typed.at(0))) {
+    if (beep) beep();
+    event->accept();
+    return;
+  }
+  QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+  QAbstractSpinBox::focusOutEvent(event);
+  emit exited();
+}

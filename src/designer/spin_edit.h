@@ -1,0 +1,32 @@
+// TSpinEdit: an integer field with up and down arrows and no limits of its own. Typed characters
+// other than digits, "+" and "-" are refused with a beep; the owner checks the value.
+#pragma once
+#include <QAbstractSpinBox>
+#include <functional>
+
+class TSpinEdit : public QAbstractSpinBox {
+  Q_OBJECT
+ public:
+  explicit TSpinEdit(QWidget* parent = nullptr);
+
+  // The field's value; a text that is not an integer counts as 0.
+  int value() const;
+  void setValue(int value);
+  QString text() const;
+  void setText(const QString& text);
+
+  void stepBy(int steps) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+
+  // Called for every refused key.
+  std::function<void()> beep;
+
+ signals:
+  void changed();  // the text has changed, by typing, by the arrows or by setValue
+  void exited();   // the field has lost the focus
+
+ protected:
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+};

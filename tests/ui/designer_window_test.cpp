@@ -1,0 +1,544 @@
+// The designer and its palette, offscreen, driven through a fake of the dialogs: new maze,
+// placing tiles, the quota field, saving and opening, the size fields, the window sizes, the
+// palette's check marks, and leaving with unsaved changes.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <deque>
+
+#include <gtest/gtest.h>
+
+#include "app/app_context.h"
+#include "assets/picture_lists.h"
+#include "designer/align_edit.h"
+#include "designer/designer_window.h"
+#include "designer/palette_window.h"
+#include "designer/spin_edit.h"
+#include "maze/tiles.h"
+#include "support/maze_picture.h"
+
+namespace {
+
+struct DesignerDialogs : Dialogs {
+  std::deque<QString> openNames, saveNames;  // answers in turn; none left = cancel
+  QString saveFolder, saveFilter, saveSuffix, openFilter;
+  QStringList errors, questions;
+  bool answer = false;
+  int beeps = 0;
+
+  QString getOpenFileName(QWidget*, const QString&, const QString& filter,
+                          const QString&) override {
+    openFilter = filter;
+    if (openNames.empty()) return {};
+    QString n = openNames.front();
+    openNames.pop_front();
+    return n;
+  }
+  QString getSaveFileName(QWidget*, const QString& folder, const QString& filter,
+                          const QString& suffix) override {
+    saveFolder = folder;
+    saveFilter = filter;
+    saveSuffix = suffix;
+    if (saveNames.empty()) return {};
+    QString n = saveNames.front();
+    saveNames.pop_front();
+    return n;
+  }
+  void information(QWidget*, const QString& text) override { errors << text; }
+  void error(QWidget*, const QString& text) override { errors << text; }
+  bool question(QWidget*, const QString& text) override {
+    questions << text;
+    return answer;
+  }
+  void beep() override { ++beeps; }
+  std::uint32_t clockSeed() override { return 1; }
+};
+
+QByteArray slurp(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void spit(const QString& path, const std::string& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+class Designer : public ::testing::Test {
+ protected:
+  Designer() {
+    const QString folder = dir.path() + QStringLiteral("/");
+    app.names.programFolder = folder;
+    app.names.mazeFolder = folder + QStringLiteral("Maze/");
+    app.names.lastSavePath = folder + QStringLiteral("lastsave.txt");
+    QDir().mkpath(app.names.mazeFolder);
+    app.dialogs = &dialogs;
+    designer = std::make_unique<TForm1proj>(app);
+    palette = new TForm_proj_paleta(app, *designer, designer.get());
+    designer->setPalette(palette);
+    designer->model().screenWidth = 1024;
+    designer->model().screenHeight = 768;
+    designer->show();
+  }
+
+  template <typename W>
+  W* child(const char* name) {
+    W* w = designer->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QWidget* image() { return child<QWidget>("Image"); }
+  // A left click in the middle of cell (x, y) of the picture, as the pointer gives it.
+  void clickCell(int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QPointF at(x * 32 + 16, y * 32 + 16);
+    QMouseEvent press(QEvent::MouseButtonPress, at, image()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, mods);
+    QApplication::sendEvent(image(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, image()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, mods);
+    QApplication::sendEvent(image(), &release);
+  }
+  void focus(QWidget* w, QEvent::Type type) {
+    QFocusEvent e(type, Qt::MouseFocusReason);
+    QApplication::sendEvent(w, &e);
+  }
+  QString quotaText() { return palette->quotaField()->text(); }
+
+  QTemporaryDir dir;
+  DesignerDialogs dialogs;
+  AppContext app;
+  std::unique_ptr<TForm1proj> designer;
+  TForm_proj_paleta* palette = nullptr;
+};
+
+TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
+  EXPECT_EQ(designer->size(), QSize(640, 95));
+  EXPECT_FALSE(child<QPushButton>("Save_lab")->isVisible());
+  EXPECT_EQ(app.game.tileSize, 32);
+  EXPECT_EQ(app.names.sizeText, QStringLiteral("32"));
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_EQ(designer->size(), QSize(640, 319));
+  EXPECT_EQ(designer->pos(), QPoint(0, 0));
+  EXPECT_EQ(designer->designPicture().size(), QSize(288, 224));
+  EXPECT_TRUE(child<QPushButton>("Save_lab")->isVisible());
+  for (const char* name : {"Creat_lab", "Load_lab", "Load_last", "Label_last_opened", "SpinWys",
+                           "SpinSze", "Lb_wys", "Lb_sze"})
+    EXPECT_FALSE(child<QWidget>(name)->isVisible()) << name;
+  EXPECT_TRUE(child<QWidget>("SpButt_quit")->isVisible());
+  EXPECT_TRUE(palette->isVisible());
+  EXPECT_EQ(palette->pos(), QPoint(1024 - 515 - 20, 768 - 106 - 20));
+  EXPECT_EQ(designer->model().designGrid.at(7, 5), tile::ExitDoor);
+}
+
+TEST_F(Designer, LargestMazeIsCutToTheScreenAndScrolls) {
+  child<TSpinEdit>("SpinSze")->setText(QStringLiteral("80"));
+  designer->SpinSzeExit();
+  child<TSpinEdit>("SpinWys")->setText(QStringLiteral("60"));
+  designer->SpinWysExit();
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_EQ(designer->designPicture().size(), QSize(2592, 1952));
+  EXPECT_EQ(designer->size(), QSize(1024, 768));
+  EXPECT_EQ(image()->size(), QSize(2592, 1952));
+}
+
+TEST_F(Designer, NewMazeThenTilesThenQuotaThenSaveWritesTheFileAndTheRecord) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(BB_diam)->click();
+  clickCell(2, 2);
+  clickCell(3, 2);
+  clickCell(0, 3);  // on the frame: not counted
+  palette->button(BB_pebb)->click();
+  clickCell(5, 4);
+  palette->button(BB_ston)->click();
+  clickCell(4, 3);
+  // Entering the field while it shows 0 counts the diamonds inside the frame.
+  focus(palette->quotaField(), QEvent::FocusIn);
+  EXPECT_EQ(quotaText(), QStringLiteral("2"));
+  palette->quotaField()->setText(QStringLiteral("$1A"));
+  focus(palette->quotaField(), QEvent::FocusOut);
+  EXPECT_EQ(designer->model().diamondQuota, 26);
+
+  const QString path = app.names.mazeFolder + QStringLiteral("mine.maz");
+  dialogs.saveNames.push_back(path);
+  child<QPushButton>("Save_lab")->click();
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_EQ(dialogs.saveFolder, app.names.mazeFolder);
+  EXPECT_EQ(dialogs.saveFilter, QStringLiteral("Maze (*.maz)"));
+  EXPECT_EQ(dialogs.saveSuffix, QStringLiteral("maz"));
+  const std::string expected = mazText({"=========",
+                                        "=:::::::=",
+                                        "=:**::::=",
+                                        "*:::O:::=",
+                                        "=::::P::=",
+                                        "=::::::E=",
+                                        "========="},
+                                       26);
+  EXPECT_EQ(slurp(path).toStdString(), expected);
+  EXPECT_EQ(slurp(app.names.lastSavePath), (path + QStringLiteral("\r\n")).toUtf8());
+  // A completed save closes the designer into the idle toolbar and resets the palette.
+  EXPECT_FALSE(designer->isVisible());
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_EQ(designer->size(), QSize(640, 95));
+  EXPECT_TRUE(palette->button(BB_ston)->isEnabled());
+  EXPECT_EQ(designer->model().paletteFlags, (std::array<bool, kPaletteButtonCount>{}));
+  // The next showing reads the record and names the file.
+  designer->show();
+  EXPECT_EQ(app.names.lastFileName, path);
+  EXPECT_EQ(child<QLabel>("Label_last_opened")->text(), path);
+  EXPECT_TRUE(child<QWidget>("Load_last")->isVisible());
+}
+
+TEST_F(Designer, CancelledOpenAndSaveChangeNothing) {
+  child<QPushButton>("Load_lab")->click();  // no name: cancelled
+  EXPECT_EQ(designer->size(), QSize(640, 95));
+  EXPECT_TRUE(child<QWidget>("Creat_lab")->isVisible());
+  EXPECT_FALSE(designer->model().designActive);
+  EXPECT_EQ(dialogs.openFilter, QStringLiteral("Maze (*.maz)"));
+
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(BB_wall)->click();
+  clickCell(3, 3);
+  child<QPushButton>("Save_lab")->click();  // cancelled
+  EXPECT_TRUE(designer->isVisible());
+  EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
+  EXPECT_FALSE(QFile::exists(app.names.lastSavePath));
+  EXPECT_EQ(designer->model().designGrid.at(3, 3), tile::Wall);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(Designer, FailedSaveKeepsTheDesignerOpenForAnotherTry) {
+  child<QPushButton>("Creat_lab")->click();
+  dialogs.saveNames.push_back(dir.path() + QStringLiteral("/no such folder/x.maz"));
+  child<QPushButton>("Save_lab")->click();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("x.maz")));
+  EXPECT_TRUE(designer->isVisible());
+  EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
+  // The record was written first and already names the file.
+  EXPECT_TRUE(child<QWidget>("Label_last_opened")->isVisible());
+  const QString good = app.names.mazeFolder + QStringLiteral("x.maz");
+  dialogs.saveNames.push_back(good);
+  child<QPushButton>("Save_lab")->click();
+  EXPECT_TRUE(QFile::exists(good));
+  EXPECT_FALSE(designer->isVisible());
+}
+
+TEST_F(Designer, OpenTakesTheFileSizesAndQuotaAndKeepsTheFields) {
+  const QString path = app.names.mazeFolder + QStringLiteral("wide.maz");
+  std::vector<std::string> rows(4, std::string(25, ':'));
+  rows[1][3] = 'P';
+  rows[2][20] = 'E';
+  rows[3][4] = '0';  // code 0 has no picture: its square stays blank
+  spit(path, mazText(rows, 12));
+  dialogs.openNames.push_back(path);
+  // A size field holding the focus loses it when the toolbar hides; the file's sizes stay.
+  designer->activateWindow();
+  child<TSpinEdit>("SpinSze")->setFocus();
+  QApplication::processEvents();
+  child<QPushButton>("Load_lab")->click();
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_EQ(designer->model().designMaxX, 24);
+  EXPECT_EQ(designer->model().designMaxY, 3);
+  EXPECT_EQ(designer->size(), QSize(25 * 32 + 12, 4 * 32 + 95));
+  EXPECT_EQ(designer->designPicture().size(), QSize(800, 128));
+  EXPECT_EQ(quotaText(), QStringLiteral("12"));
+  EXPECT_EQ(child<TSpinEdit>("SpinSze")->text(), QStringLiteral("8"));
+  EXPECT_EQ(child<TSpinEdit>("SpinWys")->text(), QStringLiteral("6"));
+  EXPECT_EQ(designer->designPicture().pixel(4 * 32 + 5, 3 * 32 + 5), qRgb(255, 255, 255));
+}
+
+TEST_F(Designer, FailedOpenStaysInTheIdleToolbarWithNothingChanged) {
+  const QString path = app.names.mazeFolder + QStringLiteral("bad.maz");
+  spit(path, " 30  20   5\r\n   8   8  oops\r\n");
+  dialogs.openNames.push_back(path);
+  child<QPushButton>("Load_lab")->click();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(designer->size(), QSize(640, 95));
+  EXPECT_EQ(designer->model().designMaxX, 8);
+  EXPECT_EQ(designer->model().designMaxY, 6);
+  EXPECT_EQ(quotaText(), QStringLiteral("0"));
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_EQ(designer->designPicture().size(), QSize(288, 224));
+}
+
+TEST_F(Designer, SizeFieldsClampAndReachTheModelOnLeaving) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"SpinSze", "100", "80"}, {"SpinSze", "3", "6"},  {"SpinSze", "", "6"},
+      {"SpinSze", "45", "45"},  {"SpinWys", "61", "60"}, {"SpinWys", "-4", "6"},
+      {"SpinWys", "60", "60"},
+  };
+  for (const Case& c : cases) {
+    TSpinEdit* spin = child<TSpinEdit>(c.field);
+    spin->setText(QString::fromLatin1(c.typed));
+    EXPECT_EQ(spin->text(), QString::fromLatin1(c.shown)) << c.field << " " << c.typed;
+  }
+  EXPECT_EQ(designer->model().designMaxX, 8);  // not before the field is left
+  child<TSpinEdit>("SpinSze")->setText(QStringLiteral("20"));
+  focus(child<TSpinEdit>("SpinSze"), QEvent::FocusOut);
+  EXPECT_EQ(designer->model().designMaxX, 20);
+  designer->SpinWysExit();
+  EXPECT_EQ(designer->model().designMaxY, 60);
+}
+
+TEST_F(Designer, SizeFieldsRefuseOtherCharactersWithABeep) {
+  TSpinEdit* spin = child<TSpinEdit>("SpinSze");
+  spin->setText(QStringLiteral("12"));
+  for (const char* key : {"a", "x", ".", " "}) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString::fromLatin1(key));
+    QApplication::sendEvent(spin, &e);
+  }
+  EXPECT_EQ(dialogs.beeps, 4);
+  EXPECT_EQ(spin->text(), QStringLiteral("12"));
+  QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+  QApplication::sendEvent(spin, &digit);
+  EXPECT_EQ(dialogs.beeps, 4);
+  spin->stepBy(1);
+  EXPECT_EQ(spin->value(), spin->text().toInt());
+}
+
+TEST_F(Designer, PaletteCheckMarksFollowTheChoice) {
+  child<QPushButton>("Creat_lab")->click();
+  TileButton* wall = palette->button(BB_wall);
+  TileButton* diam = palette->button(BB_diam);
+  EXPECT_EQ(wall->toolTip(), QStringLiteral("Mur - bomba go niszczy"));
+  EXPECT_EQ(palette->button(BB_lawa)->toolTip(), QStringLiteral("Lawa -  rozrasta się i zmienia"));
+  EXPECT_EQ(wall->geometry(), QRect(222, 8, 32, 34));
+  EXPECT_EQ(wall->shownImage(), 0);
+  wall->setDown(true);
+  EXPECT_EQ(wall->shownImage(), 2);  // black check mark while pressed
+  wall->setDown(false);
+  wall->click();
+  EXPECT_FALSE(wall->isEnabled());
+  EXPECT_EQ(wall->shownImage(), 1);  // red check mark while chosen
+  EXPECT_TRUE(designer->model().paletteFlags[BB_wall]);
+  diam->click();
+  EXPECT_TRUE(wall->isEnabled());
+  EXPECT_EQ(wall->shownImage(), 0);
+  EXPECT_EQ(diam->shownImage(), 1);
+  EXPECT_FALSE(designer->model().paletteFlags[BB_wall]);
+  EXPECT_TRUE(designer->model().paletteFlags[BB_diam]);
+  // A new maze clears the choice but leaves the buttons as they were.
+  designer->reject();
+  designer->show();
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_FALSE(designer->model().paletteFlags[BB_diam]);
+  EXPECT_FALSE(diam->isEnabled());
+  // The quit button resets the palette.
+  child<QToolButton>("SpButt_quit")->click();
+  EXPECT_TRUE(diam->isEnabled());
+}
+
+TEST_F(Designer, QuotaFieldReadsCountsAndWarns) {
+  child<QPushButton>("Creat_lab")->click();
+  TAlignEdit* field = palette->quotaField();
+  EXPECT_EQ(field->text(), QStringLiteral("0"));
+  EXPECT_EQ(field->geometry(), QRect(128, 48, 41, 21));
+  EXPECT_EQ(field->Color(), QColor(Qt::yellow));
+  EXPECT_EQ(field->focusPolicy(), Qt::ClickFocus);
+  focus(field, QEvent::FocusIn);
+  EXPECT_EQ(field->Color(), field->ColorOnEnter());
+  EXPECT_EQ(field->text(), QStringLiteral("0"));  // no diamonds yet
+  focus(field, QEvent::FocusOut);
+  EXPECT_EQ(field->Color(), QColor(Qt::yellow));
+
+  palette->button(BB_diam)->click();
+  for (int x = 2; x <= 4; ++x) clickCell(x, 3);
+  field->setText(QStringLiteral("abc"));
+  focus(field, QEvent::FocusIn);
+  EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Error at position: 1")});
+  EXPECT_EQ(field->text(), QStringLiteral("3"));
+  EXPECT_EQ(designer->model().diamondQuota, 3);
+
+  field->setText(QString());
+  focus(field, QEvent::FocusOut);
+  EXPECT_EQ(dialogs.errors.last(), QStringLiteral("Error at position: 1"));
+  EXPECT_EQ(field->text(), QStringLiteral("0"));
+  EXPECT_EQ(designer->model().diamondQuota, 0);
+
+  focus(field, QEvent::FocusIn);
+  field->setText(QStringLiteral("-5"));
+  focus(field, QEvent::FocusOut);
+  EXPECT_EQ(designer->model().diamondQuota, -5);
+  EXPECT_EQ(dialogs.errors.size(), 2);
+}
+
+TEST_F(Designer, LeavingWithUnsavedChangesAsks) {
+  // A maze that was never changed closes at once.
+  child<QPushButton>("Creat_lab")->click();
+  child<QToolButton>("SpButt_quit")->click();
+  EXPECT_FALSE(designer->isVisible());
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+
+  designer->show();
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(BB_ston)->click();
+  clickCell(2, 2);
+  dialogs.answer = false;  // "Nie": stay
+  child<QToolButton>("SpButt_quit")->click();
+  EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Porzucić niezapisane zmiany?")});
+  EXPECT_TRUE(designer->isVisible());
+  EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
+  EXPECT_FALSE(palette->button(BB_ston)->isEnabled());
+  designer->close();  // the window's own close control asks as well
+  EXPECT_EQ(dialogs.questions.size(), 2);
+  EXPECT_TRUE(designer->isVisible());
+
+  dialogs.answer = true;  // "Tak": leave
+  designer->close();
+  EXPECT_EQ(dialogs.questions.size(), 3);
+  EXPECT_FALSE(designer->isVisible());
+  EXPECT_EQ(designer->size(), QSize(640, 95));
+  // The close control keeps "Zapisz dzieło" beside the idle toolbar and the palette's choice.
+  designer->show();
+  EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
+  EXPECT_TRUE(child<QWidget>("Creat_lab")->isVisible());
+  EXPECT_FALSE(palette->button(BB_ston)->isEnabled());
+  child<QToolButton>("SpButt_quit")->click();  // given up once: no second question
+  EXPECT_EQ(dialogs.questions.size(), 3);
+  EXPECT_FALSE(designer->isVisible());
+}
+
+TEST_F(Designer, ActivationShowsOrHidesTheLastFile) {
+  EXPECT_FALSE(child<QWidget>("Load_last")->isVisible());  // no record yet
+  EXPECT_FALSE(child<QWidget>("Label_last_opened")->isVisible());
+  const QString path = app.names.mazeFolder + QStringLiteral("last.maz");
+  spit(path, mazText({"=====", "=P:E=", "====="}, 0));
+  spit(app.names.lastSavePath, path.toStdString() + "\r\n");
+  designer->reject();
+  designer->show();  // closing showed the idle toolbar; activation reads the record
+  EXPECT_TRUE(child<QWidget>("Load_last")->isVisible());
+  EXPECT_EQ(child<QLabel>("Label_last_opened")->text(), path);
+  child<QPushButton>("Load_last")->click();
+  EXPECT_EQ(designer->model().designMaxX, 4);
+  EXPECT_EQ(designer->model().designMaxY, 2);
+  EXPECT_EQ(slurp(app.names.lastSavePath), (path + "\r\n").toUtf8());  // opening leaves it
+}
+
+TEST(AlignEdit, EnterMovesTheFocusOnlyWhenAskedTo) {
+  QWidget owner;
+  auto* edit = new TAlignEdit(&owner);
+  auto* next = new QLineEdit(&owner);
+  edit->move(0, 0);
+  next->move(0, 30);
+  owner.show();
+  EXPECT_EQ(edit->Alignment(), TAlignEdit::taLeftJustify);
+  edit->setAlignment(TAlignEdit::taRightJustify);
+  EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  int entered = 0, exited = 0;
+  QObject::connect(edit, &TAlignEdit::entered, [&] { ++entered; });
+  QObject::connect(edit, &TAlignEdit::exited, [&] { ++exited; });
+  edit->setColorOnEnter(Qt::green);
+  edit->setColor(Qt::yellow);
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &in);
+  EXPECT_EQ(edit->Color(), QColor(Qt::green));
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &out);
+  EXPECT_EQ(edit->Color(), QColor(Qt::yellow));
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(exited, 1);
+
+  owner.activateWindow();
+  edit->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(edit, &enter);
+  QApplication::processEvents();
+  if (QApplication::focusWidget() == edit) {  // a platform that gives focus at all
+    edit->setTabOnEnter(true);
+    QApplication::sendEvent(edit, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+}
+
+// Draws the designer with a small maze and the palette over it into one picture, for the README.
+// Set PEBBRIX_SCREENSHOT to the file to write.
+TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
+  AppContext app;
+  const PictureLoadResult loaded =
+      loadPictureLists(QStringLiteral(PEBBRIX_BIN_DIR "/pct32"), app.pictures);
+  if (loaded.outcome != PictureLoadResult::Complete) GTEST_SKIP() << "no pictures built";
+  QTemporaryDir dir;
+  app.names.lastSavePath = dir.path() + QStringLiteral("/lastsave.txt");
+  DesignerDialogs dialogs;
+  app.dialogs = &dialogs;
+  TForm1proj designer(app);
+  auto* palette = new TForm_proj_paleta(app, designer, &designer);
+  designer.setPalette(palette);
+  designer.model().screenWidth = 760;
+  designer.model().screenHeight = 600;
+  const QString path = dir.path() + QStringLiteral("/demo.maz");
+  spit(path, mazText({"==================",
+                      "=P::::.*..#::::::=",
+                      "=:::O:::..#:OOO::=",
+                      "=::::::*:.#::*:::=",
+                      "=###:####.#::::B:=",
+                      "=:*:.....::..:...=",
+                      "=::O:Q::::MMMM::L=",
+                      "=::::..D...::::::=",
+                      "=*:::::O:::::*::E=",
+                      "=================="},
+                     4));
+  dialogs.openNames.push_back(path);
+  designer.show();
+  QApplication::processEvents();
+  if (const char* out = std::getenv("PEBBRIX_SCREENSHOT")) {
+    designer.grab().save(QString::fromLocal8Bit(out) + QStringLiteral(".idle.png"));
+  }
+  designer.open1Click();
+  QApplication::processEvents();
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  palette->BB_stonClick();
+  // Pixels of a drawn cell are the designer's picture of its tile.
+  const QImage* stone = app.pictures.picture(il_inn, inn::Stone);
+  ASSERT_NE(stone, nullptr);
+  EXPECT_EQ(designer.designPicture().copy(4 * 32, 2 * 32, 32, 32).convertToFormat(QImage::Format_RGB32),
+            stone->convertToFormat(QImage::Format_RGB32));
+
+  const QPixmap main = designer.grab();
+  const QPixmap tools = palette->grab();
+  const int bar = 24;
+  QImage shot(760, 600, QImage::Format_RGB32);
+  shot.fill(QColor(58, 78, 96));
+  QPainter p(&shot);
+  p.setRenderHint(QPainter::Antialiasing);
+  auto frame = [&](QPoint at, const QPixmap& content, const QString& title) {
+    const QRect outer(at.x(), at.y(), content.width() + 2, content.height() + bar + 1);
+    p.fillRect(outer.adjusted(3, 3, 3, 3), QColor(0, 0, 0, 90));
+    p.fillRect(outer, QColor(24, 30, 38));
+    p.fillRect(QRect(outer.x() + 1, outer.y() + 1, outer.width() - 2, bar - 1), QColor(48, 60, 76));
+    p.setPen(QColor(235, 238, 242));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(outer.x() + 10, outer.y(), outer.width() - 20, bar), Qt::AlignVCenter,
+               title);
+    p.drawPixmap(at.x() + 1, at.y() + bar, content);
+  };
+  frame(QPoint(8, 8), main, designer.windowTitle());
+  frame(QPoint(760 - tools.width() - 22, 600 - tools.height() - bar - 14), tools,
+        palette->windowTitle());
+  p.end();
+  EXPECT_FALSE(main.isNull());
+  if (const char* out = std::getenv("PEBBRIX_SCREENSHOT")) {
+    EXPECT_TRUE(shot.save(QString::fromLocal8Bit(out)));
+  }
+}
+
+}  // namespace
