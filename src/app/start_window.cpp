@@ -111,7 +111,12 @@ void TF1::Btt_projClick() {
 }
 
 void TF1::Btt_gameClick() {
-  if (testWindow_) testWindow_->exec();
+  if (!testWindow_) return;
+  try {
+    testWindow_->exec();
+  } catch (...) {
+    // The test window guards its own handlers; nothing may leave this one either.
+  }
 }
 
 void TF1::SpButt_quittClick() { close(); }
