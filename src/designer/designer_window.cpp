@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QWindow>
+#include <algorithm>
 
 #include "app/app_context.h"
 #include "designer/palette_window.h"
@@ -226,7 +228,7 @@ TForm1proj::TForm1proj(AppContext& app, QWidget* parent)
 
 void TForm1proj::FormCreate() {
   Save_lab->hide();
-  resize(640, 95);
+  setOuterSize(640, 95);
   model_.designMaxX = static_cast<std::uint8_t>(SpinSze->value());
   model_.designMaxY = static_cast<std::uint8_t>(SpinWys->value());
   model_.designLoaded = false;
@@ -263,7 +265,7 @@ void TForm1proj::showIdleToolbar() {
 }
 
 void TForm1proj::FormClose() {
-  resize(640, 95);
+  setOuterSize(640, 95);
   showIdleToolbar();
 }
 
@@ -302,7 +304,7 @@ void TForm1proj::newMaze() {
   hidingToolbar_ = false;
   const WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY, model_.tileSize,
                                            model_.screenWidth, model_.screenHeight);
-  resize(size.width, size.height);
+  setOuterSize(size.width, size.height);
   move(0, 0);
   model_.newMazeStep();
   Image->show();
@@ -440,8 +442,19 @@ void TForm1proj::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
+// The sizes are those of the whole window, frame and caption included: 95 pixels high shows
+// just the toolbar. The frame is known only once the window is on the screen.
+void TForm1proj::setOuterSize(int width, int height) {
+  outerSize_ = QSize(width, height);
+  QMargins frame;
+  if (QWindow* window = windowHandle()) frame = window->frameMargins();
+  resize(std::max(1, width - frame.left() - frame.right()),
+         std::max(1, height - frame.top() - frame.bottom()));
+}
+
 void TForm1proj::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  setOuterSize(outerSize_.width(), outerSize_.height());
   FormActivate();
 }
 

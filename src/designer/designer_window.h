@@ -62,6 +62,7 @@ class TForm1proj : public QDialog, private DesignView {
   void loadDesign(const QString& fileName);
   void showIdleToolbar();
   bool leaveAllowed();
+  void setOuterSize(int width, int height);
 
   // DesignView
   void newPicture(std::uint8_t maxX, std::uint8_t maxY) override;
@@ -74,6 +75,7 @@ class TForm1proj : public QDialog, private DesignView {
   QImage picture_;
   ImageCanvas canvas_;
   bool hidingToolbar_ = false;
+  QSize outerSize_{640, 95};
 
   QFrame* Panel1 = nullptr;
   QToolButton* SpButt_quit = nullptr;

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/app_context.h"
 #include "designer/align_edit.h"
@@ -180,10 +181,19 @@ void TForm_proj_paleta::choose(PaletteButton b) {
 
 void TForm_proj_paleta::setQuotaText(const QString& text) { diam2coll->setText(text); }
 
+// 515 x 106 is the whole window, frame and caption included; the frame is known once shown.
+void TForm_proj_paleta::applyOuterSize() {
+  QMargins frame;
+  if (QWindow* window = windowHandle()) frame = window->frameMargins();
+  setFixedSize(515 - frame.left() - frame.right(), 106 - frame.top() - frame.bottom());
+  Panel1->setGeometry(rect());
+}
+
 void TForm_proj_paleta::FormActivate() {
   raise();
   const DesignModel& m = designer_.model();
-  move(m.screenWidth - width() - 20, m.screenHeight - height() - 20);
+  const QSize outer = frameGeometry().size();
+  move(m.screenWidth - outer.width() - 20, m.screenHeight - outer.height() - 20);
 }
 
 void TForm_proj_paleta::readQuota() {
@@ -226,5 +236,6 @@ void TForm_proj_paleta::changeEvent(QEvent* event) {
 
 void TForm_proj_paleta::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  applyOuterSize();
   FormActivate();
 }

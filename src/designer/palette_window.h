@@ -62,6 +62,7 @@ class TForm_proj_paleta : public QWidget {
 
  private:
   void choose(PaletteButton b);
+  void applyOuterSize();
   void readQuota();  // steps 1 and 2 of reading the field
   std::array<QImage, 3> strip(PaletteButton b) const;
 

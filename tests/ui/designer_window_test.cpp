@@ -122,12 +122,12 @@ class Designer : public ::testing::Test {
 };
 
 TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
-  EXPECT_EQ(designer->size(), QSize(640, 95));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
   EXPECT_FALSE(child<QPushButton>("Save_lab")->isVisible());
   EXPECT_EQ(app.game.tileSize, 32);
   EXPECT_EQ(app.names.sizeText, QStringLiteral("32"));
   child<QPushButton>("Creat_lab")->click();
-  EXPECT_EQ(designer->size(), QSize(640, 319));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 319));
   EXPECT_EQ(designer->pos(), QPoint(0, 0));
   EXPECT_EQ(designer->designPicture().size(), QSize(288, 224));
   EXPECT_TRUE(child<QPushButton>("Save_lab")->isVisible());
@@ -147,7 +147,7 @@ TEST_F(Designer, LargestMazeIsCutToTheScreenAndScrolls) {
   designer->SpinWysExit();
   child<QPushButton>("Creat_lab")->click();
   EXPECT_EQ(designer->designPicture().size(), QSize(2592, 1952));
-  EXPECT_EQ(designer->size(), QSize(1024, 768));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(1024, 768));
   EXPECT_EQ(image()->size(), QSize(2592, 1952));
 }
 
@@ -188,7 +188,7 @@ TEST_F(Designer, NewMazeThenTilesThenQuotaThenSaveWritesTheFileAndTheRecord) {
   // A completed save closes the designer into the idle toolbar and resets the palette.
   EXPECT_FALSE(designer->isVisible());
   EXPECT_TRUE(dialogs.questions.isEmpty());
-  EXPECT_EQ(designer->size(), QSize(640, 95));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
   EXPECT_TRUE(palette->button(BB_ston)->isEnabled());
   EXPECT_EQ(designer->model().paletteFlags, (std::array<bool, kPaletteButtonCount>{}));
   // The next showing reads the record and names the file.
@@ -200,7 +200,7 @@ TEST_F(Designer, NewMazeThenTilesThenQuotaThenSaveWritesTheFileAndTheRecord) {
 
 TEST_F(Designer, CancelledOpenAndSaveChangeNothing) {
   child<QPushButton>("Load_lab")->click();  // no name: cancelled
-  EXPECT_EQ(designer->size(), QSize(640, 95));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
   EXPECT_TRUE(child<QWidget>("Creat_lab")->isVisible());
   EXPECT_FALSE(designer->model().designActive);
   EXPECT_EQ(dialogs.openFilter, QStringLiteral("Maze (*.maz)"));
@@ -249,7 +249,7 @@ TEST_F(Designer, OpenTakesTheFileSizesAndQuotaAndKeepsTheFields) {
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_EQ(designer->model().designMaxX, 24);
   EXPECT_EQ(designer->model().designMaxY, 3);
-  EXPECT_EQ(designer->size(), QSize(25 * 32 + 12, 4 * 32 + 95));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(25 * 32 + 12, 4 * 32 + 95));
   EXPECT_EQ(designer->designPicture().size(), QSize(800, 128));
   EXPECT_EQ(quotaText(), QStringLiteral("12"));
   EXPECT_EQ(child<TSpinEdit>("SpinSze")->text(), QStringLiteral("8"));
@@ -263,7 +263,7 @@ TEST_F(Designer, FailedOpenStaysInTheIdleToolbarWithNothingChanged) {
   dialogs.openNames.push_back(path);
   child<QPushButton>("Load_lab")->click();
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(designer->size(), QSize(640, 95));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
   EXPECT_EQ(designer->model().designMaxX, 8);
   EXPECT_EQ(designer->model().designMaxY, 6);
   EXPECT_EQ(quotaText(), QStringLiteral("0"));
@@ -402,7 +402,7 @@ TEST_F(Designer, LeavingWithUnsavedChangesAsks) {
   designer->close();
   EXPECT_EQ(dialogs.questions.size(), 3);
   EXPECT_FALSE(designer->isVisible());
-  EXPECT_EQ(designer->size(), QSize(640, 95));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
   // The close control keeps "Zapisz dzieło" beside the idle toolbar and the palette's choice.
   designer->show();
   EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
