@@ -102,9 +102,17 @@ class ScriptPlatform : public Platform {
     if (!tickRan) return;
     if (trace_) printState();
     if (!g_.gameOver && g_.ticksRun >= lastTick_) {
+      // The state shown is the game's own, before the tool quits it.
+      if (!trace_) printState();
+      printed_ = true;
       g_.gameOver = true;  // as the quit button would: no closing message
       g_.quietEnd = true;
     }
+  }
+
+  // After the loop: the last tick's state, unless it was printed already.
+  void finish() {
+    if (!trace_ && !printed_) printState();
   }
 
   void sleep(int) override {}
@@ -122,6 +130,7 @@ class ScriptPlatform : public Platform {
   std::uint32_t ticksSeen_ = 0;
   bool trace_;
   bool layers_;
+  bool printed_ = false;
 };
 
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -194,7 +203,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   g.platform = &platform;
   if (!layers) out << boardLegend();
   FormActivate(g);
-  if (!trace) platform.printState();
+  platform.finish();
   return 0;
 }
 

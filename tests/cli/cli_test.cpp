@@ -1,0 +1,216 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/maze_picture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result cli(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = runCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           (std::string("pebbrix-cli-") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string write(const std::string& name, const std::string& content) {
+    const fs::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary) << content;
+    return p.string();
+  }
+  std::string maze(const std::vector<std::string>& rows, int quota) {
+    return write("m.maz", mazText(rows, quota));
+  }
+
+  fs::path dir_;
+};
+
+// A corridor: the player walks right over a diamond (the quota) and onto the open door.
+const std::vector<std::string> kCorridor = {
+    "======",
+    "=P*.E=",
+    "======",
+};
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1))
+    ++n;
+  return n;
+}
+}  // namespace
+
+TEST_F(CliTest, PlaysAMazeFromAnInputFileToTheWin) {
+  const std::string m = maze(kCorridor, 1);
+  const std::string in = write("win.in", "# walk right\n\n1 click 140 40\n");
+  const Result r = cli({"run", m, "--input", in, "--seed", "1", "--format", "layers"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  // Messages first, then the one state block of the last tick.
+  EXPECT_EQ(r.out.substr(0, r.out.find("tick")), "message Gratulacje !\nmessage Koniec\n");
+  EXPECT_NE(r.out.find("flags alive=0 over=1 door=1 busy=0 collected=1 quota=1 player=4,1\n"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST_F(CliTest, TheLayerDumpIsExact) {
+  const std::string m = maze({"===", "=P=", "==="}, 0);
+  const Result r = cli({"run", m, "--ticks", "1", "--seed", "0", "--format", "layers"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "tick 1\n"
+            "flags alive=1 over=0 door=0 busy=0 collected=0 quota=0 player=1,1\n"
+            "cells\n"
+            "   8   8   8\n"
+            "   8  22   8\n"
+            "   8   8   8\n"
+            "motion\n"
+            "   0   0   0\n"
+            "   0   0   0\n"
+            "   0   0   0\n"
+            "claims\n"
+            "   0   0   0\n"
+            "   0   0   0\n"
+            "   0   0   0\n");
+}
+
+TEST_F(CliTest, TraceShowsEveryTickAndTheLastTickQuitsQuietly) {
+  const std::string m = maze(kCorridor, 1);
+  const Result r = cli({"run", m, "--ticks", "5", "--seed", "3", "--trace", "--format", "layers"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(count(r.out, "\ntick ") + (r.out.rfind("tick ", 0) == 0), 5u);
+  EXPECT_NE(r.out.find("tick 5\n"), std::string::npos);
+  EXPECT_EQ(r.out.find("message"), std::string::npos) << "quitting shows no Koniec";
+}
+
+TEST_F(CliTest, EventsArriveBeforeTheirTick) {
+  // A key for tick 2 moves the player in tick 3 (planned at the end of tick 2).
+  const std::string m = maze({"=======", "=P...E=", "======="}, 1);
+  const std::string in = write("k.in", "2 right\n");
+  const Result r = cli({"run", m, "--input", in, "--ticks", "3", "--trace", "--format", "layers",
+                        "--seed", "0"});
+  const auto block = [&](int t) {
+    const std::size_t start = r.out.find("tick " + std::to_string(t) + "\n");
+    return r.out.substr(start, r.out.find("cells", start) - start);
+  };
+  EXPECT_NE(block(2).find("player=1,1"), std::string::npos);
+  EXPECT_NE(block(3).find("player=2,1"), std::string::npos);
+}
+
+TEST_F(CliTest, BoardFormatDrawsRowsWithALegend) {
+  const std::string m = maze(kCorridor, 1);
+  const Result r = cli({"run", m, "--ticks", "1", "--seed", "0"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("legend:"), std::string::npos);
+  EXPECT_NE(r.out.find("======\n=P*.E=\n======\n"), std::string::npos) << r.out;
+}
+
+TEST_F(CliTest, WithoutASeedTheClockSeedIsPrinted) {
+  const std::string m = maze(kCorridor, 1);
+  const Result r = cli({"run", m, "--ticks", "1"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err.rfind("seed ", 0), 0u) << r.err;
+}
+
+TEST_F(CliTest, MalformedInputLinesAreRejectedBeforeAnythingRuns) {
+  const std::string m = maze(kCorridor, 1);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"1 right\n0 left\n", ":2:"},          // tick 0
+      {"x left\n", ":1:"},                   // no tick
+      {"3 jump\n", ":1:"},                   // unknown key
+      {"3 click 10\n", ":1:"},               // click needs X and Y
+      {"3 click -1 5\n", ":1:"},             // negative position
+      {"# fine\n\n3 left now\n", ":3:"},     // trailing words
+      {"5\n", ":1:"},                        // nothing after the tick
+  };
+  for (const auto& [text, where] : cases) {
+    const std::string in = write("bad.in", text);
+    const Result r = cli({"run", m, "--input", in, "--seed", "1"});
+    EXPECT_EQ(r.status, 2) << text;
+    EXPECT_EQ(r.out, "") << text;
+    EXPECT_NE(r.err.find(in + where), std::string::npos) << text << " -> " << r.err;
+  }
+}
+
+TEST_F(CliTest, ExitStatuses) {
+  const std::string m = maze(kCorridor, 1);
+  const std::string broken = write("broken.maz", "2 1 x\r\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* errMentions;
+  };
+  const std::vector<Case> cases = {
+      {{"run", broken, "--seed", "1"}, 1, "broken.maz"},
+      {{"run", (dir_ / "missing.maz").string()}, 1, "missing.maz"},
+      {{"check", broken}, 1, "broken.maz"},
+      {{}, 2, "no command"},
+      {{"fly"}, 2, "unknown command"},
+      {{"run"}, 2, "needs a maze"},
+      {{"run", m, "--ticks", "0"}, 2, "--ticks"},
+      {{"run", m, "--seed", "4294967296"}, 2, "--seed"},
+      {{"run", m, "--format", "json"}, 2, "--format"},
+      {{"run", m, "--input", (dir_ / "none.in").string()}, 2, "none.in"},
+      {{"run", m, "--bogus"}, 2, "--bogus"},
+  };
+  for (const Case& c : cases) {
+    const Result r = cli(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.errMentions), std::string::npos) << r.err;
+  }
+  const Result help = cli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("pebbrix-cli run MAZE"), std::string::npos);
+}
+
+TEST_F(CliTest, CheckReportsTheMazeAndItsWarnings) {
+  const Result good = cli({"check", maze(kCorridor, 1)});
+  EXPECT_EQ(good.status, 0);
+  EXPECT_NE(good.out.find("size 6 x 3"), std::string::npos) << good.out;
+  EXPECT_NE(good.out.find("player 1,1"), std::string::npos);
+  EXPECT_NE(good.out.find("exit door 4,1"), std::string::npos);
+  EXPECT_NE(good.out.find("Diamond (66): 1"), std::string::npos);
+  EXPECT_NE(good.out.find("no warnings"), std::string::npos);
+
+  struct Case {
+    std::vector<std::string> rows;
+    int quota;
+    const char* warning;
+  };
+  const std::vector<Case> cases = {
+      {{"=====", "=.*E=", "====="}, 1, "no Player"},
+      {{"=====", "=PP*=", "====="}, 1, "no Exit door"},
+      {{"=====", "=PEE=", "====="}, 0, "more than one Exit door"},
+      {{"=====", "=P*E=", "====="}, 0, "quota 0"},
+      {{"=====", "=P*E=", "====="}, 2, "quota 2 is above the diamonds"},
+      {{"=====", "=P~E=", "====="}, 0, "code 222"},
+  };
+  for (const Case& c : cases) {
+    const Result r = cli({"check", maze(c.rows, c.quota)});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(std::string("warning: ") + c.warning), std::string::npos) << r.out;
+  }
+  // Butterflies and a magic wall with stones can make up the difference.
+  const Result r = cli({"check", maze({"========", "=PB.OME=", "========"}, 10)});
+  EXPECT_EQ(r.out.find("above the diamonds"), std::string::npos) << r.out;
+}
