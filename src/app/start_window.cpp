@@ -81,7 +81,8 @@ void TF1::FormCreate(const QString& programFolder) {
   move(0, 0);
   resize(290, 90);
   const QString sizeText = app_.names.sizeText;
-  app_.names = buildSharedNames(programFolder);
+  // An installed copy cannot write beside itself; the record and saves then go to the user.
+  app_.names = buildSharedNamesForThisRun(programFolder);
   app_.names.sizeText = sizeText;
 
   const PictureLoadResult loaded = loadPictureLists(app_.names.pictureFolder(), app_.pictures);

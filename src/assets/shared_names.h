@@ -7,11 +7,42 @@ struct SharedNames {
   QString programFolder;  // ends with '/'
   QString pictureRoot;    // programFolder + "pct"; the pictures are in pictureRoot + sizeText
   QString mazeFolder;     // programFolder + "Maze/"
-  QString lastSavePath;   // programFolder + "lastsave.txt"
+  QString lastSavePath;   // programFolder + "lastsave.txt", or the user's own in an installed copy
   QString lastFileName;   // the last maze; empty at start
+  // Empty in a portable copy. In an installed copy, whose folder the user cannot write, the
+  // designer saves into this folder of the user's documents instead of mazeFolder.
+  QString userSaveFolder;
 
   QString pictureFolder() const { return pictureRoot + sizeText; }
+  // Where the designer's save dialog starts.
+  QString saveFolder() const { return userSaveFolder.isEmpty() ? mazeFolder : userSaveFolder; }
+  bool installed() const { return !userSaveFolder.isEmpty(); }
 };
 
-// Builds the names for a program living in `programFolder` (with or without a trailing '/').
+// Builds the names for a program living in `programFolder` (with or without a trailing '/'),
+// with everything beside the program: a portable copy.
 SharedNames buildSharedNames(const QString& programFolder);
+
+// The user's own folders that an installed copy writes into instead of its own.
+struct UserFolders {
+  QString config;     // the record goes to config + "/pebbrix/lastsave.txt"
+  QString documents;  // the designer saves into documents + "/Pebbrix/"
+};
+UserFolders standardUserFolders();
+
+// As above when the program folder is writable; otherwise the record and the designer's saves
+// go to the user's folders, while pictures and mazes are still read from the program folder.
+SharedNames buildSharedNames(const QString& programFolder, bool programFolderWritable,
+                             const UserFolders& user);
+
+// Whether files can really be made in `folder`: permissions alone say yes to root everywhere,
+// and no to nothing on a read-only mount, so a file is made and removed again.
+bool folderIsWritable(const QString& folder);
+
+// What the program uses at start-up: decides once whether its folder is writable.
+SharedNames buildSharedNamesForThisRun(const QString& programFolder);
+
+// An installed copy's user folders may not exist yet; these make them on first use and return
+// whether the folder is there. A portable copy's folder is left as it is.
+bool makeRecordFolder(const SharedNames& names);
+QString makeSaveFolder(const SharedNames& names);  // returns saveFolder()

@@ -334,12 +334,13 @@ void TForm1proj::Load_lastClick() { loadDesign(app_.names.lastFileName); }
 
 void TForm1proj::Save1Click() {
   if (!app_.dialogs) return;
-  const QString name = app_.dialogs->getSaveFileName(this, app_.names.mazeFolder,
+  const QString name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
                                                      QStringLiteral("Maze (*.maz)"),
                                                      QStringLiteral("maz"));
   if (name.isEmpty()) return;
   std::string error;
   bool recordWritten = false;
+  makeRecordFolder(app_.names);
   const bool saved = model_.saveMaze(fileSystemName(app_.names.lastSavePath),
                                      fileSystemName(name), error, recordWritten);
   if (recordWritten) {

@@ -223,6 +223,7 @@ void TForm1::open1Click() {
   Label_last_opned->adjustSize();
   // The record names the file even when the maze then fails to read.
   std::string error;
+  makeRecordFolder(app_.names);
   if (!writeLastFileRecord(app_.names.lastSavePath.toStdString(), chosen.toStdString(), error)) {
     app_.dialogs->error(this, QString::fromStdString(error));
     return;

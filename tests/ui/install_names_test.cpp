@@ -1,0 +1,205 @@
+// Where a portable and an installed copy keep the last-file record and start the designer's save
+// dialog, how a writable program folder is told, and that "Otwórz" and "Zapisz dzieło" still work
+// when the record and the saves have to go to the user's own folders.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cctype>
+
+#include <gtest/gtest.h>
+
+#include "assets/shared_names.h"
+#include "designer/designer_window.h"
+#include "maze/maze_file.h"
+#include "testphase/test_window.h"
+#include "ui/app_fake_dialogs.h"
+
+namespace {
+
+struct NamesCase {
+  const char* what;
+  const char* programFolder;
+  bool writable;
+  const char* config;
+  const char* documents;
+  // expected
+  const char* lastSavePath;
+  const char* saveFolder;  // empty: the maze folder
+};
+
+const NamesCase kNamesCases[] = {
+    {"portable", "/opt/Peb brix", true, "/home/ola/.config", "/home/ola/Dokumenty",
+     "/opt/Peb brix/lastsave.txt", ""},
+    {"portable with slash", "/opt/Peb brix/", true, "/home/ola/.config/", "/home/ola/Dokumenty/",
+     "/opt/Peb brix/lastsave.txt", ""},
+    {"installed", "/usr/lib/pebbrix", false, "/home/ola/.config", "/home/ola/Dokumenty",
+     "/home/ola/.config/pebbrix/lastsave.txt", "/home/ola/Dokumenty/Pebbrix/"},
+    {"installed, user folders with slash", "/usr/lib/pebbrix/", false, "/home/ola/.config/",
+     "/home/ola/Dokumenty/", "/home/ola/.config/pebbrix/lastsave.txt",
+     "/home/ola/Dokumenty/Pebbrix/"},
+};
+
+class InstallNames : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(InstallNames, PutTheRecordAndTheSavesWhereTheUserCanWrite) {
+  const NamesCase& c = GetParam();
+  const QString folder = QString::fromUtf8(c.programFolder);
+  const SharedNames names =
+      buildSharedNames(folder, c.writable,
+                       UserFolders{QString::fromUtf8(c.config), QString::fromUtf8(c.documents)});
+  const SharedNames portable = buildSharedNames(folder);
+
+  // Pictures and mazes are always read from the program's own folder.
+  EXPECT_EQ(names.programFolder, portable.programFolder);
+  EXPECT_EQ(names.pictureFolder(), portable.pictureFolder());
+  EXPECT_EQ(names.mazeFolder, portable.mazeFolder);
+  EXPECT_EQ(names.sizeText, QStringLiteral("32"));
+  EXPECT_TRUE(names.lastFileName.isEmpty());
+
+  EXPECT_EQ(names.lastSavePath, QString::fromUtf8(c.lastSavePath));
+  const QString saveFolder = *c.saveFolder ? QString::fromUtf8(c.saveFolder) : names.mazeFolder;
+  EXPECT_EQ(names.saveFolder(), saveFolder);
+  EXPECT_EQ(names.installed(), !c.writable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstallNames, ::testing::ValuesIn(kNamesCases),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* p = info.param.what; *p; ++p)
+                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                           return name;
+                         });
+
+TEST(InstallNames, ThePortableNamesAreTheOldOnesExactly) {
+  const SharedNames before = buildSharedNames(QStringLiteral("/opt/p"));
+  const SharedNames after =
+      buildSharedNames(QStringLiteral("/opt/p"), true, UserFolders{"/c", "/d"});
+  EXPECT_EQ(after.lastSavePath, before.lastSavePath);
+  EXPECT_EQ(after.pictureRoot, before.pictureRoot);
+  EXPECT_EQ(after.mazeFolder, before.mazeFolder);
+  EXPECT_EQ(after.saveFolder(), before.mazeFolder);
+  EXPECT_EQ(before.saveFolder(), before.mazeFolder);
+  EXPECT_FALSE(before.installed());
+}
+
+TEST(FolderIsWritable, OnlyForAFolderWhereAFileCanBeMade) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(QStringLiteral("plain.txt"));
+  QFile(file).open(QIODevice::WriteOnly);
+  struct {
+    QString folder;
+    bool writable;
+  } cases[] = {
+      {dir.path(), true},
+      {dir.path() + QLatin1Char('/'), true},
+      {dir.filePath(QStringLiteral("missing")), false},
+      {file, false},  // a file, not a folder
+      {QString(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(folderIsWritable(c.folder), c.writable) << c.folder.toStdString();
+  // The probe goes again: only the plain file is left.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("plain.txt")});
+}
+
+TEST(UserFolders, MakesTheInstalledCopysFoldersAndLeavesAPortableOneAlone) {
+  QTemporaryDir dir;
+  const QString home = dir.path();
+  const UserFolders user{home + QStringLiteral("/config"), home + QStringLiteral("/docs")};
+
+  const SharedNames installed = buildSharedNames(home + QStringLiteral("/prog"), false, user);
+  EXPECT_TRUE(makeRecordFolder(installed));
+  EXPECT_TRUE(QFileInfo(home + QStringLiteral("/config/pebbrix")).isDir());
+  EXPECT_EQ(makeSaveFolder(installed), home + QStringLiteral("/docs/Pebbrix/"));
+  EXPECT_TRUE(QFileInfo(home + QStringLiteral("/docs/Pebbrix")).isDir());
+
+  // A portable copy's folder is where the program is; nothing is made for it.
+  const SharedNames portable = buildSharedNames(home + QStringLiteral("/gone"), true, user);
+  EXPECT_TRUE(makeRecordFolder(portable));
+  EXPECT_EQ(makeSaveFolder(portable), home + QStringLiteral("/gone/Maze/"));
+  EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/gone")));
+}
+
+TEST(StartUp, ATemporaryProgramFolderIsAPortableCopy) {
+  ProgramFolder folder;
+  folder.create();
+  EXPECT_FALSE(folder.program->app.names.installed());
+  EXPECT_EQ(folder.program->app.names.lastSavePath,
+            folder.path() + QStringLiteral("/lastsave.txt"));
+}
+
+// The save dialog answers with a scripted name and remembers the folder it was started in.
+struct SavingDialogs : FakeDialogs {
+  QString saveName, saveFolder;
+  QString getSaveFileName(QWidget*, const QString& folder, const QString&,
+                          const QString&) override {
+    saveFolder = folder;
+    return saveName;
+  }
+};
+
+// An installed copy: the program folder holds the pictures and mazes, the user's folders do not
+// exist yet.
+class InstalledCopy : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.create();
+    names = buildSharedNames(folder.path(), false, UserFolders{user.filePath(QStringLiteral("config")),
+                                                               user.filePath(QStringLiteral("docs"))});
+    folder.program->app.names = names;
+  }
+  QByteArray record() {
+    QFile f(user.filePath(QStringLiteral("config/pebbrix/lastsave.txt")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  ProgramFolder folder;
+  QTemporaryDir user;
+  SharedNames names;
+};
+
+TEST_F(InstalledCopy, OtworzInTheTestWindowWritesTheRecordInTheUsersConfiguration) {
+  // A maze that fails to read: the record is written all the same, and no game starts.
+  const QString maze = folder.writeFile(QStringLiteral("bad.maz"), "  2   1   x\r\n");
+  folder.dialogs.openNames = {maze};
+  TForm1* Form1 = folder.program->Form1;
+  Form1->open1Click();
+  EXPECT_EQ(folder.dialogs.lastOpenFolder, folder.path() + QStringLiteral("/Maze/"));
+  EXPECT_EQ(record(), (maze + QStringLiteral("\r\n")).toUtf8());
+  ASSERT_EQ(folder.dialogs.errors.size(), 1);
+  EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("format"))) << folder.dialogs.errors[0].toStdString();
+  EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/lastsave.txt")));
+
+  // The next activation reads it back.
+  folder.program->app.names.lastFileName.clear();
+  Form1->FormActivate();
+  EXPECT_EQ(folder.program->app.names.lastFileName, maze);
+}
+
+TEST_F(InstalledCopy, ZapiszDzieloSavesIntoTheUsersDocuments) {
+  SavingDialogs dialogs;
+  folder.program->app.dialogs = &dialogs;
+  const QString path = user.filePath(QStringLiteral("docs/Pebbrix/mine.maz"));
+  dialogs.saveName = path;
+  TForm1proj* designer = folder.program->Form1proj;
+  designer->show();
+  designer->Creat_labClick();
+  designer->Save1Click();
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  // The dialog starts in a folder that is there.
+  EXPECT_EQ(dialogs.saveFolder, user.filePath(QStringLiteral("docs/Pebbrix/")));
+  EXPECT_TRUE(QFileInfo(dialogs.saveFolder).isDir());
+  EXPECT_TRUE(QFileInfo(path).isFile());
+  EXPECT_EQ(record(), (path + QStringLiteral("\r\n")).toUtf8());
+  EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/lastsave.txt")));
+  // The open dialogs keep starting among the installed mazes.
+  designer->show();
+  designer->open1Click();
+  EXPECT_EQ(dialogs.lastOpenFolder, folder.path() + QStringLiteral("/Maze/"));
+  EXPECT_EQ(folder.program->app.names.lastFileName, path);
+  folder.program->app.dialogs = &folder.dialogs;
+}
+
+}  // namespace
