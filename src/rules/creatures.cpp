@@ -1,4 +1,4 @@
-// Butterflies and devils (Part 4.2): creatures that walk through Empty cells, one cell a tick,
+// Butterflies and devils: creatures that walk through Empty cells, one cell a tick,
 // following what they touch. The two kinds are mirror images, so one planner and one mover serve
 // both, told apart by the hand on which the creature keeps its obstacle.
 #include "rules/creatures.h"

@@ -1,4 +1,4 @@
-// Stones, diamonds and bombs under gravity (Part 4.1). A plan step at the end of a tick writes each
+// Stones, diamonds and bombs under gravity. A plan step at the end of a tick writes each
 // object's move into `motion` and claims its target; the move step at the start of the next tick
 // carries it out without testing the target again. The three kinds share one planner; diamonds
 // and stones share one mover, and bombs, which land and explode, have their own.
@@ -88,7 +88,7 @@ void move(GameState& g, const Faller& kind) {
         g.cells.set(x, y + 1, kind.code);
     }
     // In every case the cell is left empty, so a value no planner writes (2, 5..9) loses the
-    // object, as the design does.
+    // object.
     g.cells.set(x, y, tile::Empty);
     g.motion.set(x, y, 0);
   });

@@ -9,27 +9,11 @@
 
 #include "maze/tiles.h"
 #include "rules/impact.h"
+#include "support/fake_platform.h"
 #include "support/maze_picture.h"
 
 namespace {
 
-// Remembers every picture drawn, so a test can ask what a cell was drawn with.
-struct RecordingCanvas : Canvas {
-  struct Sprite {
-    PictureList list;
-    int x, y, index;
-  };
-  std::vector<Sprite> drawn;
-  void DrawSprite(PictureList list, int x, int y, int index) override {
-    drawn.push_back({list, x, y, index});
-  }
-  std::vector<Sprite> at(int cellX, int cellY) const {
-    std::vector<Sprite> result;
-    for (const Sprite& s : drawn)
-      if (s.x == cellX * kTileSize && s.y == cellY * kTileSize) result.push_back(s);
-    return result;
-  }
-};
 
 struct Picture {
   PictureList list;
@@ -231,7 +215,7 @@ TEST(Blasts, AdvanceStepsArmPrimedBombsAndHitButterflies) {
   EXPECT_EQ(g.impact.at(1, 1), 1);
   EXPECT_EQ(g.impact.at(3, 1), 1);
   // Only the cleared fire is drawn; the armed states have no picture of their own.
-  ASSERT_EQ(canvas.drawn.size(), 1u);
+  ASSERT_EQ(canvas.sprites.size(), 1u);
   ExpectDrawing(canvas, 2, 1, Picture{il_inn, inn::Empty});
 }
 
@@ -252,7 +236,7 @@ TEST(Blasts, ChainRunsOneLinkPerTick) {
   };
   for (std::size_t tick = 0; tick < rowAfterTick.size(); ++tick) {
     SCOPED_TRACE("tick " + std::to_string(tick + 1));
-    canvas.drawn.clear();
+    canvas.sprites.clear();
     AdvanceBlasts(g);
     AdvanceHitButterflies(g);
     ImpactPass(g);

@@ -1,4 +1,4 @@
-// Butterflies and devils (Part 4.2): wall following on opposite hands, turning back, waiting below
+// Butterflies and devils: wall following on opposite hands, turning back, waiting below
 // a falling object, the fourth-try standstill. The rules are run directly, without the other
 // rules of a tick.
 #include "rules/creatures.h"
@@ -14,26 +14,11 @@
 #include "rules/falling.h"
 #include "rules/scan.h"
 #include "support/maze_picture.h"
+#include "support/world_tick.h"
 
 namespace {
 
 using Cell = std::pair<int, int>;
-
-// The moving and planning steps of a tick that belong to falling objects and creatures, in the
-// order of Part 3.1; the other rules are left out on purpose.
-void worldTick(GameState& g) {
-  g.busy = false;
-  MoveButterflies(g);
-  MoveDevils(g);
-  MoveDiamonds(g);
-  MoveStones(g);
-  MoveBombs(g);
-  PlanDiamonds(g);
-  PlanStones(g);
-  PlanBombs(g);
-  PlanButterflies(g);
-  PlanDevils(g);
-}
 
 Cell find(const GameState& g, std::uint8_t code) {
   for (int y = 0; y <= g.maxY; ++y)

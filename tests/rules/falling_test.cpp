@@ -1,4 +1,4 @@
-// Falling stones, diamonds and bombs (Part 4.1): planning, moving, rolling, the Magic wall.
+// Falling stones, diamonds and bombs: planning, moving, rolling, the Magic wall.
 // The rules are run directly, without the other rules of a tick, which are tested on their own.
 #include "rules/falling.h"
 
@@ -13,24 +13,9 @@
 #include "rules/scan.h"
 #include "support/fake_platform.h"
 #include "support/maze_picture.h"
+#include "support/world_tick.h"
 
 namespace {
-
-// The moving and planning steps of a tick that belong to falling objects and creatures, in the
-// order of Part 3.1; the other rules are left out on purpose.
-void worldTick(GameState& g) {
-  g.busy = false;
-  MoveButterflies(g);
-  MoveDevils(g);
-  MoveDiamonds(g);
-  MoveStones(g);
-  MoveBombs(g);
-  PlanDiamonds(g);
-  PlanStones(g);
-  PlanBombs(g);
-  PlanButterflies(g);
-  PlanDevils(g);
-}
 
 std::string column(const GameState& g, int x) {
   std::string s;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "maze/tiles.h"
+#include "support/fake_platform.h"
 #include "support/maze_picture.h"
 
 namespace {
@@ -15,23 +16,6 @@ namespace {
 using Rows = std::vector<std::string>;
 using Cells = std::vector<std::pair<int, int>>;
 
-struct RecordingCanvas : Canvas {
-  struct Sprite {
-    PictureList list;
-    int x, y, index;
-  };
-  std::vector<Sprite> drawn;
-  void DrawSprite(PictureList list, int x, int y, int index) override {
-    drawn.push_back({list, x, y, index});
-  }
-  bool drew(int cellX, int cellY, PictureList list, int index) const {
-    for (const Sprite& s : drawn)
-      if (s.x == cellX * kTileSize && s.y == cellY * kTileSize && s.list == list &&
-          s.index == index)
-        return true;
-    return false;
-  }
-};
 
 bool NoImpactFlags(const GameState& g) {
   for (int x = 0; x <= g.maxX; ++x)
@@ -195,7 +179,7 @@ TEST(ImpactPass, MagicWallWithNothingInsideStaysQuiet) {
   g.impact.set(2, 1, 1);
   ImpactPass(g);
   EXPECT_EQ(picture(g)[2], "=...=");
-  EXPECT_TRUE(canvas.drawn.empty());
+  EXPECT_TRUE(canvas.sprites.empty());
 }
 
 // A creature at (3, 3) of a 7 x 7 maze and something else at an offset from it.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "maze/tiles.h"
+#include "support/fake_platform.h"
 #include "support/maze_picture.h"
 
 namespace {
@@ -15,23 +16,6 @@ namespace {
 using Rows = std::vector<std::string>;
 using Draws = std::vector<int>;
 
-struct RecordingCanvas : Canvas {
-  struct Sprite {
-    PictureList list;
-    int x, y, index;
-  };
-  std::vector<Sprite> drawn;
-  void DrawSprite(PictureList list, int x, int y, int index) override {
-    drawn.push_back({list, x, y, index});
-  }
-  bool drew(int cellX, int cellY, PictureList list, int index) const {
-    for (const Sprite& s : drawn)
-      if (s.x == cellX * kTileSize && s.y == cellY * kTileSize && s.list == list &&
-          s.index == index)
-        return true;
-    return false;
-  }
-};
 
 // The first generator seed whose first draws (as percentages) satisfy `fits`, so a test can
 // choose the luck it needs without depending on a particular seed's numbers.

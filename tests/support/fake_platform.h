@@ -53,5 +53,17 @@ class RecordingCanvas : public Canvas {
   void DrawSprite(PictureList list, int x, int y, int index) override {
     sprites.push_back({list, x, y, index});
   }
+  // What was drawn at a cell's square.
+  std::vector<Sprite> at(int cellX, int cellY) const {
+    std::vector<Sprite> result;
+    for (const Sprite& s : sprites)
+      if (s.x == cellX * kTileSize && s.y == cellY * kTileSize) result.push_back(s);
+    return result;
+  }
+  bool drew(int cellX, int cellY, PictureList list, int index) const {
+    for (const Sprite& s : at(cellX, cellY))
+      if (s.list == list && s.index == index) return true;
+    return false;
+  }
   std::vector<Sprite> sprites;
 };
