@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix (with a blank in its name) and checks what a user
+# gets: the program folder with its 192 pictures and the sample mazes, working launchers, the
+# desktop entry and the icon; then that the installed pebbrix-cli runs through its launcher,
+# finds its own pictures, checks every installed maze, and still does so once the tree is moved.
+#
+#   install_test.sh BUILD_DIR SOURCE_DIR [CMAKE]
+set -euo pipefail
+
+build=$1 source=$2 cmake=${3:-cmake}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/my prefix"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
+
+program="$prefix/lib/pebbrix"
+
+# The program folder, whole.
+for exe in pebbrix pebbrix-cli; do
+  [[ -f $program/$exe && -x $program/$exe ]] || fail "$program/$exe is not an executable file"
+done
+pictures=$(cd "$program/pct32" && find . -name '*.bmp' | sort)
+[[ $(grep -c . <<<"$pictures") == 192 ]] || fail "$(grep -c . <<<"$pictures") pictures in pct32, not 192"
+built=$(cd "$build/bin/pct32" && find . -name '*.bmp' | sort)
+[[ $pictures == "$built" ]] || fail "the installed pictures are not the built ones"
+[[ -d $program/Maze ]] || fail "no Maze folder"
+shopt -s nullglob
+sources=("$source"/data/Maze/*.maz)
+installed=("$program"/Maze/*.maz)
+[[ ${#installed[@]} == "${#sources[@]}" ]] ||
+  fail "${#installed[@]} mazes installed, ${#sources[@]} in data/Maze"
+for maze in "${sources[@]}"; do
+  cmp -s "$maze" "$program/Maze/$(basename "$maze")" || fail "$(basename "$maze") not installed as it is"
+done
+
+# Launchers.
+for exe in pebbrix pebbrix-cli; do
+  [[ -f $prefix/bin/$exe && -x $prefix/bin/$exe ]] || fail "$prefix/bin/$exe is not executable"
+done
+
+# Desktop entry and icon.
+desktop="$prefix/share/applications/pebbrix.desktop"
+if [[ ! -f $desktop ]]; then
+  fail "no desktop entry"
+else
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+  else
+    fail "desktop-file-validate is missing (Debian's desktop-file-utils, see scripts/dev)"
+  fi
+  for line in 'Type=Application' 'Name=Pebbrix' 'Icon=pebbrix' 'Categories=Game;'; do
+    grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
+  done
+  grep -q '^Comment=.*[ąćęłńóśźż]' "$desktop" || fail "the desktop entry has no Polish comment"
+  # Exec names the launcher by its full path, quoted for the blank in it.
+  exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+  [[ $exec_line == "\"$prefix/bin/pebbrix\"" ]] || fail "Exec=$exec_line does not start $prefix/bin/pebbrix"
+fi
+icon="$prefix/share/icons/hicolor/64x64/apps/pebbrix.png"
+if [[ ! -f $icon ]]; then
+  fail "no icon"
+else
+  # The PNG signature, then the header's width and height: 64 by 64.
+  [[ $(od -An -tx1 -N8 "$icon" | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "the icon is no PNG"
+  [[ $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n') == 0000004000000040 ]] || fail "the icon is not 64x64"
+fi
+
+# The installed command-line tool, always through its launcher. A maze of our own keeps this
+# meaningful when no sample maze is installed.
+printf '  2   2   0\r\n   8   8   8\r\n   8  22   8\r\n   8 102   8\r\n' >"$work/tiny.maz"
+run_cli() {  # bin_dir: --help, check of every maze, and a render that needs the installed pictures
+  local bin=$1 maze
+  "$bin/pebbrix-cli" --help >"$work/help.txt" 2>&1 || fail "$bin/pebbrix-cli --help fails"
+  grep -q 'pebbrix-cli check MAZE' "$work/help.txt" || fail "$bin/pebbrix-cli --help prints no usage"
+  for maze in "$work/tiny.maz" "$2"/Maze/*.maz; do
+    if "$bin/pebbrix-cli" check "$maze" >"$work/check.txt" 2>&1; then
+      grep -q '^size ' "$work/check.txt" || fail "check $(basename "$maze") prints no size"
+    else
+      fail "$bin/pebbrix-cli check $(basename "$maze") fails: $(cat "$work/check.txt")"
+    fi
+  done
+  rm -f "$work/tiny.png"
+  "$bin/pebbrix-cli" render "$work/tiny.maz" "$work/tiny.png" >"$work/render.txt" 2>&1 ||
+    fail "$bin/pebbrix-cli render fails: $(cat "$work/render.txt")"
+  [[ -s $work/tiny.png ]] || fail "render wrote no picture"
+}
+run_cli "$prefix/bin" "$program"
+
+# A link to a launcher, as some users put in ~/bin, finds the program all the same.
+mkdir "$work/elsewhere"
+ln -s "$prefix/bin/pebbrix-cli" "$work/elsewhere/pebbrix-cli"
+run_cli "$work/elsewhere" "$program"
+
+# The tree holds no absolute path of its own but the desktop entry's: moved whole, it runs.
+mv "$prefix" "$work/moved"
+run_cli "$work/moved/bin" "$work/moved/lib/pebbrix"
+
+if ((failures)); then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "installed tree OK: ${#installed[@]} maze(s)"
