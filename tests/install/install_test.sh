@@ -23,9 +23,10 @@ program="$prefix/lib/pebbrix"
 for exe in pebbrix pebbrix-cli; do
   [[ -f $program/$exe && -x $program/$exe ]] || fail "$program/$exe is not an executable file"
 done
-pictures=$(cd "$program/pct32" && find . -name '*.bmp' | sort)
+[[ -d $program/pct32 ]] || fail "no pct32 folder"
+pictures=$(find "$program/pct32" -name '*.bmp' -printf '%P\n' 2>/dev/null | sort || true)
 [[ $(grep -c . <<<"$pictures") == 192 ]] || fail "$(grep -c . <<<"$pictures") pictures in pct32, not 192"
-built=$(cd "$build/bin/pct32" && find . -name '*.bmp' | sort)
+built=$(find "$build/bin/pct32" -name '*.bmp' -printf '%P\n' | sort)
 [[ $pictures == "$built" ]] || fail "the installed pictures are not the built ones"
 [[ -d $program/Maze ]] || fail "no Maze folder"
 shopt -s nullglob
