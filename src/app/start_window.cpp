@@ -7,27 +7,10 @@
 
 #include "app/app_context.h"
 #include "app/quit_icon.h"
+#include "app/widget_style.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
 #include "testphase/test_window.h"
-
-namespace {
-
-QFont pixelFont(const QWidget* widget, int pixels, bool bold) {
-  QFont font = widget->font();
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::ButtonText, colour);
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
-}  // namespace
 
 TF1::TF1(AppContext& app, const QString& programFolder, QWidget* parent)
     : QWidget(parent), app_(app) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "app/app_context.h"
+#include "app/widget_style.h"
 #include "designer/palette_window.h"
 #include "designer/spin_edit.h"
 #include "maze/maze_file.h"
@@ -24,17 +25,8 @@
 namespace {
 
 constexpr int kPanelHeight = 64;
-const QColor kPanelColour(34, 42, 54);
-const QColor kPanelText(225, 230, 236);
 const QColor kButtonFace(58, 70, 88);
 
-QFont sansFont(int pixels, bool bold = false) {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 // The toolbar's texts were sized for a narrower system font: narrow the letters, never the
 // height, where a text would not fit its control.

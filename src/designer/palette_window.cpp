@@ -12,21 +12,13 @@
 #include <QWindow>
 
 #include "app/app_context.h"
+#include "app/widget_style.h"
 #include "designer/align_edit.h"
 #include "designer/designer_window.h"
 
 namespace {
 
-const QColor kPanelColour(34, 42, 54);
-const QColor kPanelText(225, 230, 236);
 
-QFont sansFont(int pixels, bool bold = false) {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
 
 struct ButtonInfo {
   PaletteButton button;

@@ -17,6 +17,7 @@
 
 #include "app/app_context.h"
 #include "app/quit_icon.h"
+#include "app/widget_style.h"
 #include "assets/first_drawing.h"
 #include "game/game_setup.h"
 #include "game/goal.h"
@@ -26,19 +27,6 @@
 
 namespace {
 
-QFont pixelFont(const QWidget* widget, int pixels, bool bold = false) {
-  QFont font = widget->font();
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::ButtonText, colour);
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
   auto* button = new QPushButton(text, parent);

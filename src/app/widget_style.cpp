@@ -1,0 +1,27 @@
+// Fonts and text colours of the windows.
+#include "app/widget_style.h"
+
+#include <QPalette>
+#include <QWidget>
+
+QFont pixelFont(const QWidget* widget, int pixels, bool bold) {
+  QFont font = widget->font();
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QFont sansFont(int pixels, bool bold) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::ButtonText, colour);
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}

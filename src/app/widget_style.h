@@ -1,0 +1,17 @@
+// Small helpers for the windows' fonts and text colours, set in pixels as the window tables give.
+#pragma once
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// The widget's own font at a pixel size.
+QFont pixelFont(const QWidget* widget, int pixels, bool bold = false);
+// DejaVu Sans at a pixel size, for the designer's panels.
+QFont sansFont(int pixels, bool bold = false);
+// Text colour of buttons and labels.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// The designer's and the palette's dark panels.
+inline const QColor kPanelColour(34, 42, 54);
+inline const QColor kPanelText(225, 230, 236);
