@@ -42,6 +42,10 @@ done
 for exe in pebbrix pebbrix-cli; do
   [[ -f $prefix/bin/$exe && -x $prefix/bin/$exe ]] || fail "$prefix/bin/$exe is not executable"
 done
+# The window program cannot be started here; its launcher is pebbrix-cli's, tried below, with
+# the other name.
+[[ -f $prefix/bin/pebbrix && "$(sed 's/pebbrix-cli/pebbrix/g' "$prefix/bin/pebbrix-cli")" == "$(cat "$prefix/bin/pebbrix")" ]] ||
+  fail "bin/pebbrix is not bin/pebbrix-cli's launcher for pebbrix"
 
 # Desktop entry and icon.
 desktop="$prefix/share/applications/pebbrix.desktop"
