@@ -189,7 +189,9 @@ void TForm1::FormActivate() {
     Relo_lab->hide();
     Label_last_opned->hide();
   }
-  Save_BMP->hide();
+  // A click on "bmpSav" during a game first activates this window; hiding the button then would
+  // swallow the click, so it stays while the game runs.
+  if (!board_ || !board_->gameRunning()) Save_BMP->hide();
 }
 
 bool TForm1::readMaze() {

@@ -138,6 +138,9 @@ TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
       EXPECT_FALSE(Form1->Relo_lab->isVisible());
       EXPECT_TRUE(Form1->Save_BMP->isVisible());
       EXPECT_TRUE(Form_pct->isVisible());
+      // Clicking "bmpSav" during a game activates the test window first: the button stays.
+      Form1->FormActivate();
+      EXPECT_TRUE(Form1->Save_BMP->isVisible());
     }
     if (GetParam() == Steer::Keys)
       press(Form_pct, Qt::Key_Right);
@@ -158,6 +161,8 @@ TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
   EXPECT_TRUE(folder.dialogs.errors.isEmpty());
   // After the game the window has its controls back and the board is closed.
   EXPECT_FALSE(Form_pct->isVisible());
+  Form1->FormActivate();
+  EXPECT_FALSE(Form1->Save_BMP->isVisible());
   EXPECT_FALSE(Form1->BT_diam2coll->isVisible());
   EXPECT_TRUE(Form1->Load_lab->isVisible());
   EXPECT_TRUE(Form1->Relo_lab->isVisible());
