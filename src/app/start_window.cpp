@@ -29,6 +29,7 @@ TF1::TF1(AppContext& app, const QString& programFolder, QWidget* parent)
   Label1 = new QLabel(QStringLiteral("Projektowanie i testowanie labiryntu"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(pixelFont(Label1, 11, true));
+  fitText(Label1, Label1->text(), 290 - 64 - 4);
   setTextColour(Label1, Qt::yellow);
   Label1->move(64, 8);
   Label1->adjustSize();
@@ -42,6 +43,9 @@ TF1::TF1(AppContext& app, const QString& programFolder, QWidget* parent)
   for (QPushButton* button : {Btt_proj, Btt_game}) {
     button->setFont(pixelFont(button, 16, false));
     setTextColour(button, Qt::yellow);
+    QPalette face = button->palette();
+    face.setColor(QPalette::Button, kButtonFace);
+    button->setPalette(face);
     button->setFocusPolicy(Qt::StrongFocus);
   }
   setTabOrder(Btt_proj, Btt_game);

@@ -1,7 +1,9 @@
 // Fonts and text colours of the windows.
 #include "app/widget_style.h"
 
+#include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
 #include <QWidget>
 
 QFont pixelFont(const QWidget* widget, int pixels, bool bold) {
@@ -24,4 +26,13 @@ void setTextColour(QWidget* widget, const QColor& colour) {
   palette.setColor(QPalette::ButtonText, colour);
   palette.setColor(QPalette::WindowText, colour);
   widget->setPalette(palette);
+}
+
+void fitText(QWidget* widget, const QString& text, int width) {
+  QFont font = widget->font();
+  const int natural = QFontMetrics(font).horizontalAdvance(text);
+  if (natural > width) {
+    font.setStretch(std::max(50, 100 * width / natural));
+    widget->setFont(font);
+  }
 }

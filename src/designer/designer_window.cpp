@@ -25,19 +25,6 @@
 namespace {
 
 constexpr int kPanelHeight = 64;
-const QColor kButtonFace(58, 70, 88);
-
-
-// The toolbar's texts were sized for a narrower system font: narrow the letters, never the
-// height, where a text would not fit its control.
-void fitText(QWidget* widget, const QString& text, int width) {
-  QFont font = widget->font();
-  const int natural = QFontMetrics(font).horizontalAdvance(text);
-  if (natural > width) {
-    font.setStretch(std::max(50, 100 * width / natural));
-    widget->setFont(font);
-  }
-}
 
 template <typename W>
 W* place(W* widget, const char* name, int x, int y, int w = -1, int h = -1) {

@@ -109,13 +109,8 @@ TForm_proj_paleta::TForm_proj_paleta(AppContext& app, TForm1proj& designer, QWid
 
   Label1 = new QLabel(QStringLiteral("Diamentów do zebrania : "), Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
-  // The label must end before the field at 128: narrow its letters if the font is too wide.
-  const int labelWidth = QFontMetrics(Label1->font()).horizontalAdvance(Label1->text());
-  if (labelWidth > 118) {
-    QFont narrow = Label1->font();
-    narrow.setStretch(std::max(50, 100 * 118 / labelWidth));
-    Label1->setFont(narrow);
-  }
+  // The label must end before the field at 128.
+  fitText(Label1, Label1->text(), 118);
   Label1->adjustSize();
   Label1->move(8, 56);
 
