@@ -2,6 +2,7 @@
 #include "app/widget_style.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QPalette>
 #include <algorithm>
 #include <QWidget>
@@ -35,4 +36,16 @@ void fitText(QWidget* widget, const QString& text, int width) {
     font.setStretch(std::max(50, 100 * width / natural));
     widget->setFont(font);
   }
+}
+
+QFrame* makeDarkPanel(QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setAutoFillBackground(true);
+  QPalette colours = panel->palette();
+  colours.setColor(QPalette::Window, kPanelColour);
+  colours.setColor(QPalette::WindowText, kPanelText);
+  panel->setPalette(colours);
+  return panel;
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 
+class QFrame;
 class QWidget;
 
 // The widget's own font at a pixel size.
@@ -14,6 +15,9 @@ void setTextColour(QWidget* widget, const QColor& colour);
 // Narrows the letters (never the height) where `text` in the widget's font is wider than `width`:
 // the window layouts were drawn for a narrower font than DejaVu.
 void fitText(QWidget* widget, const QString& text, int width);
+
+// A dark panel named Panel1 on `parent`, as the designer and the palette have.
+QFrame* makeDarkPanel(QWidget* parent);
 
 // The designer's and the palette's dark panels.
 inline const QColor kPanelColour(34, 42, 54);

@@ -128,14 +128,7 @@ TForm1proj::TForm1proj(AppContext& app, QWidget* parent)
   setMinimumSize(1, 1);
   setSizeGripEnabled(false);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameShape(QFrame::StyledPanel);
-  Panel1->setAutoFillBackground(true);
-  QPalette panel = Panel1->palette();
-  panel.setColor(QPalette::Window, kPanelColour);
-  panel.setColor(QPalette::WindowText, kPanelText);
-  Panel1->setPalette(panel);
+  Panel1 = makeDarkPanel(this);
   Panel1->setGeometry(0, 0, 640, kPanelHeight);
 
   SpButt_quit = place(new QToolButton(Panel1), "SpButt_quit", 8, 8, 49, 49);

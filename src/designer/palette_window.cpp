@@ -88,14 +88,7 @@ TForm_proj_paleta::TForm_proj_paleta(AppContext& app, TForm1proj& designer, QWid
   setFixedSize(515, 106);
   if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameShape(QFrame::StyledPanel);
-  Panel1->setAutoFillBackground(true);
-  QPalette panel = Panel1->palette();
-  panel.setColor(QPalette::Window, kPanelColour);
-  panel.setColor(QPalette::WindowText, kPanelText);
-  Panel1->setPalette(panel);
+  Panel1 = makeDarkPanel(this);
   Panel1->setGeometry(rect());
 
   for (const ButtonInfo& info : kButtons) {
