@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -17,6 +18,10 @@
 #include "app/program.h"
 #include "assets/picture_lists.h"
 #include "support/maze_picture.h"
+#include "testphase/board_window.h"
+#include "testphase/test_window.h"
+
+#include <gtest/gtest.h>
 
 struct FakeDialogs : Dialogs {
   std::deque<QString> openNames;  // answers of the open dialog, in turn; empty = cancel
@@ -93,4 +98,37 @@ struct ProgramFolder {
   QString writeMaze(const QString& name, const std::vector<std::string>& rows, int quota) {
     return writeFile(name, mazText(rows, quota));
   }
+};
+
+// A whole program in a temporary folder, its test window shown, for tests that play games.
+class GameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.create();
+    p = folder.program.get();
+    Form1 = p->Form1;
+    Form_pct = p->Form_pct;
+    Form1->show();
+    QCoreApplication::processEvents();  // let the window settle: activation and first paint
+  }
+  void TearDown() override {
+    for (QTimer* t : timers) t->stop();
+  }
+  GameState& game() { return p->app.game; }
+  // Every pass of the event loop while a game runs, `action` gets a turn.
+  void duringGame(std::function<void()> action) {
+    auto* timer = new QTimer(Form1);
+    timer->setInterval(1);
+    QObject::connect(timer, &QTimer::timeout, [this, action] {
+      if (Form_pct->gameRunning()) action();
+    });
+    timer->start();
+    timers.push_back(timer);
+  }
+
+  ProgramFolder folder;
+  PebbrixProgram* p = nullptr;
+  TForm1* Form1 = nullptr;
+  TForm_pct* Form_pct = nullptr;
+  std::vector<QTimer*> timers;
 };

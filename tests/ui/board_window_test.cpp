@@ -25,26 +25,8 @@ std::vector<std::string> boxMaze(int columns, int rows, int playerX, int playerY
   return picture;
 }
 
-class BoardWindow : public ::testing::Test {
+class BoardWindow : public GameWindowTest {
  protected:
-  void SetUp() override {
-    folder.create();
-    p = folder.program.get();
-    Form1 = p->Form1;
-    Form_pct = p->Form_pct;
-    Form1->show();
-    QCoreApplication::processEvents();  // let the window settle: activation and first paint
-  }
-  GameState& game() { return p->app.game; }
-  // Runs `action` on every pass of the event loop while a game runs.
-  void duringGame(std::function<void()> action) {
-    auto* timer = new QTimer(Form1);
-    timer->setInterval(1);
-    QObject::connect(timer, &QTimer::timeout, [this, action] {
-      if (Form_pct->gameRunning()) action();
-    });
-    timer->start();
-  }
   void play(const QString& name, const std::vector<std::string>& rows) {
     folder.dialogs.openNames = {folder.writeMaze(name, rows, 0)};
     Form1->open1Click();
@@ -54,11 +36,6 @@ class BoardWindow : public ::testing::Test {
       if (game().ticksRun >= ticks) Form1->SpButt_quitClick();
     });
   }
-
-  ProgramFolder folder;
-  PebbrixProgram* p = nullptr;
-  TForm1* Form1 = nullptr;
-  TForm_pct* Form_pct = nullptr;
 };
 
 TEST_F(BoardWindow, IsSizedToTheMazeAndPlacedOnceForTheWholeRun) {

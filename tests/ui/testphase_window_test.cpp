@@ -25,44 +25,14 @@ const std::vector<std::string> kWinMaze = {
     "=====",
 };
 
-class TestWindow : public ::testing::Test {
+class TestWindow : public GameWindowTest {
  protected:
-  void SetUp() override {
-    folder.create();
-    p = folder.program.get();
-    Form1 = p->Form1;
-    Form_pct = p->Form_pct;
-    Form1->show();
-    QCoreApplication::processEvents();  // let the window settle: activation and first paint
-  }
-  GameState& game() { return p->app.game; }
   QString recordText() {
     std::string path;
     return readLastFileRecord(p->app.names.lastSavePath.toStdString(), path)
                ? QString::fromStdString(path)
                : QString();
   }
-  // Every pass of the event loop while the game runs, `action` gets a turn; it stops when the
-  // game is over.
-  void duringGame(std::function<void()> action) {
-    auto* timer = new QTimer(Form1);
-    timer->setInterval(1);
-    QObject::connect(timer, &QTimer::timeout, [this, timer, action] {
-      if (!Form_pct->gameRunning()) return;
-      action();
-    });
-    timer->start();
-    timers.push_back(timer);
-  }
-  void TearDown() override {
-    for (QTimer* t : timers) t->stop();
-  }
-
-  ProgramFolder folder;
-  PebbrixProgram* p = nullptr;
-  TForm1* Form1 = nullptr;
-  TForm_pct* Form_pct = nullptr;
-  std::vector<QTimer*> timers;
 };
 
 void press(QWidget* window, Qt::Key key) {
