@@ -70,6 +70,9 @@ struct BrokenPicture {
   const char* file;   // below pct32
   bool refused;       // replaced by a picture of the wrong size rather than removed
 };
+void PrintTo(const BrokenPicture& b, std::ostream* os) {
+  *os << b.file << (b.refused ? " refused" : " missing");
+}
 
 class StartWindowBrokenPicture : public ::testing::TestWithParam<BrokenPicture> {};
 
@@ -94,7 +97,8 @@ TEST_P(StartWindowBrokenPicture, NamesTheFileAndGoesOnOrEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, StartWindowBrokenPicture,
                          ::testing::Values(BrokenPicture{"/boom/bo07.bmp", false},
-                                           BrokenPicture{"/wall.bmp", true}));
+                                           BrokenPicture{"/wall.bmp", true}),
+                         [](const auto& info) { return info.param.refused ? "refused" : "missing"; });
 
 TEST(StartWindow, TestShowsTheTestWindowModallyUntilItsQuitButton) {
   ProgramFolder folder;

@@ -28,6 +28,8 @@ struct NamesCase {
   const char* saveFolder;  // empty: the maze folder
 };
 
+void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.what; }
+
 const NamesCase kNamesCases[] = {
     {"portable", "/opt/Peb brix", true, "/home/ola/.config", "/home/ola/Dokumenty",
      "/opt/Peb brix/lastsave.txt", ""},

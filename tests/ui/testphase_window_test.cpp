@@ -155,6 +155,7 @@ struct QuitWay {
   const char* name;
   bool closeBoard;  // close the board window instead of pressing the quit button
 };
+void PrintTo(const QuitWay& w, std::ostream* os) { *os << w.name; }
 
 class TestWindowQuit : public TestWindow, public ::testing::WithParamInterface<QuitWay> {};
 
@@ -219,6 +220,7 @@ struct BitmapName {
   const char* maze;
   const char* bitmap;
 };
+void PrintTo(const BitmapName& b, std::ostream* os) { *os << b.maze << " -> " << b.bitmap; }
 
 class TestWindowBitmap : public TestWindow, public ::testing::WithParamInterface<BitmapName> {};
 
@@ -243,7 +245,8 @@ TEST_P(TestWindowBitmap, SavesTheBoardBesideTheMaze) {
 
 INSTANTIATE_TEST_SUITE_P(Names, TestWindowBitmap,
                          ::testing::Values(BitmapName{"a.maz", "a.BMP"},
-                                           BitmapName{"map.data", "map..BMP"}));
+                                           BitmapName{"map.data", "map..BMP"}),
+                         [](const auto& info) { return info.index == 0 ? "maz" : "otherSuffix"; });
 
 TEST_F(TestWindow, MazeThatFailsToReadShowsTheErrorAndStartsNoGame) {
   const QString maze = folder.writeFile(QStringLiteral("bad.maz"), "  2   1   1\r\n   5  abc\r\n");
