@@ -23,7 +23,7 @@ QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 
 // Every message of the program has a single OK button and waits until it is pressed.
 void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+  QMessageBox box(icon, programTitle(), text, QMessageBox::Ok, parent);
   box.exec();
 }
 
@@ -44,7 +44,7 @@ class SystemDialogs : public Dialogs {
     showBox(parent, QMessageBox::Warning, text);
   }
   bool question(QWidget* parent, const QString& text) override {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+    QMessageBox box(QMessageBox::Question, programTitle(), text,
                     QMessageBox::NoButton, parent);
     QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
@@ -59,6 +59,8 @@ class SystemDialogs : public Dialogs {
 };
 
 }  // namespace
+
+QString programTitle() { return QStringLiteral("Pebbrix pracki domowe"); }
 
 Dialogs& systemDialogs() {
   static SystemDialogs dialogs;

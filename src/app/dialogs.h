@@ -27,3 +27,7 @@ class Dialogs {
 
 // The real dialogs: QFileDialog, QMessageBox, QApplication::beep, the system clock.
 Dialogs& systemDialogs();
+
+// The program's title, the caption of its message boxes. It is kept out of the application's
+// display name, which Qt would append to every window caption.
+QString programTitle();

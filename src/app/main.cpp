@@ -1,5 +1,5 @@
-// Program start: the application and its title, the five windows, and the event loop until the
-// start window closes.
+// Program start: the application, the five windows, and the event loop until the start window
+// closes. The program's title goes on its message boxes (programTitle), not on its windows.
 #include <QApplication>
 
 #include "app/program.h"
@@ -7,7 +7,6 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  application.setApplicationDisplayName(QStringLiteral("Pebbrix pracki domowe"));
   PebbrixProgram program(QCoreApplication::applicationDirPath(), systemDialogs());
   if (program.F1->endRequested()) return 1;
   program.F1->show();

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <exception>
 
 #include "app/app_context.h"
 #include "game/frame_loop.h"
@@ -30,12 +31,12 @@ class QtBoardPlatform : public Platform {
 
   void deliverEvents() override { QCoreApplication::processEvents(); }
   void present() override { board_.present(); }
-  // Waits in an event loop of its own, so the windows keep painting and the speed and quit
-  // buttons are handled while the game pauses between frames.
+  // Waits in an event loop of its own, so the windows keep painting; keys, clicks and the other
+  // windows' buttons wait for the top of the next frame, the only place the game takes them.
   void sleep(int milliseconds) override {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
   void showMessage(const std::string& text) override {
     if (dialogs_) dialogs_->information(&board_, QString::fromStdString(text));
@@ -109,8 +110,16 @@ TForm_pct::TForm_pct(AppContext& app, TForm1& testWindow, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(ScrollBox1);
   connect(Image, &BoardImage::pressed, this, &TForm_pct::ImageMouseDown);
+  app_.game.canvas = &canvas_;
+  app_.game.platform = platform_.get();
 
-  FormCreate();
+  // A failure in the creation is reported; the window is there all the same.
+  try {
+    FormCreate();
+  } catch (const std::exception& e) {
+    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
+  } catch (...) {
+  }
 }
 
 TForm_pct::~TForm_pct() {
@@ -120,8 +129,6 @@ TForm_pct::~TForm_pct() {
 
 void TForm_pct::FormCreate() {
   GameState& g = app_.game;
-  g.canvas = &canvas_;
-  g.platform = platform_.get();
   Empty_lab();
   g.pushWaiting = false;
   g.centred = false;
