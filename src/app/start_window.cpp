@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <exception>
 
 #include "app/app_context.h"
 #include "app/quit_icon.h"
@@ -54,7 +55,13 @@ TF1::TF1(AppContext& app, const QString& programFolder, QWidget* parent)
   connect(Btt_proj, &QPushButton::clicked, this, &TF1::Btt_projClick);
   connect(Btt_game, &QPushButton::clicked, this, &TF1::Btt_gameClick);
 
-  FormCreate(programFolder);
+  // A failure in the creation is reported and the program goes on with what was set up.
+  try {
+    FormCreate(programFolder);
+  } catch (const std::exception& e) {
+    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
+  } catch (...) {
+  }
 }
 
 void TF1::setWindows(TForm1proj* designer, TForm_proj_paleta* palette, TForm1* testWindow) {

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 
@@ -59,6 +60,9 @@ TForm1::TForm1(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
   // Every control sits on one panel that fills the window.
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(Panel1);
 
   SpButt_quit = new QToolButton(Panel1);
   SpButt_quit->setObjectName(QStringLiteral("SpButt_quit"));
@@ -75,7 +79,6 @@ TForm1::TForm1(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
   BT_diam2coll->setFont(pixelFont(BT_diam2coll, 16));
   setTextColour(BT_diam2coll, QColor(255, 0, 0));
   BT_diam2coll->setFocusPolicy(Qt::NoFocus);
-  count_.setButton(BT_diam2coll);
 
   Label1 = new QLabel(QStringLiteral("Spowolnienie : 6"), Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -120,7 +123,10 @@ TForm1::TForm1(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
   connect(SpinButton1Down, &QToolButton::clicked, this,
           [this] { guarded(&TForm1::SpinButton1DownClick); });
 
-  FormCreate();
+  count_.setButton(BT_diam2coll);
+  app_.game.countDisplay = &count_;
+  // A failure in the creation is reported; the window is there all the same.
+  guarded(&TForm1::FormCreate);
 }
 
 TForm1::~TForm1() {
@@ -142,7 +148,6 @@ void TForm1::FormCreate() {
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   BB_import->hide();
   resize(510, 90);
-  Panel1->setGeometry(0, 0, 510, 90);
   g.maxX = 6;
   g.maxY = 6;
   BT_diam2coll->hide();
@@ -159,7 +164,6 @@ void TForm1::FormCreate() {
   g.frameDelay = 30;
   slowdown = g.frameDelay / 5;
   g.frameStep = 1;
-  g.countDisplay = &count_;
 }
 
 bool TForm1::event(QEvent* event) {
@@ -222,6 +226,7 @@ void TForm1::open1Click() {
   BT_diam2coll->setText(QString::number(g.diamondsToCollect));
   g.diamondsCollected = 0;
   g.playerAlive = true;
+  g.gameOver = true;  // no game runs until Solve_btClick starts one
   rozmiar_pct();
   move(0, 0);
   Empty_lab();
@@ -239,6 +244,7 @@ void TForm1::Relo_labClick() {
   g.diamondsCollected = 0;
   BT_diam2coll->setText(QString::number(g.diamondsToCollect));
   g.playerAlive = true;
+  g.gameOver = true;
   rozmiar_pct();
   Empty_lab();
   g.quietEnd = false;
@@ -256,12 +262,16 @@ void TForm1::rozmiar_pct() {
 
 void TForm1::Empty_lab() {
   GameState& g = app_.game;
-  // Counters, flags, cleared layers, primed frame counter and step flags.
-  prepareGame(g);
+  g.motion.fill(g.maxX, g.maxY, 0);
+  g.claims.fill(g.maxX, g.maxY, 0);
+  g.impact.fill(g.maxX, g.maxY, 0);
   board_->newBoardPicture(g.tileSize * (g.maxX + 1), g.tileSize * (g.maxY + 1));
+  g.keyboardMode = false;
   Solve_bt->hide();
-  // No game runs until Solve_btClick starts one.
-  g.gameOver = true;
+  // Primed so that the first frame of the game runs a tick.
+  g.frameCounter = static_cast<std::uint8_t>(g.framesPerTick - g.frameStep);
+  ClearStepFlags(g);
+  g.ticksRun = 0;
 }
 
 bool TForm1::Reload(std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint8_t firstRow,

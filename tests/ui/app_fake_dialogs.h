@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct FakeDialogs : Dialogs {
   std::function<void(const QString&)> onError;
   bool answer = true;
   int beeps = 0;
+  bool clockFails = false;  // the clock throws, as a failing creation handler would
 
   QString getOpenFileName(QWidget*, const QString& folder, const QString& filter,
                           const QString& suffix) override {
@@ -58,7 +60,10 @@ struct FakeDialogs : Dialogs {
   }
   bool question(QWidget*, const QString&) override { return answer; }
   void beep() override { ++beeps; }
-  std::uint32_t clockSeed() override { return 1234; }
+  std::uint32_t clockSeed() override {
+    if (clockFails) throw std::runtime_error("zegar nie odpowiada");
+    return 1234;
+  }
 };
 
 // A distinct plain colour per picture file, so a drawn board can be told apart cell by cell.

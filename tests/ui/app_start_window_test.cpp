@@ -132,6 +132,20 @@ TEST(StartWindow, ProjektRunsTheDesignerAndThenClosesThePalette) {
   EXPECT_FALSE(p.Form_proj_paleta->isVisible());
 }
 
+TEST(StartWindow, FailureInAWindowsCreationIsReportedAndTheProgramGoesOn) {
+  ProgramFolder folder;
+  folder.dialogs.clockFails = true;  // the test window's creation seeds the lava from the clock
+  folder.create();
+  PebbrixProgram& p = *folder.program;
+  EXPECT_EQ(folder.dialogs.errors, QStringList{QStringLiteral("zegar nie odpowiada")});
+  ASSERT_TRUE(p.Form1 && p.Form_pct);
+  EXPECT_FALSE(p.F1->endRequested());
+  // The windows created after it are there and set up.
+  EXPECT_NE(p.app.game.canvas, nullptr);
+  EXPECT_NE(p.app.game.platform, nullptr);
+  EXPECT_NE(p.app.game.countDisplay, nullptr);
+}
+
 TEST(StartWindow, QuitButtonClosesTheStartWindow) {
   ProgramFolder folder;
   folder.create();

@@ -66,6 +66,65 @@ TEST_F(TestWindow, OpensWithItsControlsAsAtCreation) {
   EXPECT_EQ(Form1->findChild<QWidget*>(QStringLiteral("BT_diam2coll")), Form1->BT_diam2coll);
 }
 
+struct ControlLook {
+  const char* name;
+  QRect place;            // a label's size follows its text: only its corner counts
+  const char* text;
+  int pixelSize;          // 0: the window's own font
+  QColor colour;          // invalid: the window's own colour
+  bool tabStop;
+};
+void PrintTo(const ControlLook& c, std::ostream* os) { *os << c.name; }
+
+class TestWindowControl : public TestWindow, public ::testing::WithParamInterface<ControlLook> {};
+
+TEST_P(TestWindowControl, HasItsPlaceCaptionFontAndTabStop) {
+  const ControlLook& c = GetParam();
+  auto* control = Form1->findChild<QWidget*>(QString::fromLatin1(c.name));
+  ASSERT_TRUE(control);
+  EXPECT_EQ(control->parentWidget(), Form1->Panel1);
+  if (auto* label = qobject_cast<QLabel*>(control)) {
+    EXPECT_EQ(label->pos(), c.place.topLeft());
+    EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
+  } else {
+    EXPECT_EQ(control->geometry(), c.place);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+      EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
+    }
+  }
+  if (c.pixelSize) {
+    EXPECT_EQ(control->font().pixelSize(), c.pixelSize);
+  }
+  if (c.colour.isValid()) {
+    EXPECT_EQ(control->palette().color(QPalette::ButtonText), c.colour);
+  }
+  EXPECT_EQ((control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus, c.tabStop);
+}
+
+const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
+INSTANTIATE_TEST_SUITE_P(
+    Controls, TestWindowControl,
+    ::testing::Values(ControlLook{"SpButt_quit", {8, 8, 49, 49}, "", 0, {}, false},
+                      ControlLook{"Relo_lab", {64, 8, 137, 25}, "Otwórz ostatni:", 16, kBlue, true},
+                      ControlLook{"Label_last_opned", {64, 40, 0, 0}, "", 0, {}, false},
+                      ControlLook{"BT_diam2coll", {192, 8, 97, 25}, "do zebrania", 16, kRed, false},
+                      ControlLook{"Label1", {296, 16, 0, 0}, "Spowolnienie : 6", 11, {}, false},
+                      ControlLook{"SpinButton1", {400, 8, 20, 25}, "", 0, {}, false},
+                      ControlLook{"Solve_bt", {408, 40, 17, 17}, "s", 0, {}, false},
+                      ControlLook{"Load_lab", {432, 8, 65, 25}, "Otwórz", 16, kBlue, false},
+                      ControlLook{"Save_BMP", {432, 32, 65, 25}, "bmpSav", 16, kBlue, false},
+                      ControlLook{"BB_import", {296, 40, 49, 17}, "Import", 0, {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TestWindow, PanelFillsTheWindowAndTheOpenButtonHasTheFirstFocus) {
+  EXPECT_EQ(Form1->Panel1->geometry(), Form1->rect());
+  Form1->resize(600, 130);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form1->Panel1->geometry(), QRect(0, 0, 600, 130));
+  EXPECT_TRUE(Form1->Label1->font().bold());
+  EXPECT_EQ(Form1->focusWidget(), Form1->Load_lab);
+}
+
 TEST_F(TestWindow, ActivationShowsTheLastFileFromTheRecord) {
   const QString maze = folder.writeMaze(QStringLiteral("level1.maz"), kWinMaze, 1);
   std::string error;
