@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -149,7 +150,7 @@ TForm1proj::TForm1proj(AppContext& app, QWidget* parent)
   SpinSze = place(new TSpinEdit(Panel1), "SpinSze", 112, 32, 49, 22);
   SpinSze->setValue(8);
   for (TSpinEdit* spin : {SpinWys, SpinSze}) {
-    spin->setFont(sansFont(12));
+    spin->setFont(sansFont(11));
     spin->beep = [this] {
       if (app_.dialogs) app_.dialogs->beep();
     };
@@ -167,11 +168,8 @@ TForm1proj::TForm1proj(AppContext& app, QWidget* parent)
                     "Load_last", 168, 32, 129, 25);
   Label_last_opened = new QLabel(QStringLiteral("'-----------'"), Panel1);
   place(Label_last_opened, "Label_last_opened", 304, 40);
-  Save_lab = place(toolbarButton(Panel1, QStringLiteral("Zapisz dzieło"), QColor(255, 40, 40), 19),
-                   "Save_lab", 360, 8, 257, 49);
-  QFont saveFont = Save_lab->font();
-  saveFont.setBold(true);
-  Save_lab->setFont(saveFont);
+  Save_lab = place(toolbarButton(Panel1, QStringLiteral("Zapisz dzieło"), Qt::red, 19), "Save_lab",
+                   360, 8, 257, 49);
   connect(Creat_lab, &QPushButton::clicked, this, &TForm1proj::Creat_labClick);
   connect(Load_lab, &QPushButton::clicked, this, &TForm1proj::open1Click);
   connect(Load_last, &QPushButton::clicked, this, &TForm1proj::Load_lastClick);
@@ -439,6 +437,18 @@ void TForm1proj::resizeEvent(QResizeEvent* event) {
 
 void TForm1proj::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
-  FormMouseDown(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+  // Presses on the toolbar or beside the picture reach here from the child that ignored them;
+  // only a press on the window itself is the window's.
+  if (!childAt(pos))
+    FormMouseDown(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
   QDialog::mousePressEvent(event);
+}
+
+void TForm1proj::keyPressEvent(QKeyEvent* event) {
+  // The designer closes only by its quit button, a save or its close control, not by Escape.
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

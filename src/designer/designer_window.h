@@ -47,7 +47,7 @@ class TForm1proj : public QDialog, private DesignView {
 
   void Draw_tile(PictureList list, int left, int top, int image);
 
-  // The window's close control, the Escape key and the closing steps all end here.
+  // The window's close control and the closing steps end here.
   void reject() override;
 
  protected:
@@ -55,6 +55,7 @@ class TForm1proj : public QDialog, private DesignView {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void FormCreate();

@@ -8,7 +8,8 @@
 #include "designer/model/design_model.h"
 
 namespace {
-bool allowed(QChar c) { return c.isDigit() || c == u'+' || c == u'-'; }
+// Only the digits 0 to 9: other scripts' digits would make a text that reads as no number.
+bool allowed(QChar c) { return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'; }
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {

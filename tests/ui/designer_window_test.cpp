@@ -1,6 +1,7 @@
 // The designer and its palette, offscreen, driven through a fake of the dialogs: new maze,
 // placing tiles, the quota field, saving and opening, the size fields, the window sizes, the
 // palette's check marks, and leaving with unsaved changes.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -138,6 +139,96 @@ TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
   EXPECT_TRUE(palette->isVisible());
   EXPECT_EQ(palette->pos(), QPoint(1024 - 515 - 20, 768 - 106 - 20));
   EXPECT_EQ(designer->model().designGrid.at(7, 5), tile::ExitDoor);
+}
+
+TEST_F(Designer, ToolbarControlsHaveTheirPlacesTextsAndFonts) {
+  struct Case {
+    const char* name;
+    QRect place;  // a width of 0: the control takes the size of its text
+    const char* text;
+    int pixels;
+    QColor colour;  // of a button's text; invalid where the control has no colour of its own
+  };
+  const Case cases[] = {
+      {"SpButt_quit", {8, 8, 49, 49}, "", 11, {}},
+      {"Lb_wys", {64, 8, 0, 0}, "Wys =", 16, {}},
+      {"SpinWys", {112, 8, 49, 22}, "6", 11, {}},
+      {"Lb_sze", {64, 32, 0, 0}, "Szer =", 16, {}},
+      {"SpinSze", {112, 32, 49, 22}, "8", 11, {}},
+      {"Creat_lab", {168, 8, 57, 25}, "Nowy", 16, Qt::yellow},
+      {"Load_lab", {224, 8, 73, 25}, "Otwórz", 16, Qt::yellow},
+      {"Load_last", {168, 32, 129, 25}, "Otwórz ostatni :", 16, Qt::yellow},
+      {"Label_last_opened", {304, 40, 0, 0}, "'-----------'", 11, {}},
+      {"Save_lab", {360, 8, 257, 49}, "Zapisz dzieło", 19, Qt::red},
+  };
+  EXPECT_EQ(child<QWidget>("Panel1")->geometry().topLeft(), QPoint(0, 0));
+  EXPECT_EQ(child<QWidget>("Panel1")->height(), 64);
+  for (const Case& c : cases) {
+    QWidget* w = child<QWidget>(c.name);
+    if (!w) continue;
+    if (c.place.width() > 0) {
+      EXPECT_EQ(w->geometry(), c.place) << c.name;
+    } else {
+      EXPECT_EQ(w->pos(), c.place.topLeft()) << c.name;
+    }
+    QString text;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+    if (auto* spin = qobject_cast<TSpinEdit*>(w)) text = spin->text();
+    EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
+    EXPECT_EQ(w->font().pixelSize(), c.pixels) << c.name;
+    EXPECT_FALSE(w->font().bold()) << c.name;
+    if (c.colour.isValid()) {
+      EXPECT_EQ(w->palette().color(QPalette::ButtonText), c.colour) << c.name;
+    }
+  }
+}
+
+TEST_F(Designer, PressesOnTheToolbarOrBesideThePictureLeaveTheCursorCell) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(BB_wall)->click();
+  clickCell(2, 2);
+  struct Case {
+    const char* control;
+    QPoint at;
+  };
+  const Case cases[] = {
+      {"Panel1", {300, 40}},           // between the toolbar's controls
+      {"Lb_sze", {2, 2}},              // on a hidden control's place: the panel
+      {"ScrollBox1", {500, 100}},      // the empty area right of the picture
+  };
+  for (const Case& c : cases) {
+    QWidget* target = child<QWidget>(c.control);
+    if (auto* area = qobject_cast<QScrollArea*>(target)) target = area->viewport();
+    if (!target->isVisible()) target = target->parentWidget();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+      QMouseEvent press(QEvent::MouseButtonPress, c.at, target->mapToGlobal(QPointF(c.at)),
+                        button, button, Qt::NoModifier);
+      QApplication::sendEvent(target, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, c.at, target->mapToGlobal(QPointF(c.at)),
+                          button, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &release);
+      EXPECT_EQ(designer->model().cursorX, 2) << c.control;
+      EXPECT_EQ(designer->model().cursorY, 2) << c.control;
+    }
+  }
+  // So a Shift move over the picture still writes the first cell it enters.
+  const QPointF at(3 * 32 + 4, 2 * 32 + 4);
+  QMouseEvent move(QEvent::MouseMove, at, image()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::ShiftModifier);
+  QApplication::sendEvent(image(), &move);
+  EXPECT_EQ(designer->model().designGrid.at(3, 2), tile::Wall);
+}
+
+TEST_F(Designer, EscapeDoesNotCloseTheDesigner) {
+  for (bool editing : {false, true}) {
+    if (editing) child<QPushButton>("Creat_lab")->click();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(designer.get(), &escape);
+    EXPECT_TRUE(designer->isVisible()) << (editing ? "editing" : "idle");
+    EXPECT_EQ(child<QWidget>("Save_lab")->isVisible(), editing);
+  }
+  EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
 TEST_F(Designer, LargestMazeIsCutToTheScreenAndScrolls) {
@@ -298,15 +389,16 @@ TEST_F(Designer, SizeFieldsClampAndReachTheModelOnLeaving) {
 TEST_F(Designer, SizeFieldsRefuseOtherCharactersWithABeep) {
   TSpinEdit* spin = child<TSpinEdit>("SpinSze");
   spin->setText(QStringLiteral("12"));
-  for (const char* key : {"a", "x", ".", " "}) {
-    QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString::fromLatin1(key));
+  // Digits of other scripts are no digits of a number the field can read.
+  for (const char* key : {"a", "x", ".", " ", "\u0663", "\uff15"}) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString::fromUtf8(key));
     QApplication::sendEvent(spin, &e);
   }
-  EXPECT_EQ(dialogs.beeps, 4);
+  EXPECT_EQ(dialogs.beeps, 6);
   EXPECT_EQ(spin->text(), QStringLiteral("12"));
   QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
   QApplication::sendEvent(spin, &digit);
-  EXPECT_EQ(dialogs.beeps, 4);
+  EXPECT_EQ(dialogs.beeps, 6);
   spin->stepBy(1);
   EXPECT_EQ(spin->value(), spin->text().toInt());
 }
