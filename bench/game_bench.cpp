@@ -38,6 +38,7 @@ GameState busyGame() {
   std::string error;
   loadMazeTextIntoGame(g, formatMaze(busyMaze()), "bench", error);
   prepareGame(g);
+  startGame(g);
   g.random.seed(7);
   return g;
 }

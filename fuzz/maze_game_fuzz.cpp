@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GameState g;
   if (!loadMazeTextIntoGame(g, std::string(text), "fuzz", error)) std::abort();
   prepareGame(g);
+  startGame(g);
   g.random.seed(static_cast<std::uint32_t>(size));
   // The input's last bytes steer the player, one request before each tick.
   const Key keys[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Escape, Key::Other};

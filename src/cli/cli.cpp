@@ -196,6 +196,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   g.random.seed(static_cast<std::uint32_t>(seed));
   g.frameDelay = 0;
   prepareGame(g);
+  startGame(g);
 
   const bool layers = format == "layers";
   ScriptPlatform platform(g, out, std::move(events), static_cast<std::uint32_t>(ticks), trace,

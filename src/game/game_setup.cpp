@@ -52,9 +52,8 @@ bool loadMazeTextIntoGame(GameState& g, const std::string& text, const std::stri
 void prepareGame(GameState& g) {
   g.diamondsCollected = 0;
   g.playerAlive = true;
-  g.gameOver = false;
+  g.gameOver = true;  // no game runs until one is started
   g.quietEnd = false;
-  g.doorOpen = false;
   g.motion.fill(g.maxX, g.maxY, 0);
   g.claims.fill(g.maxX, g.maxY, 0);
   g.impact.fill(g.maxX, g.maxY, 0);
@@ -62,4 +61,9 @@ void prepareGame(GameState& g) {
   g.frameCounter = static_cast<std::uint8_t>(g.framesPerTick - g.frameStep);
   ClearStepFlags(g);
   g.ticksRun = 0;
+}
+
+void startGame(GameState& g) {
+  g.gameOver = false;
+  g.doorOpen = false;
 }

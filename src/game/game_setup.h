@@ -12,6 +12,9 @@ bool loadMazeIntoGame(GameState& g, const std::string& path, std::string& error)
 bool loadMazeTextIntoGame(GameState& g, const std::string& text, const std::string& name,
                           std::string& error);
 
-// Counters, flags, cleared layers, primed frame counter: everything between a load and the
-// board window's activation. Drawing the board is the caller's.
+// What every maze load prepares for the next game: counters and flags, cleared layers, primed
+// frame counter, cleared step flags. gameOver stays set until startGame. Drawing the board is the
+// caller's.
 void prepareGame(GameState& g);
+// The game starts: gameOver and doorOpen cleared. Then the board window's loop runs it.
+void startGame(GameState& g);

@@ -224,14 +224,11 @@ void TForm1::open1Click() {
   }
   if (!readMaze()) return;
   BT_diam2coll->setText(QString::number(g.diamondsToCollect));
-  g.diamondsCollected = 0;
-  g.playerAlive = true;
-  g.gameOver = true;  // no game runs until Solve_btClick starts one
+  prepareGame(g);  // counters and flags, cleared layers; no game runs until Solve_btClick
   rozmiar_pct();
   move(0, 0);
   Empty_lab();
   if (!Reload(0, g.maxX, 0, g.maxY)) return;
-  g.quietEnd = false;
   Save_BMP->show();
   Solve_btClick();
 }
@@ -241,13 +238,10 @@ void TForm1::Relo_labClick() {
   GameState& g = app_.game;
   ClearStepFlags(g);
   if (!readMaze()) return;
-  g.diamondsCollected = 0;
+  prepareGame(g);
   BT_diam2coll->setText(QString::number(g.diamondsToCollect));
-  g.playerAlive = true;
-  g.gameOver = true;
   rozmiar_pct();
   Empty_lab();
-  g.quietEnd = false;
   Save_BMP->show();
   if (!Reload(0, g.maxX, 0, g.maxY)) return;
   Solve_btClick();
@@ -260,18 +254,12 @@ void TForm1::rozmiar_pct() {
   board_->setOuterSize(width, height);
 }
 
+// The window's part of the preparation; the game's layers, frame counter and step flags were
+// prepared by prepareGame.
 void TForm1::Empty_lab() {
-  GameState& g = app_.game;
-  g.motion.fill(g.maxX, g.maxY, 0);
-  g.claims.fill(g.maxX, g.maxY, 0);
-  g.impact.fill(g.maxX, g.maxY, 0);
+  const GameState& g = app_.game;
   board_->newBoardPicture(g.tileSize * (g.maxX + 1), g.tileSize * (g.maxY + 1));
-  g.keyboardMode = false;
   Solve_bt->hide();
-  // Primed so that the first frame of the game runs a tick.
-  g.frameCounter = static_cast<std::uint8_t>(g.framesPerTick - g.frameStep);
-  ClearStepFlags(g);
-  g.ticksRun = 0;
 }
 
 bool TForm1::Reload(std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint8_t firstRow,
@@ -287,9 +275,7 @@ bool TForm1::Reload(std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint
 
 void TForm1::Solve_btClick() {
   if (!board_) return;
-  GameState& g = app_.game;
-  g.gameOver = false;
-  g.doorOpen = false;
+  startGame(app_.game);
   count_.setCountColour(kCountRed);
   Solve_bt->hide();
   BT_diam2coll->show();

@@ -50,6 +50,7 @@ void loadPicture(GameState& g, const std::vector<std::string>& rows, std::uint16
   if (!loadMazeTextIntoGame(g, mazText(rows, quota), "picture", error))
     throw std::runtime_error(error);
   prepareGame(g);
+  startGame(g);
 }
 
 GameState gameFromPicture(const std::vector<std::string>& rows, std::uint16_t quota) {
