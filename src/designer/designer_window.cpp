@@ -329,35 +329,32 @@ void TForm1proj::Save1Click() {
   reject();
 }
 
-void TForm1proj::SpinSzeChange() {
-  int v = SpinSze->value();
-  if (v > 80) {
-    v = 80;
-    SpinSze->setValue(80);
+namespace {
+// Keeps a size field within its bounds. A value below the least is raised only once the user is
+// no longer typing: the first digit of "12" would otherwise become 6 at once, and "12" could
+// never be typed. A value above the most can never become valid by typing on, so it is capped
+// at once.
+void clampSize(TSpinEdit* spin, int most, bool typingAllowed) {
+  int v = spin->value();
+  if (v > most) {
+    v = most;
+    spin->setValue(most);
   }
-  if (v < 6) {
-    v = 6;
-    SpinSze->setValue(6);
-  }
+  if (v < 6 && !(typingAllowed && spin->typing())) spin->setValue(6);
 }
+}  // namespace
 
-void TForm1proj::SpinWysChange() {
-  int v = SpinWys->value();
-  if (v > 60) {
-    v = 60;
-    SpinWys->setValue(60);
-  }
-  if (v < 6) {
-    v = 6;
-    SpinWys->setValue(6);
-  }
-}
+void TForm1proj::SpinSzeChange() { clampSize(SpinSze, 80, true); }
+
+void TForm1proj::SpinWysChange() { clampSize(SpinWys, 60, true); }
 
 void TForm1proj::SpinSzeExit() {
+  clampSize(SpinSze, 80, false);
   if (!hidingToolbar_) model_.designMaxX = static_cast<std::uint8_t>(SpinSze->value());
 }
 
 void TForm1proj::SpinWysExit() {
+  clampSize(SpinWys, 60, false);
   if (!hidingToolbar_) model_.designMaxY = static_cast<std::uint8_t>(SpinWys->value());
 }
 

@@ -47,7 +47,9 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  typing_ = true;
   QAbstractSpinBox::keyPressEvent(event);
+  typing_ = false;
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {

@@ -20,6 +20,8 @@ class TSpinEdit : public QAbstractSpinBox {
 
   // Called for every refused key.
   std::function<void()> beep;
+  // True while a typed key is changing the text (not the arrows or setValue).
+  bool typing() const { return typing_; }
 
  signals:
   void changed();  // the text has changed, by typing, by the arrows or by setValue
@@ -29,4 +31,7 @@ class TSpinEdit : public QAbstractSpinBox {
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool typing_ = false;
 };

@@ -386,6 +386,35 @@ TEST_F(Designer, SizeFieldsClampAndReachTheModelOnLeaving) {
   EXPECT_EQ(designer->model().designMaxY, 60);
 }
 
+TEST_F(Designer, SizeFieldsTakeTypedNumbersBelowTheLeastUntilLeft) {
+  struct Case {
+    const char* field;
+    const char* keys;
+    const char* whileTyping;
+    int model;
+  };
+  const Case cases[] = {
+      {"SpinSze", "12", "12", 12},  // the first digit is not raised to 6 on the way
+      {"SpinSze", "3", "3", 6},     // raised when the field is left
+      {"SpinWys", "75", "60", 60},  // too big is capped at once
+  };
+  for (const Case& c : cases) {
+    TSpinEdit* spin = child<TSpinEdit>(c.field);
+    spin->setText(QString());
+    spin->setText(QStringLiteral("6"));
+    spin->selectAll();
+    for (const char* k = c.keys; *k; ++k) {
+      QKeyEvent e(QEvent::KeyPress, Qt::Key_0 + (*k - '0'), Qt::NoModifier, QString(QChar(*k)));
+      QApplication::sendEvent(spin, &e);
+    }
+    EXPECT_EQ(spin->text(), QString::fromLatin1(c.whileTyping)) << c.field << " " << c.keys;
+    focus(spin, QEvent::FocusOut);
+    const int model = std::string(c.field) == "SpinSze" ? designer->model().designMaxX
+                                                        : designer->model().designMaxY;
+    EXPECT_EQ(model, c.model) << c.field << " " << c.keys;
+  }
+}
+
 TEST_F(Designer, SizeFieldsRefuseOtherCharactersWithABeep) {
   TSpinEdit* spin = child<TSpinEdit>("SpinSze");
   spin->setText(QStringLiteral("12"));
