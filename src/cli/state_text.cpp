@@ -3,22 +3,9 @@
 
 #include <cstdio>
 
-namespace {
-struct Glyph {
-  std::uint8_t code;
-  char c;
-  const char* name;
-};
-constexpr Glyph kGlyphs[] = {
-    {1, '.', "Empty"},           {5, '#', "Wall"},           {6, ':', "Grass"},
-    {8, '=', "Border wall"},     {22, 'P', "Player"},        {66, '*', "Diamond"},
-    {102, 'E', "Exit door"},     {104, 'O', "Stone"},        {111, 'B', "Butterfly"},
-    {112, 'b', "Hit butterfly"}, {113, 'x', "Bursting butterfly"},
-    {151, 'M', "Magic wall"},    {152, 'D', "Devil"},        {153, 'L', "Lava"},
-    {154, 'l', "Lava seed"},     {200, 'Q', "Bomb"},         {210, 'q', "Primed bomb"},
-    {220, '!', "Detonating bomb"}, {222, '~', "Fire"},       {0, ' ', "no tile (0)"},
-};
+#include "maze/tiles.h"
 
+namespace {
 void appendLayer(std::string& out, const char* title, const Grid& grid, const GameState& g) {
   out += title;
   out += '\n';
@@ -33,11 +20,7 @@ void appendLayer(std::string& out, const char* title, const Grid& grid, const Ga
 }
 }  // namespace
 
-char boardChar(std::uint8_t code) {
-  for (const Glyph& gl : kGlyphs)
-    if (gl.code == code) return gl.c;
-  return '?';
-}
+char boardChar(std::uint8_t code) { return tile::glyph(code); }
 
 std::string formatLayers(const GameState& g) {
   std::string out = "tick " + std::to_string(g.ticksRun) + "\n";
@@ -69,11 +52,11 @@ std::string formatBoard(const GameState& g) {
 std::string boardLegend() {
   std::string out = "legend:";
   int n = 0;
-  for (const Glyph& gl : kGlyphs) {
+  for (const tile::TileInfo* t = tile::begin(); t != tile::end(); ++t) {
     out += (n++ % 6 == 0) ? "\n  " : "  ";
-    out += gl.c;
+    out += t->glyph;
     out += ' ';
-    out += gl.name;
+    out += t->name;
   }
   out += "\n  ? any other code\n";
   return out;

@@ -26,10 +26,22 @@ constexpr std::uint8_t PrimedBomb = 210;
 constexpr std::uint8_t DetonatingBomb = 220;
 constexpr std::uint8_t Fire = 222;
 
-// True for the codes listed in the tile table (including the rule-only ones).
-bool isKnown(std::uint8_t code);
 // True for the codes a maze file written by the designer may hold.
 bool isFileCode(std::uint8_t code);
 // Short English name for tools ("Empty", "Border wall", ...); "?" for unknown codes.
 const char* name(std::uint8_t code);
+// One character per code, for text pictures of a maze ('.' Empty, '#' Wall, ...); '?' for
+// unknown codes.
+char glyph(std::uint8_t code);
+// The code a text-picture character stands for; false for characters that stand for none.
+bool codeForGlyph(char c, std::uint8_t& code);
+// Every code with its glyph and name, in table order, for legends.
+struct TileInfo {
+  std::uint8_t code;
+  const char* name;
+  bool fromFile;
+  char glyph;
+};
+const TileInfo* begin();
+const TileInfo* end();
 }  // namespace tile

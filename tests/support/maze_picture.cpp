@@ -6,33 +6,14 @@
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
 
-namespace {
-struct Glyph {
-  char c;
-  std::uint8_t code;
-};
-constexpr Glyph kGlyphs[] = {
-    {'.', tile::Empty},          {'#', tile::Wall},         {':', tile::Grass},
-    {'=', tile::BorderWall},     {'P', tile::Player},       {'*', tile::Diamond},
-    {'E', tile::ExitDoor},       {'O', tile::Stone},        {'B', tile::Butterfly},
-    {'b', tile::HitButterfly},   {'x', tile::BurstingButterfly},
-    {'M', tile::MagicWall},      {'D', tile::Devil},        {'L', tile::Lava},
-    {'l', tile::LavaSeed},       {'Q', tile::Bomb},         {'q', tile::PrimedBomb},
-    {'!', tile::DetonatingBomb}, {'~', tile::Fire},         {'0', tile::None},
-};
-}  // namespace
-
 std::uint8_t codeForChar(char c) {
-  for (const Glyph& g : kGlyphs)
-    if (g.c == c) return g.code;
-  throw std::invalid_argument(std::string("no tile for character ") + c);
+  std::uint8_t code = 0;
+  if (!tile::codeForGlyph(c, code))
+    throw std::invalid_argument(std::string("no tile for character ") + c);
+  return code;
 }
 
-char charForCode(std::uint8_t code) {
-  for (const Glyph& g : kGlyphs)
-    if (g.code == code) return g.c;
-  return '?';
-}
+char charForCode(std::uint8_t code) { return tile::glyph(code); }
 
 std::string mazText(const std::vector<std::string>& rows, int quota) {
   MazeFile maze;
