@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "cli/input_script.h"
+#include "cli/solve_command.h"
 #include "cli/state_text.h"
 #include "game/frame_loop.h"
 #include "game/game_setup.h"
@@ -22,6 +23,7 @@ Usage:
   pebbrix-cli run MAZE [--ticks N] [--seed S] [--input FILE] [--trace] [--format layers|board]
   pebbrix-cli check MAZE
   pebbrix-cli render MAZE OUT.png|OUT.bmp
+  pebbrix-cli solve MAZE [--seed S] [--time-limit SEC] [--max-ticks N] [--memory MB] [--out FILE]
   pebbrix-cli --help
 
 run
@@ -52,6 +54,21 @@ check
 render
   Draws MAZE as the test window's first drawing does, from the pictures in the pct32 folder
   beside this program, and saves it as PNG or BMP by OUT's extension.
+
+solve
+  Searches the game's own rules for keys that win MAZE and writes them as an input file for
+  "run --input" (with a "seed S" line) to FILE or standard output. One line on standard error
+  tells the answer, the states explored and the time; while it searches, progress is shown there
+  when it is a terminal. "not winnable" is said only when every state the keys can reach has
+  been explored (or the maze shows it at once); with lava that holds for the seed used.
+  --seed S         seed of the lava's random generator; without it the seed comes from the clock
+  --time-limit SEC give up after SEC seconds (default 60)
+  --max-ticks N    consider no game longer than N ticks (default 5000)
+  --memory MB      use at most about MB megabytes (default 2048)
+  --threads N      1 or 2 searches at once (default 2)
+  --out FILE       write the input file to FILE (replaced whole, or left as it was)
+  Exit status: 0 found, 3 not found within the limits, 4 not winnable, 1 when the maze cannot be
+  read or FILE cannot be written, 2 for a usage error.
 
 Exit status: 0 after a run, 1 when the maze cannot be read, 2 for a usage or input-file error.
 )";
@@ -280,6 +297,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (command == "run") return runCommand(args, out, err);
   if (command == "check") return checkCommand(args, out, err);
+  if (command == "solve") return solveCommand(args, out, err);
   if (command == "render") {
     if (args.size() != 3) return usage(err, "render needs a maze file and an output file");
     return renderMaze(args[1], args[2], "", err);

@@ -1,0 +1,237 @@
+// What the search knows about a maze beyond its rules.
+#include "solver/guidance.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "maze/tiles.h"
+
+namespace {
+
+// Cells the player can walk into, ignoring for the estimate that a falling object may have
+// claimed an Empty one for a moment.
+bool walkable(std::uint8_t code) {
+  return code == tile::Empty || code == tile::Grass || code == tile::Diamond ||
+         code == tile::ExitDoor || code == tile::Player;
+}
+
+bool inner(const GameState& g, int x, int y) {
+  return x >= 1 && x <= g.maxX - 1 && y >= 1 && y <= g.maxY - 1;
+}
+
+constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+}  // namespace
+
+Guide::Guide(const GameState& shape)
+    : seen_(kGridBytes, 0), dist_(kGridBytes, 0), queue_(kGridBytes, 0),
+      weight_(2u * (shape.maxX + shape.maxY)) {}
+
+std::uint32_t Guide::estimate(const GameState& g) {
+  const int needed = g.doorOpen ? 0 : int(g.diamondsToCollect) - int(g.diamondsCollected);
+  ++stamp_;
+  int head = 0, tail = 0;
+  const int start = Grid::index(g.playerX, g.playerY);
+  seen_[start] = stamp_;
+  dist_[start] = 0;
+  queue_[tail++] = start;
+  int available = 0;
+  std::uint32_t nearest = 0;
+  bool found = false;
+  const int door = Grid::index(g.doorX, g.doorY);
+  while (head < tail) {
+    const int at = queue_[head++];
+    const int x = at / kGridRows, y = at % kGridRows;
+    if (needed > 0) {
+      if (g.cells.bytes[at] == tile::Diamond) {
+        if (!found) nearest = dist_[at];
+        found = true;
+        ++available;
+      }
+    } else if (at == door) {
+      return dist_[at];
+    }
+    for (const auto& s : kSteps) {
+      const int nx = x + s[0], ny = y + s[1];
+      if (!inner(g, nx, ny)) continue;
+      const int next = Grid::index(nx, ny);
+      if (seen_[next] == stamp_) continue;
+      // The door's cell counts as reached even when something lies on it for now.
+      if (!walkable(g.cells.bytes[next]) && !(needed <= 0 && next == door)) continue;
+      seen_[next] = stamp_;
+      dist_[next] = static_cast<std::uint16_t>(dist_[at] + 1);
+      queue_[tail++] = next;
+    }
+  }
+  if (needed <= 0) return weight_;
+  const std::uint32_t missing = static_cast<std::uint32_t>(std::max(0, needed - available));
+  return weight_ * (static_cast<std::uint32_t>(needed) + missing) + (found ? nearest : weight_);
+}
+
+DugCellKey::DugCellKey(const GameState& shape)
+    : columns_(shape.maxX + 1), rows_(shape.maxY + 1), live_(kGridBytes, 0),
+      flooded_(kGridBytes, 0), queue_(kGridBytes, 0),
+      buffer_(static_cast<std::size_t>(3 * columns_ * rows_)) {}
+
+void DugCellKey::markAround(int x, int y) {
+  live_[Grid::index(x, y)] = 1;
+  for (const auto& s : kSteps) {
+    const int i = Grid::index(x + s[0], y + s[1]);
+    if (i >= 0 && i < kGridBytes) live_[i] = 1;
+  }
+}
+
+// Everything a creature (through Empty) or lava (through Empty and Grass) may reach from (x, y)
+// as the maze stands, with the cells around it.
+void DugCellKey::flood(const GameState& g, int x, int y, bool throughGrass) {
+  const int start = Grid::index(x, y);
+  if (flooded_[start] == stamp_) return;
+  flooded_[start] = stamp_;
+  int head = 0, tail = 0;
+  queue_[tail++] = start;
+  while (head < tail) {
+    const int at = queue_[head++];
+    const int cx = at / kGridRows, cy = at % kGridRows;
+    markAround(cx, cy);
+    for (const auto& s : kSteps) {
+      const int nx = cx + s[0], ny = cy + s[1];
+      if (!inner(g, nx, ny)) continue;
+      const int next = Grid::index(nx, ny);
+      if (flooded_[next] == stamp_) continue;
+      const std::uint8_t code = g.cells.bytes[next];
+      if (code != tile::Empty && !(throughGrass && code == tile::Grass)) continue;
+      flooded_[next] = stamp_;
+      queue_[tail++] = next;
+    }
+  }
+}
+
+void DugCellKey::hash(const GameState& g, std::uint64_t& first, std::uint64_t& second) {
+  ++stamp_;
+  const std::size_t area = static_cast<std::size_t>(Grid::index(g.maxX, g.maxY) + 1);
+  std::memset(live_.data(), 0, area);
+  for (int x = 1; x <= g.maxX - 1; ++x) {
+    for (int y = 1; y <= g.maxY - 1; ++y) {
+      const int at = Grid::index(x, y);
+      if (g.claims.bytes[at]) live_[at] = 1;
+      switch (g.cells.bytes[at]) {
+        case tile::Stone:
+        case tile::Diamond:
+        case tile::Bomb:
+        case tile::MagicWall: {
+          // Where it may fall, roll or be pushed to next: the band below it, down through the
+          // Empty cells it would fall through.
+          int bottom = y + 1;
+          while (bottom < g.maxY && g.cells.at(x, bottom) == tile::Empty) ++bottom;
+          for (int bx = x - 1; bx <= x + 1; ++bx)
+            for (int by = y; by <= bottom; ++by) {
+              const int i = Grid::index(bx, by);
+              if (i >= 0 && i < kGridBytes) live_[i] = 1;
+            }
+          break;
+        }
+        case tile::Butterfly:
+        case tile::Devil:
+          flood(g, x, y, false);
+          break;
+        case tile::Lava:
+          flood(g, x, y, true);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  std::uint8_t* out = buffer_.data();
+  for (int x = 0; x < columns_; ++x) {
+    const int at = Grid::index(x, 0);
+    for (int y = 0; y < rows_; ++y) {
+      std::uint8_t code = g.cells.bytes[at + y];
+      if (code == tile::Empty && !live_[at + y]) code = tile::Grass;
+      *out++ = code;
+    }
+    std::memcpy(out, g.motion.bytes.data() + at, static_cast<std::size_t>(rows_));
+    out += rows_;
+    std::memcpy(out, g.claims.bytes.data() + at, static_cast<std::size_t>(rows_));
+    out += rows_;
+  }
+  first = hashBytes(buffer_.data(), buffer_.size(), 0x51ed2701);
+  second = hashBytes(buffer_.data(), buffer_.size(), 0x2545f491);
+}
+
+bool diamondsStillToBeHad(const WorldStore& store, const std::uint32_t* ids, int columns,
+                          std::uint32_t& most) {
+  std::uint32_t diamonds = 0, stones = 0, butterflies = 0;
+  bool magicWall = false;
+  for (int x = 1; x + 1 < columns; ++x) {
+    const ColumnFacts& f = store.facts(ids[x]);
+    if (f.lava) return false;
+    diamonds += f.diamonds;
+    stones += f.stones;
+    butterflies += f.butterflies;
+    magicWall = magicWall || f.magicWall;
+  }
+  most = diamonds + 9 * butterflies + (magicWall ? stones : 0);
+  return true;
+}
+
+std::string whyNeverWinnable(const GameState& g) {
+  if (g.playerX == 0 && g.playerY == 0) return "the maze has no player";
+  if (g.diamondsToCollect == 0) return "the quota is 0, so the exit door never opens";
+  Position door;
+  if (!locateLast(g.cells, g.maxX, g.maxY, tile::ExitDoor, door)) return "the maze has no exit door";
+  if (!inner(g, g.doorX, g.doorY))
+    return "the exit door lies in the border ring, where the player never steps";
+
+  int diamonds = 0, stones = 0, butterflies = 0;
+  bool blasts = false, lava = false, magicWall = false;
+  for (int x = 1; x <= g.maxX - 1; ++x)
+    for (int y = 1; y <= g.maxY - 1; ++y) switch (g.cells.at(x, y)) {
+        case tile::Diamond: ++diamonds; break;
+        case tile::Butterfly: ++butterflies; blasts = true; break;
+        case tile::Bomb:
+        case tile::PrimedBomb:
+        case tile::DetonatingBomb:
+        case tile::HitButterfly:
+        case tile::BurstingButterfly:
+        case tile::Devil: blasts = true; break;
+        case tile::Lava:
+        case tile::LavaSeed: lava = true; break;
+        case tile::MagicWall: magicWall = true; break;
+        case tile::Stone: ++stones; break;
+        default: break;
+      }
+  const int most = diamonds + 9 * butterflies + (magicWall ? stones : 0);
+  if (!lava && most < g.diamondsToCollect)
+    return "the maze can yield at most " + std::to_string(most) + " diamonds, the quota is " +
+           std::to_string(g.diamondsToCollect);
+
+  // Without anything that can set off a blast (a blast that the player sets off, or that falls
+  // on the player, kills it), walls stand for ever: the player keeps to the cells they enclose.
+  if (blasts) return "";
+  std::vector<std::uint8_t> reached(kGridBytes, 0);
+  std::vector<int> queue{Grid::index(g.playerX, g.playerY)};
+  reached[queue[0]] = 1;
+  int reachable = 0;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int at = queue[head];
+    const int x = at / kGridRows, y = at % kGridRows;
+    if (g.cells.bytes[at] == tile::Diamond) ++reachable;
+    for (const auto& s : kSteps) {
+      const int nx = x + s[0], ny = y + s[1];
+      if (!inner(g, nx, ny)) continue;
+      const int next = Grid::index(nx, ny);
+      const std::uint8_t code = g.cells.bytes[next];
+      if (reached[next] || code == tile::Wall || code == tile::BorderWall ||
+          code == tile::MagicWall)
+        continue;
+      reached[next] = 1;
+      queue.push_back(next);
+    }
+  }
+  if (!reached[Grid::index(g.doorX, g.doorY)])
+    return "walls that nothing can break shut the player off from the exit door";
+  if (!lava && reachable + (magicWall ? stones : 0) < g.diamondsToCollect)
+    return "walls that nothing can break shut the player off from the diamonds the quota needs";
+  return "";
+}

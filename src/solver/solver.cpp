@@ -1,0 +1,228 @@
+// The solver's front: reads the maze, proves what can be proved at a glance, runs two searches
+// (one that merges far-off dug cells with grass and one that keeps every state apart, the only
+// one whose running out of states proves anything), and checks a win through the frame loop.
+#include "solver/solver.h"
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "game/frame_loop.h"
+#include "game/game_setup.h"
+#include "maze/tiles.h"
+#include "solver/search.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+const char* keyWord(Key key) {
+  switch (key) {
+    case Key::Left: return "left";
+    case Key::Up: return "up";
+    case Key::Right: return "right";
+    case Key::Down: return "down";
+    case Key::Escape: return "escape";
+    case Key::Other: break;
+  }
+  return "?";
+}
+
+// A game as the board window starts it: loaded, prepared, started, and with the frame loop's own
+// start (walk goal at the player, no target, no request) done.
+bool startedGame(GameState& g, const std::string& mazeText, const std::string& name,
+                 std::uint32_t seed, std::string& error) {
+  if (!loadMazeTextIntoGame(g, mazeText, name, error)) return false;
+  g.random.seed(seed);
+  g.frameDelay = 0;
+  prepareGame(g);
+  startGame(g);
+  g.goalX = g.playerX;
+  g.goalY = g.playerY;
+  g.targetX = 0;
+  g.targetY = 0;
+  g.requestPending = false;
+  return true;
+}
+
+// The frame loop's platform for a replay: keys of tick T in the frame that runs tick T, as
+// pebbrix-cli run delivers them; the game is quit once no key can win it any more.
+class ReplayPlatform : public Platform {
+ public:
+  ReplayPlatform(GameState& g, const std::vector<SolverKey>& input) : g_(g), input_(input) {
+    for (const SolverKey& k : input) lastTick_ = std::max(lastTick_, k.tick);
+  }
+  void deliverEvents() override {
+    if (g_.frameCounter + g_.frameStep != g_.framesPerTick) return;
+    const std::uint32_t tick = g_.ticksRun + 1;
+    while (next_ < input_.size() && input_[next_].tick <= tick) {
+      const SolverKey& k = input_[next_++];
+      if (k.tick == tick) FormKeyDown(g_, k.key);
+    }
+  }
+  void present() override {
+    // A key's step is taken in the tick after it; nothing the player does comes later.
+    if (!g_.gameOver && g_.ticksRun > lastTick_ + 1) {
+      g_.gameOver = true;
+      g_.quietEnd = true;
+    }
+  }
+  void sleep(int) override {}
+  void showMessage(const std::string& text) override {
+    if (text == "Gratulacje !") {
+      won = true;
+      wonAt = g_.ticksRun;
+    }
+  }
+  bool won = false;
+  std::uint32_t wonAt = 0;
+
+ private:
+  GameState& g_;
+  const std::vector<SolverKey>& input_;
+  std::size_t next_ = 0;
+  std::uint32_t lastTick_ = 0;
+};
+
+bool hasLava(const GameState& g) {
+  for (int x = 1; x < g.maxX; ++x)
+    for (int y = 1; y < g.maxY; ++y)
+      if (g.cells.at(x, y) == tile::Lava) return true;
+  return false;
+}
+
+std::string statesText(std::uint64_t states) {
+  return std::to_string(states) + (states == 1 ? " state" : " states");
+}
+
+}  // namespace
+
+bool replayWins(const std::string& mazeText, std::uint32_t seed,
+                const std::vector<SolverKey>& input, std::uint32_t* wonAtTick) {
+  GameState g;
+  std::string error;
+  if (!loadMazeTextIntoGame(g, mazeText, "replay", error)) return false;
+  g.random.seed(seed);
+  g.frameDelay = 0;
+  prepareGame(g);
+  startGame(g);
+  ReplayPlatform platform(g, input);
+  g.platform = &platform;
+  FormActivate(g);
+  // The win's message comes inside the tick that ran it, so ticksRun already counts it.
+  if (wonAtTick) *wonAtTick = platform.wonAt;
+  return platform.won;
+}
+
+std::string formatSolverInput(const std::vector<SolverKey>& input, std::uint32_t seed,
+                              const std::string& comment) {
+  std::ostringstream out;
+  if (!comment.empty()) out << "# " << comment << '\n';
+  out << "seed " << seed << '\n';
+  for (const SolverKey& k : input) out << k.tick << ' ' << keyWord(k.key) << '\n';
+  return out.str();
+}
+
+SolverResult solveMaze(const std::string& mazeText, const std::string& name, std::uint32_t seed,
+                       const SolverLimits& limits, const std::atomic<bool>* cancel,
+                       const std::function<void(const SolverProgress&)>& progress) {
+  const Clock::time_point start = Clock::now();
+  SolverResult result;
+  GameState root;
+  std::string error;
+  if (!startedGame(root, mazeText, name, seed, error)) {
+    result.answer = SolverAnswer::BadMaze;
+    result.why = error;
+    return result;
+  }
+  const std::string never = whyNeverWinnable(root);
+  if (!never.empty()) {
+    result.answer = SolverAnswer::NotWinnable;
+    result.why = never;
+    result.seconds = secondsSince(start);
+    return result;
+  }
+
+  SearchControl control;
+  control.cancel = cancel;
+  control.deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(limits.seconds));
+  SearchOptions merging, exact;
+  merging.mergeDugCells = true;
+  merging.maxTicks = exact.maxTicks = limits.maxTicks;
+  merging.memoryBytes = exact.memoryBytes = limits.memoryBytes / 2;
+  Search fast(root, merging, control);
+  Search whole(root, exact, control);
+
+  auto report = [&] {
+    if (progress) progress({control.states.load(), secondsSince(start)});
+  };
+  auto running = [](const Search& s) { return s.end() == SearchEnd::Running; };
+  if (limits.threads >= 2) {
+    std::thread helper([&] {
+      while (whole.run(1024) == SearchEnd::Running) {
+      }
+    });
+    Clock::time_point lastReport = start;
+    while (running(fast) || running(whole)) {
+      if (running(fast)) {
+        fast.run(64);
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      if (Clock::now() - lastReport >= std::chrono::milliseconds(250)) {
+        lastReport = Clock::now();
+        report();
+      }
+    }
+    helper.join();
+  } else {
+    Clock::time_point lastReport = start;
+    while (running(fast) || running(whole)) {
+      fast.run(64);
+      whole.run(64);
+      if (Clock::now() - lastReport >= std::chrono::milliseconds(250)) {
+        lastReport = Clock::now();
+        report();
+      }
+    }
+  }
+
+  result.states = control.states.load();
+  result.seconds = secondsSince(start);
+  for (const Search* s : {&fast, &whole}) {
+    if (s->end() != SearchEnd::Won) continue;
+    std::vector<SolverKey> input = s->winningInput();
+    std::uint32_t tick = 0;
+    if (replayWins(mazeText, seed, input, &tick)) {
+      result.answer = SolverAnswer::Found;
+      result.input = std::move(input);
+      result.ticks = tick;
+      return result;
+    }
+  }
+  if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) {
+    result.answer = SolverAnswer::NotWinnable;
+    result.why = "every state the keys can reach was explored (" + statesText(whole.states()) +
+                 ") and none wins";
+    if (hasLava(root))
+      result.why += "; the lava draws on the seed, so this holds for seed " + std::to_string(seed);
+    return result;
+  }
+  result.answer = SolverAnswer::NotFound;
+  if (cancel && cancel->load()) {
+    result.cancelled = true;
+    result.why = "cancelled";
+  } else if (whole.end() == SearchEnd::Exhausted) {
+    result.why = "no win within " + std::to_string(limits.maxTicks) + " ticks";
+  } else if (whole.end() == SearchEnd::OutOfMemory) {
+    result.why = "the memory limit was reached";
+  } else {
+    result.why = "the time limit was reached";
+  }
+  return result;
+}

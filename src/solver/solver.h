@@ -1,0 +1,68 @@
+// The solver: searches the game's own rules for keys that win a maze, or shows that no input can.
+//
+// It plays the game exactly as the frame loop does with scripted input: before each tick the
+// player may press nothing or one arrow key, then the tick runs. Every answer is honest: a win is
+// replayed through the frame loop before it is reported, and "cannot be won" is said only when
+// every state the keys can reach with this seed has been explored.
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/player.h"
+
+struct SolverLimits {
+  double seconds = 60;                         // wall-clock time
+  std::uint32_t maxTicks = 5000;               // no game longer than this is considered
+  std::size_t memoryBytes = std::size_t{2048} << 20;
+  int threads = 2;                             // 1: one search; 2: two different searches at once
+};
+
+struct SolverProgress {
+  std::uint64_t states = 0;  // states explored so far
+  double seconds = 0;        // since the start
+};
+
+enum class SolverAnswer {
+  Found,        // `input` wins; it has been replayed through the frame loop
+  NotFound,     // a limit was reached first (`why` says which), or the search was cancelled
+  NotWinnable,  // no input wins with this seed (`why` says how that is known)
+  BadMaze,      // the maze text could not be read (`why` is the reader's message)
+};
+
+// A key taken in the frame that runs `tick`, just before the tick: the "T key" line of an input
+// file.
+struct SolverKey {
+  std::uint32_t tick = 0;
+  Key key = Key::Other;
+  bool operator==(const SolverKey&) const = default;
+};
+
+struct SolverResult {
+  SolverAnswer answer = SolverAnswer::NotFound;
+  std::string why;
+  std::vector<SolverKey> input;  // Found: the winning keys, by tick
+  std::uint32_t ticks = 0;       // Found: the tick in which the player steps onto the door
+  std::uint64_t states = 0;      // states explored
+  double seconds = 0;
+  bool cancelled = false;        // NotFound because `cancel` was set
+};
+
+// Solves the maze given as .maz text (`name` is used in error messages) with the lava's random
+// generator seeded with `seed`. `cancel`, when set from another thread, stops the search within a
+// fraction of a second. `progress` is called from the calling thread about four times a second.
+SolverResult solveMaze(const std::string& mazeText, const std::string& name, std::uint32_t seed,
+                       const SolverLimits& limits, const std::atomic<bool>* cancel = nullptr,
+                       const std::function<void(const SolverProgress&)>& progress = {});
+
+// Plays `input` on the maze through the game's frame loop, as `pebbrix-cli run --input` does,
+// and tells whether the game is won ("Gratulacje !"). `wonAtTick` receives the tick of the win.
+bool replayWins(const std::string& mazeText, std::uint32_t seed,
+                const std::vector<SolverKey>& input, std::uint32_t* wonAtTick = nullptr);
+
+// The input as an input file: a comment, the "seed N" line and one "T key" line per key.
+std::string formatSolverInput(const std::vector<SolverKey>& input, std::uint32_t seed,
+                              const std::string& comment);
