@@ -23,11 +23,11 @@ constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 }  // namespace
 
-Guide::Guide(const GameState& shape)
-    : seen_(kGridBytes, 0), dist_(kGridBytes, 0), queue_(kGridBytes, 0),
-      weight_(2u * (shape.maxX + shape.maxY)) {}
+Guide::Guide(const GameState&)
+    : seen_(kGridBytes, 0), dist_(kGridBytes, 0), cost_(kGridBytes, 0), queue_(kGridBytes, 0),
+      buckets_(7) {}
 
-std::uint32_t Guide::estimate(const GameState& g) {
+Estimate Guide::estimate(const GameState& g, std::uint32_t hoped) {
   const int needed = g.doorOpen ? 0 : int(g.diamondsToCollect) - int(g.diamondsCollected);
   ++stamp_;
   int head = 0, tail = 0;
@@ -49,7 +49,7 @@ std::uint32_t Guide::estimate(const GameState& g) {
         ++available;
       }
     } else if (at == door) {
-      return dist_[at];
+      return {0, dist_[at]};
     }
     for (const auto& s : kSteps) {
       const int nx = x + s[0], ny = y + s[1];
@@ -63,9 +63,88 @@ std::uint32_t Guide::estimate(const GameState& g) {
       queue_[tail++] = next;
     }
   }
-  if (needed <= 0) return weight_;
+  if (needed <= 0) return {0, kNoWalk / 2 + std::min(kNoWalk / 2, wayThrough(g, true))};
   const std::uint32_t missing = static_cast<std::uint32_t>(std::max(0, needed - available));
-  return weight_ * (static_cast<std::uint32_t>(needed) + missing) + (found ? nearest : weight_);
+  const std::uint32_t unhoped = static_cast<std::uint32_t>(std::max(0, needed - int(hoped)));
+  return {2 * (static_cast<std::uint32_t>(needed) + missing) + unhoped,
+          found ? std::min(nearest, kNoWalk)
+                : kNoWalk / 2 + std::min(kNoWalk / 2, wayThrough(g, false))};
+}
+
+// When nothing can be walked to, the way toward it through what stands between, each cell that
+// is not walkable counted as several steps: toward the door, or toward whatever holds or may make
+// diamonds (a diamond shut off, lava, a butterfly, a magic wall). Near there, the search tries what
+// may open the way: pushing, digging under stones, setting off bombs.
+std::uint32_t Guide::wayThrough(const GameState& g, bool toDoor) {
+  constexpr std::uint32_t kThrough = 6;  // what one cell in the way costs
+  constexpr int kBuckets = kThrough + 1;
+  ++stamp_;
+  for (auto& b : buckets_) b.clear();
+  const int start = Grid::index(g.playerX, g.playerY);
+  const int door = Grid::index(g.doorX, g.doorY);
+  seen_[start] = stamp_;
+  cost_[start] = 0;
+  buckets_[0].push_back(start);
+  std::size_t waiting = 1;
+  for (std::uint32_t now = 0; waiting > 0; ++now) {
+    std::vector<std::int32_t>& bucket = buckets_[now % kBuckets];
+    for (std::size_t k = 0; k < bucket.size(); ++k) {
+      const int at = bucket[k];
+      --waiting;
+      if (cost_[at] != now) continue;  // reached more cheaply since
+      const std::uint8_t code = g.cells.bytes[at];
+      if (at != start &&
+          (toDoor ? at == door
+                  : code == tile::Diamond || code == tile::Lava || code == tile::Butterfly ||
+                        code == tile::MagicWall))
+        return now;
+      const int x = at / kGridRows, y = at % kGridRows;
+      for (const auto& s : kSteps) {
+        const int nx = x + s[0], ny = y + s[1];
+        if (!inner(g, nx, ny)) continue;
+        const int next = Grid::index(nx, ny);
+        const std::uint32_t cost = now + (walkable(g.cells.bytes[next]) ? 1 : kThrough);
+        if (seen_[next] == stamp_ && cost_[next] <= cost) continue;
+        seen_[next] = stamp_;
+        cost_[next] = cost;
+        buckets_[cost % kBuckets].push_back(next);
+        ++waiting;
+      }
+    }
+    bucket.clear();
+  }
+  return kNoWalk;
+}
+
+Novelty::Novelty(const GameState& shape)
+    : columns_(shape.maxX + 1), rows_(shape.maxY + 1),
+      words_((static_cast<std::size_t>(columns_ * rows_) * 32 + 63) / 64) {
+  std::fill(std::begin(kind_), std::end(kind_), 0xFF);
+}
+
+bool Novelty::novel(const GameState& g, std::uint32_t level) {
+  if (level >= seen_.size()) seen_.resize(level + 1);
+  std::vector<std::uint64_t>& seen = seen_[level];
+  if (seen.empty()) {
+    seen.assign(words_, 0);
+    memory_ += words_ * sizeof(std::uint64_t);
+  }
+  bool fresh = false;
+  std::size_t cell = 0;
+  for (int x = 0; x < columns_; ++x) {
+    const std::uint8_t* column = g.cells.bytes.data() + Grid::index(x, 0);
+    for (int y = 0; y < rows_; ++y, ++cell) {
+      std::uint8_t& kind = kind_[column[y]];
+      if (kind == 0xFF) kind = kinds_ < 31 ? kinds_++ : 31;  // rare codes share the last kind
+      const std::size_t bit = cell * 32 + kind;
+      const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+      if (!(seen[bit >> 6] & mask)) {
+        seen[bit >> 6] |= mask;
+        fresh = true;
+      }
+    }
+  }
+  return fresh;
 }
 
 DugCellKey::DugCellKey(const GameState& shape)
@@ -159,20 +238,17 @@ void DugCellKey::hash(const GameState& g, std::uint64_t& first, std::uint64_t& s
   second = hashBytes(buffer_.data(), buffer_.size(), 0x2545f491);
 }
 
-bool diamondsStillToBeHad(const WorldStore& store, const std::uint32_t* ids, int columns,
-                          std::uint32_t& most) {
-  std::uint32_t diamonds = 0, stones = 0, butterflies = 0;
-  bool magicWall = false;
+Tally tallyColumns(const WorldStore& store, const std::uint32_t* ids, int columns) {
+  Tally t;
   for (int x = 1; x + 1 < columns; ++x) {
     const ColumnFacts& f = store.facts(ids[x]);
-    if (f.lava) return false;
-    diamonds += f.diamonds;
-    stones += f.stones;
-    butterflies += f.butterflies;
-    magicWall = magicWall || f.magicWall;
+    t.diamonds += f.diamonds;
+    t.stones += f.stones;
+    t.butterflies += f.butterflies;
+    t.lava += f.lava;
+    t.magicWall = t.magicWall || f.magicWall;
   }
-  most = diamonds + 9 * butterflies + (magicWall ? stones : 0);
-  return true;
+  return t;
 }
 
 std::string whyNeverWinnable(const GameState& g) {

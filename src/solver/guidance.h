@@ -10,19 +10,49 @@
 
 // How far a state looks from a win, for the order of the search. Diamonds still needed weigh
 // most, then diamonds the player cannot walk to yet (so that making new ones, or opening the way
-// to them, counts as progress), then the walk to the nearest diamond, or to the door once it is
-// open.
+// to them, counts as progress), then diamonds not even hoped for (so that growing lava counts),
+// then the walk to the nearest diamond, or to the door once it is open.
+struct Estimate {
+  std::uint32_t level = 0;  // diamonds needed, twice, plus those out of reach and not hoped for
+  std::uint32_t walk = 0;   // steps to the nearest diamond, or to the door once it is open
+};
+
 class Guide {
  public:
+  static constexpr std::uint32_t kNoWalk = 0x7FFF;  // nothing to walk to
+
   explicit Guide(const GameState& shape);
-  std::uint32_t estimate(const GameState& g);
+  // `hoped`: the diamonds the state has and may yet make (Tally::hopedDiamonds).
+  Estimate estimate(const GameState& g, std::uint32_t hoped);
 
  private:
+  std::uint32_t wayThrough(const GameState& g, bool toDoor);
+
   std::vector<std::uint32_t> seen_;   // per grid byte: the stamp of the walk that reached it
   std::vector<std::uint16_t> dist_;   // per grid byte
+  std::vector<std::uint32_t> cost_;   // per grid byte, for wayThrough
   std::vector<std::int32_t> queue_;
+  std::vector<std::vector<std::int32_t>> buckets_;
   std::uint32_t stamp_ = 0;
-  std::uint32_t weight_;              // of one diamond, more than most walks
+};
+
+// Whether a state shows something that no earlier state of its level showed: a tile in a cell
+// where no such tile has stood. Among equally promising states, those that do something new with
+// the maze (a stone fallen somewhere new, a wall blown away, a cell never stood on) come first, so
+// the search tries each new thing once before it tries old things at new times.
+class Novelty {
+ public:
+  explicit Novelty(const GameState& shape);
+  bool novel(const GameState& g, std::uint32_t level);
+  std::size_t memoryBytes() const { return memory_; }
+
+ private:
+  int columns_, rows_;
+  std::size_t words_;  // per level: one bit for each cell and kind of tile
+  std::vector<std::vector<std::uint64_t>> seen_;
+  std::uint8_t kind_[256];
+  std::uint8_t kinds_ = 0;
+  std::size_t memory_ = 0;
 };
 
 // Two hashes of a state in which dug cells that nothing but the player will come near are taken
@@ -46,11 +76,24 @@ class DugCellKey {
   std::vector<std::uint8_t> buffer_;
 };
 
-// At most how many more diamonds the state can yield, from what its inner rows hold: the
-// diamonds, nine for each butterfly's diamond blast, and the stones when a magic wall can turn
-// them. Returns false when there is no bound (lava becomes diamonds).
-bool diamondsStillToBeHad(const WorldStore& store, const std::uint32_t* ids, int columns,
-                          std::uint32_t& most);
+// What the inner rows of a stored state hold, summed over its columns.
+struct Tally {
+  std::uint32_t diamonds = 0, stones = 0, butterflies = 0, lava = 0;
+  bool magicWall = false;
+
+  // At most how many more diamonds can be had: the diamonds, nine for each butterfly's diamond
+  // blast, and the stones when a magic wall can turn them. Without a bound (lava turns into
+  // diamonds) returns false.
+  bool mostDiamonds(std::uint32_t& most) const {
+    most = diamonds + 9 * butterflies + (magicWall ? stones : 0);
+    return lava == 0;
+  }
+  // The diamonds there are and those that lava and butterflies may yield, for the estimate.
+  std::uint32_t hopedDiamonds() const {
+    return diamonds + lava + 9 * butterflies + (magicWall ? stones : 0);
+  }
+};
+Tally tallyColumns(const WorldStore& store, const std::uint32_t* ids, int columns);
 
 // Why no input can ever win the loaded game, or "" when nothing shows it at a glance.
 std::string whyNeverWinnable(const GameState& g);

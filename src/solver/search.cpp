@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/frame_loop.h"
 #include "game/player.h"
+#include "maze/tiles.h"
 
 namespace {
 // Nothing first, so that of two equally promising moves the one that waits comes first. Escape is
@@ -21,7 +24,7 @@ bool won(const GameState& g) {
 
 Search::Search(const GameState& root, const SearchOptions& options, SearchControl& control)
     : options_(options), control_(control), work_(root), columns_(root.maxX + 1),
-      store_(root), guide_(root), childIds_(static_cast<std::size_t>(root.maxX + 1)) {
+      store_(root), guide_(root), novelty_(root), childIds_(static_cast<std::size_t>(root.maxX + 1)) {
   work_.canvas = nullptr;
   work_.platform = nullptr;
   work_.countDisplay = nullptr;
@@ -37,7 +40,7 @@ std::size_t Search::memoryBytes() const {
   const std::size_t blockBytes =
       (kBlockMask + 1) * (sizeof(Node) + sizeof(std::uint32_t) * static_cast<std::size_t>(columns_));
   return nodeBlocks_.size() * blockBytes + table_.capacity() * sizeof(std::uint32_t) +
-         open_.capacity() * sizeof(Open) + store_.memoryBytes();
+         open_.capacity() * sizeof(Open) + store_.memoryBytes() + novelty_.memoryBytes();
 }
 
 // Makes room for one more node, keeping within the memory limit; false when it cannot.
@@ -74,12 +77,6 @@ bool Search::makeRoom() {
   return true;
 }
 
-bool Search::lavaLives(const std::uint32_t* ids) const {
-  for (int x = 1; x + 1 < columns_; ++x)
-    if (store_.facts(ids[x]).lava) return true;
-  return false;
-}
-
 bool Search::known(const Node& n, const std::uint32_t* ids) const {
   const std::size_t mask = table_.size() - 1;
   for (std::size_t at = n.hash & mask; table_[at]; at = (at + 1) & mask) {
@@ -104,16 +101,15 @@ bool Search::store(std::uint32_t parent, Key key) {
   n.key = key;
   n.flags = captureFlags(work_);
   n.random = WorldStore::kNoRandom;
+  const Tally tally = tallyColumns(store_, ids, columns_);
   // The generator matters only while there is lava to draw for; lava never comes back.
-  if (lavaLives(ids))
+  if (tally.lava)
     n.random = store_.captureRandom(
         work_.random, parent == kNone ? WorldStore::kNoRandom : node(parent).random);
-  else if (!work_.doorOpen) {
-    std::uint32_t most = 0;
-    if (diamondsStillToBeHad(store_, ids, columns_, most) &&
-        work_.diamondsCollected + most < work_.diamondsToCollect)
-      return false;
-  }
+  std::uint32_t most = 0;
+  if (!work_.doorOpen && tally.mostDiamonds(most) &&
+      work_.diamondsCollected + most < work_.diamondsToCollect)
+    return false;
 
   std::uint64_t h = 0, check = 0;
   if (dugCells_) {
@@ -141,8 +137,24 @@ bool Search::store(std::uint32_t parent, Key key) {
   while (table_[at]) at = (at + 1) & mask;
   table_[at] = i + 1;
 
-  const std::uint64_t estimate = guide_.estimate(work_);
-  open_.push_back({(estimate << 32) | (arrivals_++ & 0xFFFFFFFFu), i});
+  const Estimate e = guide_.estimate(work_, tally.hopedDiamonds());
+  const std::uint64_t level = std::min<std::uint32_t>(e.level, 0xFFFF);
+  const bool novel = novelty_.novel(work_, static_cast<std::uint32_t>(level));
+  const std::uint64_t order = level << 48 | std::uint64_t{novel ? 0u : 1u} << 47 |
+                              std::uint64_t{e.walk} << 32 | (arrivals_++ & 0xFFFFFFFFu);
+  static const bool trace = std::getenv("PEBBRIX_SOLVER_TRACE");
+  if (trace && (order >> 32) < bestEstimate_) {
+    bestEstimate_ = order >> 32;
+    std::fprintf(stderr, "[%s] level %u walk %u tick %u collected %u states %u\n", dugCells_ ? "fast" : "whole",
+                 e.level, e.walk, work_.ticksRun, work_.diamondsCollected, count_);
+    if (std::getenv("PEBBRIX_SOLVER_BOARD")) {
+      for (int y = 0; y <= work_.maxY; ++y) {
+        for (int x = 0; x <= work_.maxX; ++x) std::fputc(tile::glyph(work_.cells.at(x, y)), stderr);
+        std::fputc('\n', stderr);
+      }
+    }
+  }
+  open_.push_back({order, i});
   std::push_heap(open_.begin(), open_.end(), std::greater<Open>());
   ++unreported_;
   return true;

@@ -87,7 +87,6 @@ class Search {
   bool store(std::uint32_t parent, Key key);
   bool known(const Node& n, const std::uint32_t* ids) const;
   bool makeRoom();
-  bool lavaLives(const std::uint32_t* ids) const;
   Node& node(std::uint32_t i) { return nodeBlocks_[i >> kBlockShift][i & kBlockMask]; }
   const Node& node(std::uint32_t i) const { return nodeBlocks_[i >> kBlockShift][i & kBlockMask]; }
   const std::uint32_t* ids(std::uint32_t i) const {
@@ -100,6 +99,7 @@ class Search {
   int columns_;
   WorldStore store_;
   Guide guide_;
+  Novelty novelty_;
   std::unique_ptr<DugCellKey> dugCells_;
 
   std::vector<std::unique_ptr<Node[]>> nodeBlocks_;
@@ -116,4 +116,5 @@ class Search {
   Key winningKey_ = Key::Other;
   std::uint32_t winTick_ = 0;
   bool cutByTicks_ = false;
+  std::uint64_t bestEstimate_ = ~0ull;
 };

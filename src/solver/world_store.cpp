@@ -142,7 +142,7 @@ void WorldStore::capture(const GameState& g, const std::uint32_t* parent, std::u
         case tile::Diamond: ++facts.diamonds; break;
         case tile::Stone: ++facts.stones; break;
         case tile::Butterfly: ++facts.butterflies; break;
-        case tile::Lava: facts.lava = true; break;
+        case tile::Lava: ++facts.lava; break;
         case tile::MagicWall: facts.magicWall = true; break;
         default: break;
       }

@@ -27,8 +27,8 @@ void restoreFlags(GameState& g, const WorldFlags& f);
 
 // What a column holds in the maze's inner rows, for bounds on the diamonds still to be had.
 struct ColumnFacts {
-  std::uint16_t diamonds = 0, stones = 0, butterflies = 0;
-  bool lava = false, magicWall = false;
+  std::uint16_t diamonds = 0, stones = 0, butterflies = 0, lava = 0;
+  bool magicWall = false;
 };
 
 class WorldStore {
