@@ -19,6 +19,16 @@ bool inner(const GameState& g, int x, int y) {
   return x >= 1 && x <= g.maxX - 1 && y >= 1 && y <= g.maxY - 1;
 }
 
+// A stone that may still fall to (x, y): above it, with only Empty or Grass between.
+bool stoneAbove(const GameState& g, int x, int y) {
+  for (int above = y - 1; above >= 1; --above) {
+    const std::uint8_t code = g.cells.at(x, above);
+    if (code == tile::Stone) return true;
+    if (code != tile::Empty && code != tile::Grass) return false;
+  }
+  return false;
+}
+
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 }  // namespace
@@ -93,12 +103,12 @@ std::uint32_t Guide::wayThrough(const GameState& g, bool toDoor) {
       --waiting;
       if (cost_[at] != now) continue;  // reached more cheaply since
       const std::uint8_t code = g.cells.bytes[at];
+      const int x = at / kGridRows, y = at % kGridRows;
       if (at != start &&
           (toDoor ? at == door
                   : code == tile::Diamond || code == tile::Lava || code == tile::Butterfly ||
-                        code == tile::MagicWall))
+                        (code == tile::MagicWall && stoneAbove(g, x, y))))
         return now;
-      const int x = at / kGridRows, y = at % kGridRows;
       for (const auto& s : kSteps) {
         const int nx = x + s[0], ny = y + s[1];
         if (!inner(g, nx, ny)) continue;
