@@ -35,7 +35,7 @@ constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 Guide::Guide(const GameState&)
     : seen_(kGridBytes, 0), dist_(kGridBytes, 0), cost_(kGridBytes, 0), queue_(kGridBytes, 0),
-      buckets_(7) {}
+      buckets_(13) {}
 
 Estimate Guide::estimate(const GameState& g, std::uint32_t hoped) {
   const int needed = g.doorOpen ? 0 : int(g.diamondsToCollect) - int(g.diamondsCollected);
@@ -86,8 +86,17 @@ Estimate Guide::estimate(const GameState& g, std::uint32_t hoped) {
 // diamonds (a diamond shut off, lava, a butterfly, a magic wall). Near there, the search tries what
 // may open the way: pushing, digging under stones, setting off bombs.
 std::uint32_t Guide::wayThrough(const GameState& g, bool toDoor) {
-  constexpr std::uint32_t kThrough = 6;  // what one cell in the way costs
+  // What one cell in the way costs: a bomb or a stone may be moved or may open the way, walls and
+  // the rest have to be blown away.
+  constexpr std::uint32_t kThrough = 12;
   constexpr int kBuckets = kThrough + 1;
+  auto stepCost = [&g](int cell) -> std::uint32_t {
+    const std::uint8_t code = g.cells.bytes[cell];
+    if (walkable(code)) return 1;
+    if (code == tile::Bomb) return 2;
+    if (code == tile::Stone) return 4;
+    return kThrough;
+  };
   ++stamp_;
   for (auto& b : buckets_) b.clear();
   const int start = Grid::index(g.playerX, g.playerY);
@@ -113,7 +122,7 @@ std::uint32_t Guide::wayThrough(const GameState& g, bool toDoor) {
         const int nx = x + s[0], ny = y + s[1];
         if (!inner(g, nx, ny)) continue;
         const int next = Grid::index(nx, ny);
-        const std::uint32_t cost = now + (walkable(g.cells.bytes[next]) ? 1 : kThrough);
+        const std::uint32_t cost = now + stepCost(next);
         if (seen_[next] == stamp_ && cost_[next] <= cost) continue;
         seen_[next] = stamp_;
         cost_[next] = cost;

@@ -15,6 +15,29 @@ namespace {
 // never pressed: it kills the player, and only a living player can step onto the door.
 constexpr Key kMoves[] = {Key::Other, Key::Right, Key::Left, Key::Down, Key::Up};
 
+// A key that leaves a standing player standing, with nothing else changed, gives the same state
+// as no key: the cell ahead is one the player can neither enter nor push.
+bool keyDoesNothing(const GameState& g, Key key) {
+  if (key == Key::Other || !NoStepFlags(g) || g.pushWaiting) return false;
+  int x = g.playerX, y = g.playerY;
+  switch (key) {
+    case Key::Right: ++x; break;
+    case Key::Left: --x; break;
+    case Key::Down: ++y; break;
+    case Key::Up: --y; break;
+    default: return false;
+  }
+  switch (g.cells.at(x, y)) {
+    case tile::Empty:
+    case tile::Grass:
+    case tile::Diamond:
+    case tile::ExitDoor:
+    case tile::Stone:
+    case tile::Bomb: return false;
+    default: return true;
+  }
+}
+
 bool won(const GameState& g) {
   // The door and win test is the only place that ends a game with the door open and the player on
   // the door's cell.
@@ -186,6 +209,7 @@ SearchEnd Search::run(std::uint64_t expansions) {
     }
     for (Key key : kMoves) {
       restore(parent);
+      if (keyDoesNothing(work_, key)) continue;
       if (key != Key::Other) FormKeyDown(work_, key);
       RunTick(work_);
       if (won(work_)) {
