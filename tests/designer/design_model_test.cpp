@@ -11,6 +11,7 @@
 
 #include "maze/tiles.h"
 #include "support/maze_picture.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -41,16 +42,6 @@ std::vector<std::string> picture(const DesignModel& m) {
     rows.push_back(row);
   }
   return rows;
-}
-
-fs::path tempDir() {
-  fs::path dir = fs::temp_directory_path() /
-                 ("pebbrix-design-" + std::string(::testing::UnitTest::GetInstance()
-                                                      ->current_test_info()
-                                                      ->name()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
 }
 
 std::string slurp(const fs::path& p) {
@@ -112,7 +103,8 @@ TEST(DesignModel, NewMazeDrawsTheWholePictureAndClearsTheChoice) {
 }
 
 TEST(DesignModel, LoadTakesTheFileSizesAndKeepsCellsOutsideThem) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   spit(dir / "small.maz", mazText({"#P#", "*E#"}, 4));
   DesignModel m;
   m.newMazeStep();  // 9 x 7 default maze
@@ -129,7 +121,8 @@ TEST(DesignModel, LoadTakesTheFileSizesAndKeepsCellsOutsideThem) {
 }
 
 TEST(DesignModel, FailedLoadChangesNothing) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   std::string tooWide = mazText({"P:E"}, 1);
   tooWide.replace(0, 3, " 81");  // 82 columns do not fit the grid
   spit(dir / "wide.maz", tooWide);
@@ -155,7 +148,8 @@ TEST(DesignModel, FailedLoadChangesNothing) {
 }
 
 TEST(DesignModel, SaveWritesTheRecordThenTheExactMazeBytes) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   DesignModel m;
   m.newMazeStep();
   m.diamondQuota = -5;
@@ -179,7 +173,8 @@ TEST(DesignModel, SaveWritesTheRecordThenTheExactMazeBytes) {
 }
 
 TEST(DesignModel, FailedSaveKeepsTheChanges) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   DesignModel m;
   m.newMazeStep();
   m.designGrid.set(2, 2, tile::Stone);
@@ -201,10 +196,11 @@ TEST(DesignModel, FailedSaveKeepsTheChanges) {
 
 TEST_F(NewMaze, PlacementWritesTheChosenTileAndRedrawsOneCell) {
   const std::pair<PaletteButton, std::uint8_t> cases[] = {
-      {PaletteDiamond, tile::Diamond}, {PaletteGrass, tile::Grass},     {PaletteEmpty, tile::Empty},
-      {PaletteWall, tile::Wall},    {PaletteStone, tile::Stone},     {PaletteButterfly, tile::Butterfly},
-      {PaletteBomb, tile::Bomb},    {PaletteDevil, tile::Devil},     {PaletteLava, tile::Lava},
-      {PaletteMagicWall, tile::MagicWall},
+      {PaletteDiamond, tile::Diamond}, {PaletteGrass, tile::Grass},
+      {PaletteEmpty, tile::Empty},     {PaletteWall, tile::Wall},
+      {PaletteStone, tile::Stone},     {PaletteButterfly, tile::Butterfly},
+      {PaletteBomb, tile::Bomb},       {PaletteDevil, tile::Devil},
+      {PaletteLava, tile::Lava},       {PaletteMagicWall, tile::MagicWall},
   };
   for (auto [button, code] : cases) {
     choose(button);
@@ -259,7 +255,8 @@ TEST_F(NewMaze, PlayerAndDoorMoveAsSingleTiles) {
 }
 
 TEST(DesignModel, PlacingAPlayerRemovesEveryLoadedPlayer) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   spit(dir / "two.maz", mazText({"=====", "=P:P=", "=:E:=", "====="}, 0));
   DesignModel m;
   RecordingView view;
@@ -310,7 +307,8 @@ TEST_F(NewMaze, QuickFillOutsideThePicture) {
 }
 
 TEST(DesignModel, DiamondCountIgnoresTheFrame) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   spit(dir / "d.maz", mazText({"=*===", "*:*:*", "=**:=", "====*"}, 0));
   DesignModel m;
   std::string error;

@@ -146,6 +146,8 @@ TEST_F(TestWindowTest, ActivationShowsTheLastFileFromTheRecord) {
 
 enum class Steer { Keys, Mouse };
 
+void PrintTo(Steer steer, std::ostream* os) { *os << (steer == Steer::Keys ? "keys" : "mouse"); }
+
 class TestWindowWin : public TestWindowTest, public ::testing::WithParamInterface<Steer> {};
 
 TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
@@ -206,7 +208,10 @@ TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
   EXPECT_EQ(testWindow->lastMazeLabel->text(), maze);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steering, TestWindowWin, ::testing::Values(Steer::Keys, Steer::Mouse));
+INSTANTIATE_TEST_SUITE_P(Steering, TestWindowWin, ::testing::Values(Steer::Keys, Steer::Mouse),
+                         [](const auto& info) {
+                           return info.param == Steer::Keys ? "keys" : "mouse";
+                         });
 
 TEST_F(TestWindowTest, MazeWithoutPlayerEndsAtOnce) {
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("empty.maz"),
