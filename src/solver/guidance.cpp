@@ -37,8 +37,9 @@ Guide::Guide(const GameState&)
     : seen_(kGridBytes, 0), dist_(kGridBytes, 0), cost_(kGridBytes, 0), queue_(kGridBytes, 0),
       buckets_(13) {}
 
-Estimate Guide::estimate(const GameState& g, std::uint32_t hoped) {
+Estimate Guide::estimate(const GameState& g, std::uint32_t hoped, bool lava) {
   const int needed = g.doorOpen ? 0 : int(g.diamondsToCollect) - int(g.diamondsCollected);
+  if (lava && needed > 0) hoped += lavaHope(g);
   ++stamp_;
   int head = 0, tail = 0;
   const int start = Grid::index(g.playerX, g.playerY);
@@ -79,6 +80,36 @@ Estimate Guide::estimate(const GameState& g, std::uint32_t hoped) {
   return {2 * (static_cast<std::uint32_t>(needed) + missing) + unhoped,
           found ? std::min(nearest, kNoWalk)
                 : kNoWalk / 2 + std::min(kNoWalk / 2, wayThrough(g, false))};
+}
+
+// The diamonds lava may become: every cell it can spread to, when all of them together are too few
+// to turn it into stones (more than three fifths of the inner cells); otherwise none. So lava
+// that breaks out of its pocket is no hope, however fast it grows.
+std::uint32_t Guide::lavaHope(const GameState& g) {
+  ++stamp_;
+  int tail = 0;
+  for (int x = 1; x <= g.maxX - 1; ++x)
+    for (int y = 1; y <= g.maxY - 1; ++y) {
+      const int at = Grid::index(x, y);
+      if (g.cells.bytes[at] != tile::Lava) continue;
+      seen_[at] = stamp_;
+      queue_[tail++] = at;
+    }
+  for (int head = 0; head < tail; ++head) {
+    const int at = queue_[head];
+    const int x = at / kGridRows, y = at % kGridRows;
+    for (const auto& s : kSteps) {
+      const int nx = x + s[0], ny = y + s[1];
+      if (!inner(g, nx, ny)) continue;
+      const int next = Grid::index(nx, ny);
+      const std::uint8_t code = g.cells.bytes[next];
+      if (seen_[next] == stamp_ || (code != tile::Empty && code != tile::Grass)) continue;
+      seen_[next] = stamp_;
+      queue_[tail++] = next;
+    }
+  }
+  const int inside = (g.maxX - 1) * (g.maxY - 1);
+  return 5 * tail > 3 * inside ? 0 : static_cast<std::uint32_t>(tail);
 }
 
 // When nothing can be walked to, the way toward it through what stands between, each cell that

@@ -22,11 +22,13 @@ class Guide {
   static constexpr std::uint32_t kNoWalk = 0x7FFF;  // nothing to walk to
 
   explicit Guide(const GameState& shape);
-  // `hoped`: the diamonds the state has and may yet make (Tally::hopedDiamonds).
-  Estimate estimate(const GameState& g, std::uint32_t hoped);
+  // `hoped`: the diamonds the state has and may yet make (Tally::hopedDiamonds); with `lava`,
+  // what the lava may become is added.
+  Estimate estimate(const GameState& g, std::uint32_t hoped, bool lava);
 
  private:
   std::uint32_t wayThrough(const GameState& g, bool toDoor);
+  std::uint32_t lavaHope(const GameState& g);
 
   std::vector<std::uint32_t> seen_;   // per grid byte: the stamp of the walk that reached it
   std::vector<std::uint16_t> dist_;   // per grid byte
@@ -88,9 +90,10 @@ struct Tally {
     most = diamonds + 9 * butterflies + (magicWall ? stones : 0);
     return lava == 0;
   }
-  // The diamonds there are and those that lava and butterflies may yield, for the estimate.
+  // The diamonds there are and those that butterflies and a magic wall may yield, for the
+  // estimate (lava's share needs the maze: Guide::lavaHope).
   std::uint32_t hopedDiamonds() const {
-    return diamonds + lava + 9 * butterflies + (magicWall ? stones : 0);
+    return diamonds + 9 * butterflies + (magicWall ? stones : 0);
   }
 };
 Tally tallyColumns(const WorldStore& store, const std::uint32_t* ids, int columns);

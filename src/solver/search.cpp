@@ -53,7 +53,10 @@ Search::Search(const GameState& root, const SearchOptions& options, SearchContro
   work_.countDisplay = nullptr;
   if (options_.mergeDugCells) dugCells_ = std::make_unique<DugCellKey>(root);
   table_.assign(std::size_t{1} << 16, 0);
-  makeRoom();
+  if (!makeRoom()) {
+    end_ = SearchEnd::OutOfMemory;
+    return;
+  }
   store(kNone, Key::Other);
 }
 
@@ -160,7 +163,7 @@ bool Search::store(std::uint32_t parent, Key key) {
   while (table_[at]) at = (at + 1) & mask;
   table_[at] = i + 1;
 
-  const Estimate e = guide_.estimate(work_, tally.hopedDiamonds());
+  const Estimate e = guide_.estimate(work_, tally.hopedDiamonds(), tally.lava > 0);
   const std::uint64_t level = std::min<std::uint32_t>(e.level, 0xFFFF);
   const bool novel = novelty_.novel(work_, static_cast<std::uint32_t>(level));
   const std::uint64_t order = level << 48 | std::uint64_t{novel ? 0u : 1u} << 47 |
