@@ -1,0 +1,138 @@
+// pebbrix-cli solve: the input it writes wins when run plays it, and its exit status tells the
+// answer.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "cli/cli.h"
+#include "support/maze_picture.h"
+#include "support/temp_folder.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result cli(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = runCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string sampleMaze(const std::string& name) {
+  return (fs::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze" / (name + ".maz")).string();
+}
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool hasLine(const std::string& text, const std::string& wanted) {
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line))
+    if (line == wanted) return true;
+  return false;
+}
+
+// The small sample mazes, each solved in a moment; the large ones are timed in the benchmark.
+class SolvedSample : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SolvedSample, IsWonWhenRunPlaysTheSolversInput) {
+  TempFolder temp;
+  const std::string maze = sampleMaze(GetParam());
+  const fs::path input = temp.path() / "solution.in";
+  const Result solved = cli({"solve", maze, "--seed", "2026", "--out", input.string()});
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  EXPECT_EQ(solved.out, "");
+  EXPECT_EQ(solved.err.rfind("found: wins at tick ", 0), 0u) << solved.err;
+  const std::string text = readText(input);
+  EXPECT_TRUE(hasLine(text, "seed 2026")) << text;
+
+  const Result run = cli({"run", maze, "--input", input.string(), "--ticks", "5000"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(hasLine(run.out, "message Gratulacje !")) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleMazes, SolvedSample,
+                         ::testing::Values("01-first-steps", "02-mind-the-stones", "03-landslide",
+                                           "04-push-on", "05-magic-wall", "06-butterfly-shafts",
+                                           "07-devils-below", "08-bomb-chains",
+                                           "09-lava-pockets"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+TEST(SolveCommand, WritesTheInputToStandardOutputWithoutOut) {
+  TempFolder temp;
+  const fs::path maze = temp.path() / "corridor.maz";
+  std::ofstream(maze, std::ios::binary) << mazText({"======", "=P*.E=", "======"}, 1);
+  const Result r = cli({"solve", maze.string(), "--seed", "9"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(hasLine(r.out, "seed 9")) << r.out;
+  EXPECT_TRUE(hasLine(r.out, "1 right")) << r.out;
+}
+
+struct StatusCase {
+  const char* name;
+  std::vector<std::string> rows;  // empty: no maze file at all
+  int quota;
+  std::vector<std::string> options;
+  int status;
+  const char* message;  // the start of what standard error says
+};
+
+class SolveStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(SolveStatus, TellsTheAnswer) {
+  const StatusCase& c = GetParam();
+  TempFolder temp;
+  const fs::path maze = temp.path() / "maze.maz";
+  if (!c.rows.empty()) std::ofstream(maze, std::ios::binary) << mazText(c.rows, c.quota);
+  std::vector<std::string> args = {"solve", maze.string()};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  const Result r = cli(args);
+  EXPECT_EQ(r.status, c.status) << r.err;
+  EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+const std::vector<std::string> kWalledOffDoor = {
+    "==========",
+    "=P:*::*::=",
+    "=::::::===",
+    "=::::::=E=",
+    "==========",
+};
+const std::vector<std::string> kLongWalk = {
+    "============",
+    "=P::*:::::E=",
+    "============",
+};
+
+const StatusCase kStatusCases[] = {
+    {"NotWinnable", kWalledOffDoor, 2, {}, 4, "not winnable: "},
+    {"NotFoundWithinTheTicks", kLongWalk, 1, {"--max-ticks", "5"}, 3,
+     "not found: no win within 5 ticks"},
+    {"MissingMaze", {}, 0, {}, 1, "maze.maz"},
+    {"UnknownOption", kLongWalk, 1, {"--fast"}, 2, "unknown option \"--fast\""},
+    {"ThreeThreads", kLongWalk, 1, {"--threads", "3"}, 2, "--threads takes 1 or 2"},
+    {"NoTime", kLongWalk, 1, {"--time-limit", "0"}, 2, "--time-limit takes"},
+    {"TooLittleMemory", kLongWalk, 1, {"--memory", "8"}, 2, "--memory takes"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, SolveStatus, ::testing::ValuesIn(kStatusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
