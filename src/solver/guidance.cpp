@@ -34,8 +34,8 @@ constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 }  // namespace
 
 Guide::Guide(const GameState&)
-    : seen_(kGridBytes, 0), dist_(kGridBytes, 0), cost_(kGridBytes, 0), queue_(kGridBytes, 0),
-      buckets_(13) {}
+    : seen_(kGridBytes, 0), dist_(kGridBytes, 0), queue_(kGridBytes, 0), kinds_(kGridBytes, 0),
+      field_(kGridBytes, kNoWalk), buckets_(13) {}
 
 Estimate Guide::estimate(const GameState& g, std::uint32_t hoped, bool lava) {
   const int needed = g.doorOpen ? 0 : int(g.diamondsToCollect) - int(g.diamondsCollected);
@@ -117,53 +117,66 @@ std::uint32_t Guide::lavaHope(const GameState& g) {
 // diamonds (a diamond shut off, lava, a butterfly, a magic wall). Near there, the search tries what
 // may open the way: pushing, digging under stones, setting off bombs.
 std::uint32_t Guide::wayThrough(const GameState& g, bool toDoor) {
-  // What one cell in the way costs: a bomb or a stone may be moved or may open the way, walls and
-  // the rest have to be blown away.
-  constexpr std::uint32_t kThrough = 12;
-  constexpr int kBuckets = kThrough + 1;
-  auto stepCost = [&g](int cell) -> std::uint32_t {
-    const std::uint8_t code = g.cells.bytes[cell];
-    if (walkable(code)) return 1;
-    if (code == tile::Bomb) return 2;
-    if (code == tile::Stone) return 4;
-    return kThrough;
-  };
-  ++stamp_;
-  for (auto& b : buckets_) b.clear();
-  const int start = Grid::index(g.playerX, g.playerY);
+  // What entering a cell costs: a bomb or a stone may be moved or may open the way, walls and the
+  // rest have to be blown away.
+  constexpr std::uint8_t kCost[4] = {1, 2, 4, 12};
+  constexpr int kBuckets = 13;
+  constexpr std::uint8_t kTarget = 8;  // kinds: 1 + the cost's index, and this for a target
+  // The field of costs toward the targets depends only on what each cell costs and which cells are
+  // targets, so it is kept while the player only walks and digs.
+  const int area = Grid::index(g.maxX, g.maxY) + 1;
   const int door = Grid::index(g.doorX, g.doorY);
-  seen_[start] = stamp_;
-  cost_[start] = 0;
-  buckets_[0].push_back(start);
-  std::size_t waiting = 1;
-  for (std::uint32_t now = 0; waiting > 0; ++now) {
-    std::vector<std::int32_t>& bucket = buckets_[now % kBuckets];
-    for (std::size_t k = 0; k < bucket.size(); ++k) {
-      const int at = bucket[k];
-      --waiting;
-      if (cost_[at] != now) continue;  // reached more cheaply since
+  std::uint8_t* kinds = kinds_.data();
+  std::memset(kinds, 0, static_cast<std::size_t>(area));
+  for (int x = 1; x <= g.maxX - 1; ++x)
+    for (int y = 1; y <= g.maxY - 1; ++y) {
+      const int at = Grid::index(x, y);
       const std::uint8_t code = g.cells.bytes[at];
-      const int x = at / kGridRows, y = at % kGridRows;
-      if (at != start &&
-          (toDoor ? at == door
-                  : code == tile::Diamond || code == tile::Lava || code == tile::Butterfly ||
-                        (code == tile::MagicWall && stoneAbove(g, x, y))))
-        return now;
-      for (const auto& s : kSteps) {
-        const int nx = x + s[0], ny = y + s[1];
-        if (!inner(g, nx, ny)) continue;
-        const int next = Grid::index(nx, ny);
-        const std::uint32_t cost = now + stepCost(next);
-        if (seen_[next] == stamp_ && cost_[next] <= cost) continue;
-        seen_[next] = stamp_;
-        cost_[next] = cost;
-        buckets_[cost % kBuckets].push_back(next);
+      std::uint8_t kind = walkable(code) ? 0 : code == tile::Bomb ? 1 : code == tile::Stone ? 2 : 3;
+      const bool target = toDoor ? at == door
+                                 : code == tile::Diamond || code == tile::Lava ||
+                                       code == tile::Butterfly ||
+                                       (code == tile::MagicWall && stoneAbove(g, x, y));
+      kinds[at] = static_cast<std::uint8_t>((1 + kind) | (target ? kTarget : 0));
+    }
+  const std::uint64_t key = hashBytes(kinds, static_cast<std::size_t>(area), toDoor ? 1 : 2);
+  if (key != fieldKey_) {
+    fieldKey_ = key;
+    std::fill(field_.begin(), field_.begin() + area, kNoWalk);
+    for (auto& b : buckets_) b.clear();
+    std::size_t waiting = 0;
+    // From the targets outward, each cell's field being the cost of entering it and going on from
+    // there; so a target costs what entering it costs.
+    for (int at = 0; at < area; ++at)
+      if (kinds[at] & kTarget) {
+        field_[at] = kCost[(kinds[at] & 7) - 1];
+        buckets_[field_[at]].push_back(at);
         ++waiting;
       }
+    for (std::uint32_t now = 0; waiting > 0 && now < kNoWalk; ++now) {
+      std::vector<std::int32_t>& bucket = buckets_[now % kBuckets];
+      for (std::size_t k = 0; k < bucket.size(); ++k) {
+        const int at = bucket[k];
+        --waiting;
+        if (field_[at] != now) continue;  // reached more cheaply since
+        const int x = at / kGridRows, y = at % kGridRows;
+        for (const auto& st : kSteps) {
+          const int nx = x + st[0], ny = y + st[1];
+          if (!inner(g, nx, ny)) continue;
+          const int next = Grid::index(nx, ny);
+          const std::uint32_t cost = now + kCost[(kinds[next] & 7) - 1];
+          if (field_[next] <= cost) continue;
+          field_[next] = static_cast<std::uint16_t>(cost);
+          buckets_[cost % kBuckets].push_back(next);
+          ++waiting;
+        }
+      }
+      bucket.clear();
     }
-    bucket.clear();
   }
-  return kNoWalk;
+  // The player's own cell is walkable: entering it is not part of the way.
+  const std::uint32_t here = field_[Grid::index(g.playerX, g.playerY)];
+  return here == kNoWalk ? kNoWalk : here - 1;
 }
 
 Novelty::Novelty(const GameState& shape)
@@ -297,7 +310,11 @@ Tally tallyColumns(const WorldStore& store, const std::uint32_t* ids, int column
     t.butterflies += f.butterflies;
     t.lava += f.lava;
     t.magicWall = t.magicWall || f.magicWall;
+    t.restless = t.restless || f.restless;
   }
+  // Claims and creatures on the border ring are rare, but they too may move.
+  for (int x : {0, columns - 1})
+    t.restless = t.restless || store.facts(ids[x]).restless;
   return t;
 }
 

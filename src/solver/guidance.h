@@ -32,8 +32,12 @@ class Guide {
 
   std::vector<std::uint32_t> seen_;   // per grid byte: the stamp of the walk that reached it
   std::vector<std::uint16_t> dist_;   // per grid byte
-  std::vector<std::uint32_t> cost_;   // per grid byte, for wayThrough
   std::vector<std::int32_t> queue_;
+  // wayThrough's field: per grid byte the cost of the way to the nearest target, for the maze
+  // whose kinds of cells hash to fieldKey_.
+  std::vector<std::uint8_t> kinds_;
+  std::vector<std::uint16_t> field_;
+  std::uint64_t fieldKey_ = 0;
   std::vector<std::vector<std::int32_t>> buckets_;
   std::uint32_t stamp_ = 0;
 };
@@ -82,6 +86,7 @@ class DugCellKey {
 struct Tally {
   std::uint32_t diamonds = 0, stones = 0, butterflies = 0, lava = 0;
   bool magicWall = false;
+  bool restless = false;  // something moves or will move by itself
 
   // At most how many more diamonds can be had: the diamonds, nine for each butterfly's diamond
   // blast, and the stones when a magic wall can turn them. Without a bound (lava turns into

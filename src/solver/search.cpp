@@ -128,6 +128,8 @@ bool Search::store(std::uint32_t parent, Key key) {
   n.flags = captureFlags(work_);
   n.random = WorldStore::kNoRandom;
   const Tally tally = tallyColumns(store_, ids, columns_);
+  // Before the first tick nothing has been planned yet, so the start is never at rest.
+  n.resting = parent != kNone && !tally.restless;
   // The generator matters only while there is lava to draw for; lava never comes back.
   if (tally.lava)
     n.random = store_.captureRandom(
@@ -210,7 +212,10 @@ SearchEnd Search::run(std::uint64_t expansions) {
       cutByTicks_ = true;
       continue;
     }
+    // A player who stands in a world at rest and presses nothing finds the same state again.
+    const bool idle = node(parent).resting && playerStands(node(parent).flags);
     for (Key key : kMoves) {
+      if (key == Key::Other && idle) continue;
       restore(parent);
       if (keyDoesNothing(work_, key)) continue;
       if (key != Key::Other) FormKeyDown(work_, key);

@@ -70,6 +70,7 @@ class Search {
     std::uint32_t random;  // the generator's id while lava lives
     WorldFlags flags;
     Key key;               // pressed before `tick`
+    bool resting;          // nothing will move unless the player does
   };
   struct Open {
     std::uint64_t order;  // estimate, then first come first served

@@ -75,6 +75,10 @@ WorldFlags captureFlags(const GameState& g) {
   return f;
 }
 
+bool playerStands(const WorldFlags& f) {
+  return !(f.bits & (kRight | kUp | kLeft | kDown | kRequest | kPushWaiting));
+}
+
 void restoreFlags(GameState& g, const WorldFlags& f) {
   g.playerX = f.playerX;
   g.playerY = f.playerY;
@@ -137,6 +141,8 @@ void WorldStore::capture(const GameState& g, const std::uint32_t* parent, std::u
     if (!added) continue;
     // The inner rows only: nothing on the border ring ever moves, bursts or is collected.
     ColumnFacts facts;
+    for (int y = 0; y < rows_; ++y)
+      if (claims[y]) facts.restless = true;
     for (int y = 1; y + 1 < rows_; ++y) {
       switch (cells[y]) {
         case tile::Diamond: ++facts.diamonds; break;
@@ -144,6 +150,26 @@ void WorldStore::capture(const GameState& g, const std::uint32_t* parent, std::u
         case tile::Butterfly: ++facts.butterflies; break;
         case tile::Lava: ++facts.lava; break;
         case tile::MagicWall: facts.magicWall = true; break;
+        default: break;
+      }
+      switch (cells[y]) {
+        case tile::Diamond:
+        case tile::Stone:
+        case tile::Bomb:
+          if (motion[y] >= 1 && motion[y] <= 4) facts.restless = true;
+          break;
+        case tile::MagicWall:
+          if (motion[y]) facts.restless = true;
+          break;
+        case tile::Butterfly:
+        case tile::HitButterfly:
+        case tile::BurstingButterfly:
+        case tile::Devil:
+        case tile::Lava:
+        case tile::LavaSeed:
+        case tile::PrimedBomb:
+        case tile::DetonatingBomb:
+        case tile::Fire: facts.restless = true; break;
         default: break;
       }
     }

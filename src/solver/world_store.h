@@ -23,12 +23,17 @@ struct WorldFlags {
 };
 
 WorldFlags captureFlags(const GameState& g);
+// No step planned, no request waiting, no push waiting: the player stands.
+bool playerStands(const WorldFlags& f);
 void restoreFlags(GameState& g, const WorldFlags& f);
 
-// What a column holds in the maze's inner rows, for bounds on the diamonds still to be had.
+// What a column holds in the maze's inner rows, for bounds on the diamonds still to be had, and
+// whether anything in it moves or will move by itself (a planned move, a claim, a creature, lava,
+// a blast under way).
 struct ColumnFacts {
   std::uint16_t diamonds = 0, stones = 0, butterflies = 0, lava = 0;
   bool magicWall = false;
+  bool restless = false;
 };
 
 class WorldStore {

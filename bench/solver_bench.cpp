@@ -1,0 +1,101 @@
+// Benchmarks of the solver: how many states a search stores per second on a small and on the
+// largest sample maze, and how long the solver takes for each sample maze.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/game_setup.h"
+#include "maze/maze_file.h"
+#include "maze/tiles.h"
+#include "solver/search.h"
+#include "solver/solver.h"
+
+namespace {
+
+std::string sampleText(const std::string& name) {
+  std::string text, error;
+  const auto path = std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze" / (name + ".maz");
+  if (!readWholeFile(path.string(), text, error)) throw std::runtime_error(error);
+  return text;
+}
+
+// A sample maze with its exit door taken away, so the search never ends by winning, started as the
+// solver starts a game.
+GameState endlessGame(const std::string& name) {
+  MazeFile maze;
+  std::string error;
+  if (!parseMaze(sampleText(name), name, maze, error)) throw std::runtime_error(error);
+  for (int x = 0; x <= maze.maxX; ++x)
+    for (int y = 0; y <= maze.maxY; ++y)
+      if (maze.grid.at(x, y) == tile::ExitDoor) maze.grid.set(x, y, tile::Grass);
+  GameState g;
+  loadMazeTextIntoGame(g, formatMaze(maze), name, error);
+  g.random.seed(1);
+  prepareGame(g);
+  startGame(g);
+  g.goalX = g.playerX;
+  g.goalY = g.playerY;
+  return g;
+}
+
+// States stored per second by one search on one core; ticks run are about four per state.
+void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCells) {
+  const GameState root = endlessGame(maze);
+  SearchOptions options;
+  options.mergeDugCells = mergeDugCells;
+  options.memoryBytes = std::size_t{1} << 30;
+  std::uint64_t states = 0;
+  auto control = std::make_unique<SearchControl>();
+  control->deadline = std::chrono::steady_clock::time_point::max();
+  auto search = std::make_unique<Search>(root, options, *control);
+  for (auto _ : state) {
+    const std::uint64_t before = search->states();
+    if (search->run(64) != SearchEnd::Running) {
+      state.PauseTiming();
+      search = std::make_unique<Search>(root, options, *control);
+      state.ResumeTiming();
+      continue;
+    }
+    states += search->states() - before;
+  }
+  state.counters["states/s"] = benchmark::Counter(static_cast<double>(states),
+                                                  benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(BM_SearchStates, small_06_merging, "06-butterfly-shafts", true)
+    ->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(BM_SearchStates, small_06_exact, "06-butterfly-shafts", false)
+    ->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(BM_SearchStates, largest_12_merging, "12-the-great-deep", true)
+    ->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(BM_SearchStates, largest_12_exact, "12-the-great-deep", false)
+    ->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The whole solver, both searches on two threads, as `pebbrix-cli solve --seed 1` runs it.
+void BM_Solve(benchmark::State& state, const char* maze) {
+  const std::string text = sampleText(maze);
+  SolverLimits limits;
+  limits.seconds = 60;
+  SolverResult result;
+  for (auto _ : state) result = solveMaze(text, maze, 1, limits);
+  state.counters["found"] = result.answer == SolverAnswer::Found ? 1 : 0;
+  state.counters["ticks"] = result.ticks;
+  state.counters["states"] = static_cast<double>(result.states);
+  state.SetLabel(result.answer == SolverAnswer::Found ? "found" : result.why);
+}
+BENCHMARK_CAPTURE(BM_Solve, 01, "01-first-steps")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 02, "02-mind-the-stones")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 03, "03-landslide")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 04, "04-push-on")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 05, "05-magic-wall")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 06, "06-butterfly-shafts")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 07, "07-devils-below")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 08, "08-bomb-chains")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 09, "09-lava-pockets")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 10, "10-crossroads")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 11, "11-the-quarry")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Solve, 12, "12-the-great-deep")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
