@@ -1,7 +1,6 @@
 // The designer's undoable steps, painting by dragging and picking a tile, without a window.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,9 +8,9 @@
 #include "designer/model/design_model.h"
 #include "maze/tiles.h"
 #include "support/maze_picture.h"
+#include "support/temp_folder.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 // Shows the design as a picture would: a new picture is blank ('0'), a redrawn cell shows its
 // tile, a cell whose code has no picture keeps what its square showed.
@@ -65,25 +64,13 @@ std::vector<std::string> freshlyDrawn(const DesignModel& m) {
   return rows;
 }
 
-struct TempDir {
-  fs::path path = fs::temp_directory_path() /
-                  ("pebbrix-edit-" + std::string(::testing::UnitTest::GetInstance()
-                                                     ->current_test_info()
-                                                     ->name()));
-  TempDir() {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
-
 struct Designer : ::testing::Test {
   DesignModel m;
   ShownPicture shown{m};
   std::vector<DesignEdit> done;  // the undo history, oldest first
   void SetUp() override {
     m.view = &shown;
-    m.Empty_lab();  // as the window's creation leaves it
+    m.clearDesign();  // as the window's creation leaves it
   }
 
   void choose(PaletteButton b) {
@@ -105,27 +92,27 @@ struct Designer : ::testing::Test {
 };
 
 TEST_F(Designer, EveryStepUndoesAndRedoesToTheExactDesign) {
-  const TempDir dir;
-  std::ofstream(dir.path / "odd.maz", std::ios::binary)
+  const TempFolder dir;
+  std::ofstream(dir.path() / "odd.maz", std::ios::binary)
       << mazText({"=====", "=P0E=", "=*:*=", "====="}, 2);  // code 0 has no picture
   std::vector<std::string> states{bytes()};
   auto remember = [&] { states.push_back(bytes()); };
   step([&] { m.newMazeStep(); });  // "Nowy": 9 x 7
   remember();
-  choose(BB_wall);
+  choose(PaletteWall);
   click(3, 2);
   remember();
-  choose(BB_pebb);
+  choose(PalettePlayer);
   click(6, 1);  // moves the player: two cells in one step
   remember();
-  choose(BB_diam);
+  choose(PaletteDiamond);
   step([&] {  // a dragged stroke
     m.FormMouseDown(MouseButton::Left, false, 2 * 32 + 4, 3 * 32 + 4);
     m.ImageDrag(4 * 32 + 30, 3 * 32 + 4);
     m.ImageDrag(6 * 32 + 2, 5 * 32 + 2);
   });
   remember();
-  choose(BB_ston);
+  choose(PaletteStone);
   step([&] {  // a Shift quick-fill stroke
     m.ImageMouseMove(true, 7 * 32 + 1, 1 * 32 + 1);
     m.ImageMouseMove(true, 7 * 32 + 1, 2 * 32 + 1);
@@ -136,11 +123,11 @@ TEST_F(Designer, EveryStepUndoesAndRedoesToTheExactDesign) {
   m.markSaved();  // saved here
   step([&] {      // a load that takes another size
     std::string error;
-    ASSERT_TRUE(m.loadMaze((dir.path / "odd.maz").string(), error)) << error;
+    ASSERT_TRUE(m.loadMaze((dir.path() / "odd.maz").string(), error)) << error;
     m.newMazeStep();
   });
   remember();
-  choose(BB_empt);
+  choose(PaletteEmpty);
   click(2, 1);  // paints over the cell without a picture
   remember();
   step([&] {
@@ -169,7 +156,7 @@ TEST_F(Designer, EveryStepUndoesAndRedoesToTheExactDesign) {
 
 TEST_F(Designer, UndoBackToTheSavedDesignClearsTheMark) {
   step([&] { m.newMazeStep(); });
-  choose(BB_wall);
+  choose(PaletteWall);
   click(2, 2);
   m.markSaved();
   click(3, 3);
@@ -185,7 +172,7 @@ TEST_F(Designer, UndoBackToTheSavedDesignClearsTheMark) {
   // own save again, and a later save of the new one is remembered across undo and redo.
   const std::size_t nowy = done.size();
   step([&] { m.newMazeStep(); });
-  choose(BB_wall);  // a new maze clears the choice
+  choose(PaletteWall);  // a new maze clears the choice
   click(4, 4);
   ASSERT_EQ(done.size(), nowy + 2);
   m.markSaved();
@@ -202,9 +189,9 @@ TEST_F(Designer, UndoBackToTheSavedDesignClearsTheMark) {
 TEST_F(Designer, StepsThatChangeNothingAreNoEdit) {
   step([&] { m.newMazeStep(); });
   done.clear();
-  choose(BB_pebb);
+  choose(PalettePlayer);
   click(1, 1);  // the player onto its own cell
-  choose(BB_gras);
+  choose(PaletteGrass);
   click(4, 4);  // grass onto grass
   step([&] { m.diamondQuota = m.diamondQuota; });
   EXPECT_TRUE(done.empty());
@@ -234,7 +221,7 @@ TEST(CellsCrossed, FollowThePathWithoutGaps) {
 
 TEST_F(Designer, DraggingPaintsEveryCrossedCellOnce) {
   m.newMazeStep();
-  choose(BB_wall);
+  choose(PaletteWall);
   m.FormMouseDown(MouseButton::Left, false, 32 + 10, 32 + 10);
   m.ImageDrag(32 + 25, 32 + 20);  // still the press cell: nothing yet
   EXPECT_FALSE(m.dragged());
@@ -257,7 +244,7 @@ TEST_F(Designer, DraggingPaintsEveryCrossedCellOnce) {
 
 TEST_F(Designer, DraggingThePlayerMovesIt) {
   m.newMazeStep();
-  choose(BB_pebb);
+  choose(PalettePlayer);
   m.FormMouseDown(MouseButton::Left, false, 3 * 32, 3 * 32);
   m.ImageDrag(5 * 32, 3 * 32);
   EXPECT_EQ(picture(m)[1], "=:::::::=");
@@ -274,15 +261,15 @@ TEST_F(Designer, PickFindsThePaletteButtonOfTheTile) {
     PaletteButton button;
   };
   const Case cases[] = {
-      {32 + 3, 32 + 3, true, BB_pebb},   {7 * 32, 5 * 32 + 31, true, BB_door},
-      {2 * 32, 2 * 32, true, BB_lawa},   {4 * 32, 4 * 32, true, BB_gras},
-      {0, 0, false, BB_diam},            // the frame's Border wall is not on the palette
-      {3 * 32 + 1, 2 * 32 + 1, false, BB_diam},  // a code without a tile
-      {9 * 32, 32, false, BB_diam},      // beyond the last column
-      {-1, 32, false, BB_diam},
+      {32 + 3, 32 + 3, true, PalettePlayer},   {7 * 32, 5 * 32 + 31, true, PaletteExit},
+      {2 * 32, 2 * 32, true, PaletteLava},   {4 * 32, 4 * 32, true, PaletteGrass},
+      {0, 0, false, PaletteDiamond},            // the frame's Border wall is not on the palette
+      {3 * 32 + 1, 2 * 32 + 1, false, PaletteDiamond},  // a code without a tile
+      {9 * 32, 32, false, PaletteDiamond},      // beyond the last column
+      {-1, 32, false, PaletteDiamond},
   };
   for (const Case& c : cases) {
-    PaletteButton b = BB_diam;
+    PaletteButton b = PaletteDiamond;
     EXPECT_EQ(m.pickAt(c.x, c.y, b), c.found) << c.x << "," << c.y;
     if (c.found) {
       EXPECT_EQ(b, c.button) << c.x << "," << c.y;
