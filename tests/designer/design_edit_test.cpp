@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@
 #include "maze/tiles.h"
 #include "support/maze_picture.h"
 #include "support/temp_folder.h"
+
+// Readable failures for the placement table.
+void PrintTo(const ScreenRect& r, std::ostream* os) {
+  *os << r.x << "," << r.y << " " << r.width << "x" << r.height;
+}
 
 namespace {
 
@@ -278,3 +284,26 @@ TEST_F(Designer, PickFindsThePaletteButtonOfTheTile) {
 }
 
 }  // namespace
+
+TEST(PalettePlace, BesideTheDesignerInsideTheAvailableArea) {
+  struct Case {
+    const char* name;
+    ScreenRect available, designer;
+    ScreenRect place;
+  };
+  const Case cases[] = {
+      {"right of it", {0, 0, 1920, 1040}, {0, 0, 640, 319}, {640, 0, 515, 106}},
+      {"below it", {0, 0, 1024, 768}, {0, 0, 640, 319}, {0, 319, 515, 106}},
+      {"below it, pulled in from the right", {0, 0, 1024, 768}, {600, 0, 300, 319},
+       {509, 319, 515, 106}},
+      {"right of it, pulled up from the bottom", {0, 0, 1920, 1040}, {0, 1000, 640, 200},
+       {640, 934, 515, 106}},
+      {"over a picture that fills the screen", {0, 0, 1024, 768}, {0, 0, 1024, 768},
+       {489, 642, 515, 106}},
+      {"an area below a panel", {0, 28, 1024, 740}, {0, 0, 1024, 700}, {489, 642, 515, 106}},
+      {"an area smaller than the palette", {0, 0, 400, 300}, {0, 0, 400, 300},
+       {0, 174, 515, 106}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(palettePlace(c.available, c.designer, 515, 106), c.place) << c.name;
+}

@@ -343,6 +343,22 @@ WindowSize designWindowSize(std::uint8_t maxX, std::uint8_t maxY, int tileSize, 
   return size;
 }
 
+ScreenRect palettePlace(const ScreenRect& available, const ScreenRect& designer, int width,
+                        int height) {
+  const int right = available.x + available.width, bottom = available.y + available.height;
+  auto inside = [&](int x, int y) {
+    // The far edges first, so that a palette larger than the area keeps its top left in view.
+    x = std::max(std::min(x, right - width), available.x);
+    y = std::max(std::min(y, bottom - height), available.y);
+    return ScreenRect{x, y, width, height};
+  };
+  if (designer.x + designer.width + width <= right)
+    return inside(designer.x + designer.width, designer.y);
+  if (designer.y + designer.height + height <= bottom)
+    return inside(designer.x, designer.y + designer.height);
+  return inside(right - width - 20, bottom - height - 20);
+}
+
 bool parseQuota(std::string_view text, std::int32_t& value, int& errorPosition) {
   const std::size_t n = text.size();
   std::size_t i = 0;

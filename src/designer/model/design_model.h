@@ -44,6 +44,12 @@ void drawDesignCells(const Grid& grid, int tileSize, std::uint8_t firstX, std::u
 
 enum class MouseButton { Left, Right, Middle };
 
+// A rectangle on the screen, in pixels.
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const ScreenRect&) const = default;
+};
+
 // The cells that a straight pointer path from pixel (x0, y0) to pixel (x1, y1) crosses, in the
 // order it crosses them, from the start's cell to the end's; neighbours share a side, so a line of
 // cells painted along it has no gaps. Cells may lie off the maze (negative or too far).
@@ -70,6 +76,8 @@ struct DesignModel {
   std::array<bool, kPaletteButtonCount> paletteFlags{};
   std::uint16_t screenWidth = 1024;
   std::uint16_t screenHeight = 768;
+  // The part of the screen that windows may use (without panels and docks), for the palette.
+  ScreenRect availableArea{0, 0, 1024, 768};
   std::uint8_t tileSize = 32;
 
   // The cursor cell. Kept wider than a byte so that a position far right of or below the picture
@@ -180,6 +188,13 @@ struct WindowSize {
 };
 WindowSize designWindowSize(std::uint8_t maxX, std::uint8_t maxY, int tileSize, int screenWidth,
                             int screenHeight);
+
+// Where the palette (width x height, frame included) goes beside the designer window `designer`
+// so that it hides none of the picture: to its right, else below it, else, when neither fits,
+// over the picture 20 pixels in from the bottom right corner of the available area. Always inside
+// the available area as far as the palette fits into it at all.
+ScreenRect palettePlace(const ScreenRect& available, const ScreenRect& designer, int width,
+                        int height);
 
 // The quota field's integer rules: leading blanks, one optional sign, then decimal digits or "$"
 // with hexadecimal digits, and nothing after them. On failure `errorPosition` is the 1-based
