@@ -923,6 +923,8 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   QApplication::processEvents();
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   palette->chooseTile(PaletteStone);
+  designer.pointerPressed(Qt::LeftButton, false, 6 * 32 + 5, 32 + 5);  // a step to undo
+  designer.pictureClicked();
   // Pixels of a drawn cell are the designer's picture of its tile.
   const QImage* stone = app.pictures.picture(il_inn, inn::Stone);
   ASSERT_NE(stone, nullptr);
@@ -933,6 +935,10 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   const QPixmap main = designer.grab();
   const QPixmap tools = palette->grab();
   const int bar = 24;
+  // The palette where the program puts it: beside the designer, here below it.
+  const ScreenRect outer{8, 8, main.width() + 2, main.height() + bar + 1};
+  const ScreenRect at = palettePlace({0, 0, 760, 600}, {0, 0, outer.width + 16, outer.height + 16},
+                                     tools.width() + 2, tools.height() + bar + 1);
   QImage shot(760, 600, QImage::Format_RGB32);
   shot.fill(QColor(58, 78, 96));
   QPainter p(&shot);
@@ -952,8 +958,7 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
     p.drawPixmap(at.x() + 1, at.y() + bar, content);
   };
   frame(QPoint(8, 8), main, designer.windowTitle());
-  frame(QPoint(760 - tools.width() - 22, 600 - tools.height() - bar - 14), tools,
-        palette->windowTitle());
+  frame(QPoint(at.x + 8, at.y), tools, palette->windowTitle());
   p.end();
   EXPECT_FALSE(main.isNull());
   if (const char* out = std::getenv("PEBBRIX_SCREENSHOT")) {
