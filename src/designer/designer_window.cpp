@@ -351,6 +351,7 @@ void DesignerWindow::setEditingTools(bool shown) {
 
 void DesignerWindow::showPalette() {
   if (!palette_ || !editing_) return;
+  if (palette_->isMinimized()) palette_->showNormal();
   if (palette_->isVisible()) {
     palette_->onActivated();  // back in its place, above the designer
     return;
