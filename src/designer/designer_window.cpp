@@ -1,5 +1,5 @@
-// The designer window: its controls, the new-maze step, loading, saving, closing, and the design
-// picture drawn from the picture lists.
+// The designer window: its controls, the new-maze step, loading, saving, closing, undo and redo,
+// playing and checking the design, and the design picture drawn from the picture lists.
 #include "designer/designer_window.h"
 
 #include <QFile>
@@ -14,14 +14,19 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <QWindow>
 #include <algorithm>
+#include <exception>
 
 #include "app/app_context.h"
 #include "app/widget_style.h"
 #include "designer/palette_window.h"
-#include "designer/spin_edit.h"
+#include "designer/size_field.h"
+#include "maze/maze_check.h"
 #include "maze/maze_file.h"
+#include "testphase/test_window.h"
 
 namespace {
 
@@ -80,14 +85,69 @@ QIcon crossIcon(int side) {
   return QIcon(pixmap);
 }
 
+// The undo and redo pictures: a bent arrow pointing back (left) or on (right).
+QIcon turnIcon(int side, bool back) {
+  QPixmap pixmap(side, side);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(side / 24.0, side / 24.0);
+  if (!back) {  // the mirror image
+    p.translate(24, 0);
+    p.scale(-1, 1);
+  }
+  const QColor yellow(255, 220, 40);
+  QPainterPath bend;
+  bend.moveTo(7, 9);
+  bend.lineTo(14, 9);
+  bend.cubicTo(22, 9, 22, 20, 14, 20);
+  bend.lineTo(9, 20);
+  p.setPen(QPen(yellow, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(bend);
+  QPainterPath head;
+  head.moveTo(2, 9);
+  head.lineTo(9, 3);
+  head.lineTo(9, 15);
+  head.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(yellow);
+  p.drawPath(head);
+  return QIcon(pixmap);
+}
+
 std::string fileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+// One step of the design on the undo stack. The step has happened by the time it is pushed, so
+// the push's own redo leaves the design alone.
+class DesignStep : public QUndoCommand {
+ public:
+  DesignStep(DesignerWindow& window, DesignEdit edit)
+      : window_(window), edit_(std::move(edit)) {}
+  void redo() override {
+    if (done_) window_.showStep(edit_, true);
+    done_ = true;
+  }
+  void undo() override { window_.showStep(edit_, false); }
+
+ private:
+  DesignerWindow& window_;
+  DesignEdit edit_;
+  bool done_ = false;
+};
+
+QString listed(const QStringList& problems) {
+  QString text;
+  for (const QString& p : problems) text += QStringLiteral("\u2022 ") + p + QLatin1Char('\n');
+  return text;
+}
 
 }  // namespace
 
 // The control showing the design picture at its natural size; it hands the pointer to the window.
 class DesignImage : public QWidget {
  public:
-  DesignImage(TForm1proj& owner, const QImage& picture, QWidget* parent)
+  DesignImage(DesignerWindow& owner, const QImage& picture, QWidget* parent)
       : QWidget(parent), owner_(owner), picture_(picture) {
     setMouseTracking(true);  // quick fill needs moves without a button held
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,28 +160,40 @@ class DesignImage : public QWidget {
   }
   void mousePressEvent(QMouseEvent* event) override {
     const QPoint pos = event->position().toPoint();
-    owner_.FormMouseDown(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+    owner_.pointerPressed(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(),
+                          pos.y());
     if (event->button() == Qt::LeftButton) leftDown_ = true;
+    if (event->button() == Qt::RightButton) owner_.pickTile(pos.x(), pos.y());
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    // A click is a left press and release on the picture.
+    // A click is a left press and release on the picture; after a drag the cells are painted.
     if (event->button() == Qt::LeftButton && leftDown_) {
       leftDown_ = false;
-      if (rect().contains(event->position().toPoint())) owner_.ImageClick();
+      if (!owner_.model().dragged() && rect().contains(event->position().toPoint()))
+        owner_.pictureClicked();
+      owner_.pointerReleased();
     }
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     const QPoint pos = event->position().toPoint();
-    owner_.ImageMouseMove(event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+    if (leftDown_ && (event->buttons() & Qt::LeftButton))
+      owner_.pointerDragged(pos.x(), pos.y());
+    else
+      owner_.pointerMoved(event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+  }
+  void leaveEvent(QEvent* event) override {
+    // A Shift stroke ends when the pointer leaves the picture.
+    if (!leftDown_) owner_.finishStep();
+    QWidget::leaveEvent(event);
   }
 
  private:
-  TForm1proj& owner_;
+  DesignerWindow& owner_;
   const QImage& picture_;
   bool leftDown_ = false;
 };
 
-TForm1proj::TForm1proj(AppContext& app, QWidget* parent)
+DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
     : QDialog(parent), app_(app), canvas_(&picture_, &app.pictures) {
   setObjectName(QStringLiteral("Form1proj"));
   setWindowTitle(QStringLiteral("Pebbrix : Projekt labiryntu"));
@@ -129,81 +201,121 @@ TForm1proj::TForm1proj(AppContext& app, QWidget* parent)
   setMinimumSize(1, 1);
   setSizeGripEnabled(false);
 
-  Panel1 = makeDarkPanel(this);
-  Panel1->setGeometry(0, 0, 640, kPanelHeight);
+  toolbar = makeDarkPanel(this);
+  toolbar->setGeometry(0, 0, 640, kPanelHeight);
 
-  SpButt_quit = place(new QToolButton(Panel1), "SpButt_quit", 8, 8, 49, 49);
-  SpButt_quit->setAutoRaise(true);
-  SpButt_quit->setIcon(crossIcon(41));
-  SpButt_quit->setIconSize(QSize(41, 41));
-  SpButt_quit->setFocusPolicy(Qt::NoFocus);
-  connect(SpButt_quit, &QToolButton::clicked, this, &TForm1proj::SpButt_quitClick);
+  quitButton = place(new QToolButton(toolbar), "SpButt_quit", 8, 8, 49, 49);
+  quitButton->setAutoRaise(true);
+  quitButton->setIcon(crossIcon(41));
+  quitButton->setIconSize(QSize(41, 41));
+  quitButton->setFocusPolicy(Qt::NoFocus);
+  connect(quitButton, &QToolButton::clicked, this, &DesignerWindow::quit);
 
-  Lb_wys = new QLabel(QStringLiteral("Wys ="), Panel1);
-  Lb_wys->setFont(sansFont(16));
-  place(Lb_wys, "Lb_wys", 64, 8);
-  SpinWys = place(new TSpinEdit(Panel1), "SpinWys", 112, 8, 49, 22);
-  SpinWys->setValue(6);
-  Lb_sze = new QLabel(QStringLiteral("Szer ="), Panel1);
-  Lb_sze->setFont(sansFont(16));
-  place(Lb_sze, "Lb_sze", 64, 32);
-  SpinSze = place(new TSpinEdit(Panel1), "SpinSze", 112, 32, 49, 22);
-  SpinSze->setValue(8);
-  for (TSpinEdit* spin : {SpinWys, SpinSze}) {
+  heightLabel = new QLabel(QStringLiteral("Wys ="), toolbar);
+  heightLabel->setFont(sansFont(16));
+  place(heightLabel, "Lb_wys", 64, 8);
+  heightField = place(new SizeField(toolbar), "SpinWys", 112, 8, 49, 22);
+  heightField->setValue(6);
+  widthLabel = new QLabel(QStringLiteral("Szer ="), toolbar);
+  widthLabel->setFont(sansFont(16));
+  place(widthLabel, "Lb_sze", 64, 32);
+  widthField = place(new SizeField(toolbar), "SpinSze", 112, 32, 49, 22);
+  widthField->setValue(8);
+  for (SizeField* spin : {heightField, widthField}) {
     spin->setFont(sansFont(11));
     spin->beep = [this] {
       if (app_.dialogs) app_.dialogs->beep();
     };
   }
-  connect(SpinWys, &TSpinEdit::changed, this, &TForm1proj::SpinWysChange);
-  connect(SpinSze, &TSpinEdit::changed, this, &TForm1proj::SpinSzeChange);
-  connect(SpinWys, &TSpinEdit::exited, this, &TForm1proj::SpinWysExit);
-  connect(SpinSze, &TSpinEdit::exited, this, &TForm1proj::SpinSzeExit);
+  connect(heightField, &SizeField::changed, this, &DesignerWindow::heightChanged);
+  connect(widthField, &SizeField::changed, this, &DesignerWindow::widthChanged);
+  connect(heightField, &SizeField::exited, this, &DesignerWindow::heightExited);
+  connect(widthField, &SizeField::exited, this, &DesignerWindow::widthExited);
 
-  Creat_lab = place(toolbarButton(Panel1, QStringLiteral("Nowy"), Qt::yellow, 16), "Creat_lab",
+  newButton = place(toolbarButton(toolbar, QStringLiteral("Nowy"), Qt::yellow, 16), "Creat_lab",
                     168, 8, 57, 25);
-  Load_lab = place(toolbarButton(Panel1, QStringLiteral("Otwórz"), Qt::yellow, 16), "Load_lab",
+  openButton = place(toolbarButton(toolbar, QStringLiteral("Otwórz"), Qt::yellow, 16), "Load_lab",
                    224, 8, 73, 25);
-  Load_last = place(toolbarButton(Panel1, QStringLiteral("Otwórz ostatni :"), Qt::yellow, 16),
+  reopenButton = place(toolbarButton(toolbar, QStringLiteral("Otwórz ostatni :"), Qt::yellow, 16),
                     "Load_last", 168, 32, 129, 25);
-  Label_last_opened = new QLabel(QStringLiteral("'-----------'"), Panel1);
-  place(Label_last_opened, "Label_last_opened", 304, 40);
-  Save_lab = place(toolbarButton(Panel1, QStringLiteral("Zapisz dzieło"), Qt::red, 19), "Save_lab",
-                   360, 8, 257, 49);
-  connect(Creat_lab, &QPushButton::clicked, this, &TForm1proj::Creat_labClick);
-  connect(Load_lab, &QPushButton::clicked, this, &TForm1proj::open1Click);
-  connect(Load_last, &QPushButton::clicked, this, &TForm1proj::Load_lastClick);
-  connect(Save_lab, &QPushButton::clicked, this, &TForm1proj::Save1Click);
-  for (QPushButton* b : {Creat_lab, Load_lab, Load_last, Save_lab}) {
+  lastMazeLabel = new QLabel(QStringLiteral("'-----------'"), toolbar);
+  place(lastMazeLabel, "Label_last_opened", 304, 40);
+  saveButton = place(toolbarButton(toolbar, QStringLiteral("Zapisz dzieło"), Qt::red, 19),
+                     "Save_lab", 360, 8, 257, 49);
+  connect(newButton, &QPushButton::clicked, this, &DesignerWindow::createMaze);
+  connect(openButton, &QPushButton::clicked, this, &DesignerWindow::openMaze);
+  connect(reopenButton, &QPushButton::clicked, this, &DesignerWindow::reopenLastMaze);
+  connect(saveButton, &QPushButton::clicked, this, &DesignerWindow::saveMaze);
+  for (QPushButton* b : {newButton, openButton, reopenButton, saveButton}) {
     b->setAutoDefault(false);
     fitText(b, b->text(), b->width() - 8);
   }
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setFrameShape(QFrame::NoFrame);
-  ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette scroll = ScrollBox1->palette();
+  // While a maze is edited the size fields and the opening buttons are hidden; the editing tools
+  // take their place in the first row. The second row, from 64 to 356 at 32, stays free for one
+  // more tool.
+  undoStack_ = new QUndoStack(this);
+  undoButton = place(new QToolButton(toolbar), "undoButton", 64, 8, 28, 25);
+  undoButton->setIcon(turnIcon(20, true));
+  undoButton->setToolTip(QStringLiteral("Cofnij (Ctrl+Z)"));
+  redoButton = place(new QToolButton(toolbar), "redoButton", 94, 8, 28, 25);
+  redoButton->setIcon(turnIcon(20, false));
+  redoButton->setToolTip(QStringLiteral("Ponów (Ctrl+Shift+Z, Ctrl+Y)"));
+  for (QToolButton* b : {undoButton, redoButton}) {
+    b->setIconSize(QSize(20, 20));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setEnabled(false);
+  }
+  connect(undoButton, &QToolButton::clicked, this, &DesignerWindow::undo);
+  connect(redoButton, &QToolButton::clicked, this, &DesignerWindow::redo);
+  connect(undoStack_, &QUndoStack::canUndoChanged, undoButton, &QToolButton::setEnabled);
+  connect(undoStack_, &QUndoStack::canRedoChanged, redoButton, &QToolButton::setEnabled);
+  playButton = place(toolbarButton(toolbar, QStringLiteral("Graj"), QColor(120, 255, 120), 16),
+                     "playButton", 128, 8, 70, 25);
+  playButton->setToolTip(QStringLiteral("Zagraj w ten projekt od razu, bez zapisywania"));
+  checkButton = place(toolbarButton(toolbar, QStringLiteral("Sprawdź"), Qt::yellow, 16),
+                      "checkButton", 202, 8, 84, 25);
+  checkButton->setToolTip(QStringLiteral("Pokaż, co w labiryncie jest nie tak"));
+  paletteButton = place(toolbarButton(toolbar, QStringLiteral("Paleta"), Qt::yellow, 16),
+                        "paletteButton", 290, 8, 66, 25);
+  paletteButton->setToolTip(QStringLiteral("Pokaż paletę obrazków"));
+  connect(playButton, &QPushButton::clicked, this, &DesignerWindow::playDesign);
+  connect(checkButton, &QPushButton::clicked, this, &DesignerWindow::checkDesign);
+  connect(paletteButton, &QPushButton::clicked, this, &DesignerWindow::showPalette);
+  for (QPushButton* b : {playButton, checkButton, paletteButton}) {
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    fitText(b, b->text(), b->width() - 8);
+  }
+  setEditingTools(false);
+
+  scrollBox = new QScrollArea(this);
+  scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+  scrollBox->setFrameShape(QFrame::NoFrame);
+  scrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette scroll = scrollBox->palette();
   scroll.setColor(QPalette::Window, kPanelColour.darker(130));
-  ScrollBox1->setPalette(scroll);
-  ScrollBox1->setBackgroundRole(QPalette::Window);
-  Image = new DesignImage(*this, picture_, nullptr);
-  Image->setObjectName(QStringLiteral("Image"));
-  ScrollBox1->setWidget(Image);
-  ScrollBox1->setWidgetResizable(false);
+  scrollBox->setPalette(scroll);
+  scrollBox->setBackgroundRole(QPalette::Window);
+  designImage = new DesignImage(*this, picture_, nullptr);
+  designImage->setObjectName(QStringLiteral("Image"));
+  scrollBox->setWidget(designImage);
+  scrollBox->setWidgetResizable(false);
 
   model_.view = this;
-  FormCreate();
+  setInitialState();
+  shown_ = model_.snapshot();
 }
 
-void TForm1proj::FormCreate() {
-  Save_lab->hide();
+void DesignerWindow::setInitialState() {
+  saveButton->hide();
   setOuterSize(640, 95);
-  model_.designMaxX = static_cast<std::uint8_t>(SpinSze->value());
-  model_.designMaxY = static_cast<std::uint8_t>(SpinWys->value());
+  model_.designMaxX = static_cast<std::uint8_t>(widthField->value());
+  model_.designMaxY = static_cast<std::uint8_t>(heightField->value());
   model_.designLoaded = false;
-  model_.Empty_lab();
-  Image->hide();  // nothing to show until the first new maze or load
+  model_.clearDesign();
+  designImage->hide();  // nothing to show until the first new maze or load
   app_.game.tileSize = 32;
   model_.tileSize = app_.game.tileSize;
   app_.game.pixelsPerFrame = 2;
@@ -211,35 +323,59 @@ void TForm1proj::FormCreate() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     model_.screenWidth = static_cast<std::uint16_t>(screen->size().width());
     model_.screenHeight = static_cast<std::uint16_t>(screen->size().height());
+    const QRect area = screen->availableGeometry();
+    model_.availableArea = {area.x(), area.y(), area.width(), area.height()};
   }
   move(0, 0);
 }
 
-void TForm1proj::FormActivate() {
+void DesignerWindow::onActivated() {
   std::string last;
   if (readLastFileRecord(fileSystemName(app_.names.lastSavePath), last)) {
     app_.names.lastFileName = QFile::decodeName(last.c_str());
-    Label_last_opened->setText(app_.names.lastFileName);
-    Label_last_opened->adjustSize();
+    lastMazeLabel->setText(app_.names.lastFileName);
+    lastMazeLabel->adjustSize();
   } else {
-    Load_last->hide();
-    Label_last_opened->hide();
+    reopenButton->hide();
+    lastMazeLabel->hide();
   }
+  // The palette is never lost: closed while a maze is edited, it comes back with the designer.
+  if (editing_ && !playing_ && isVisible()) showPalette();
 }
 
-void TForm1proj::showIdleToolbar() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Creat_lab, Load_lab, Load_last,
-                                                    Label_last_opened, SpinWys, SpinSze, Lb_wys,
-                                                    Lb_sze})
+void DesignerWindow::setEditingTools(bool shown) {
+  for (QWidget* w : std::initializer_list<QWidget*>{undoButton, redoButton, playButton,
+                                                    checkButton, paletteButton})
+    w->setVisible(shown);
+}
+
+void DesignerWindow::showPalette() {
+  if (!palette_ || !editing_) return;
+  if (palette_->isMinimized()) palette_->showNormal();
+  if (palette_->isVisible()) {
+    palette_->onActivated();  // back in its place, above the designer
+    return;
+  }
+  palette_->setAttribute(Qt::WA_ShowWithoutActivating);
+  palette_->show();
+}
+
+void DesignerWindow::showIdleToolbar() {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{newButton, openButton, reopenButton, lastMazeLabel,
+                                       heightField, widthField, heightLabel, widthLabel})
     w->show();
 }
 
-void TForm1proj::FormClose() {
+void DesignerWindow::shrinkToToolbar() {
+  finishStep();
+  editing_ = false;
+  setEditingTools(false);
   setOuterSize(640, 95);
   showIdleToolbar();
 }
 
-bool TForm1proj::leaveAllowed() {
+bool DesignerWindow::leaveAllowed() {
   if (!model_.hasUnsavedChanges()) return true;
   if (app_.dialogs && !app_.dialogs->question(this, QStringLiteral("Porzucić niezapisane zmiany?")))
     return false;
@@ -247,29 +383,29 @@ bool TForm1proj::leaveAllowed() {
   return true;
 }
 
-void TForm1proj::reject() {
+void DesignerWindow::reject() {
   if (!leaveAllowed()) return;
-  FormClose();
+  shrinkToToolbar();
   QDialog::reject();
 }
 
-void TForm1proj::SpButt_quitClick() {
+void DesignerWindow::quit() {
   if (!leaveAllowed()) return;
-  Save_lab->hide();
-  if (palette_) palette_->ustaw_all_fals();
+  saveButton->hide();
+  if (palette_) palette_->clearPaletteChoice();
   reject();
 }
 
-void TForm1proj::Creat_labClick() { newMaze(); }
+void DesignerWindow::createMaze() { startDesigning(); }
 
-void TForm1proj::newMaze() {
-  Save_lab->show();
+void DesignerWindow::startDesigning() {
+  saveButton->show();
   // Hiding a size field that holds the focus takes the focus away from it; that is no leaving
   // of the field by the user and must not put its value over the maze's sizes.
   hidingToolbar_ = true;
-  for (QWidget* w : std::initializer_list<QWidget*>{Creat_lab, Load_lab, Load_last,
-                                                    Label_last_opened, SpinWys, SpinSze, Lb_wys,
-                                                    Lb_sze})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{newButton, openButton, reopenButton, lastMazeLabel,
+                                       heightField, widthField, heightLabel, widthLabel})
     w->hide();
   hidingToolbar_ = false;
   const WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY, model_.tileSize,
@@ -277,21 +413,24 @@ void TForm1proj::newMaze() {
   setOuterSize(size.width, size.height);
   move(0, 0);
   model_.newMazeStep();
-  Image->show();
+  designImage->show();
+  editing_ = true;
+  setEditingTools(true);
+  finishStep();  // "Nowy" or the load is one step: undoing it brings the design before back
   if (palette_) palette_->show();
 }
 
-void TForm1proj::loadDesign(const QString& fileName) {
+void DesignerWindow::loadDesign(const QString& fileName) {
   std::string error;
   if (!model_.loadMaze(fileSystemName(fileName), error)) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
   if (palette_) palette_->setQuotaText(QString::number(model_.diamondQuota));
-  newMaze();
+  startDesigning();
 }
 
-void TForm1proj::open1Click() {
+void DesignerWindow::openMaze() {
   if (!app_.dialogs) return;
   const QString name = app_.dialogs->getOpenFileName(this, app_.names.mazeFolder,
                                                      QStringLiteral("Maze (*.maz)"),
@@ -300,10 +439,17 @@ void TForm1proj::open1Click() {
   loadDesign(name);
 }
 
-void TForm1proj::Load_lastClick() { loadDesign(app_.names.lastFileName); }
+void DesignerWindow::reopenLastMaze() { loadDesign(app_.names.lastFileName); }
 
-void TForm1proj::Save1Click() {
+void DesignerWindow::saveMaze() {
   if (!app_.dialogs) return;
+  finishStep();
+  const QStringList problems = designProblems();
+  if (!problems.isEmpty() &&
+      !app_.dialogs->question(this, QStringLiteral("Ten labirynt ma usterki:\n\n") +
+                                        listed(problems) +
+                                        QStringLiteral("\nZapisać mimo to?")))
+    return;
   const QString name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
                                                      QStringLiteral("Maze (*.maz)"),
                                                      QStringLiteral("maz"));
@@ -314,18 +460,18 @@ void TForm1proj::Save1Click() {
   const bool saved = model_.saveMaze(fileSystemName(app_.names.lastSavePath),
                                      fileSystemName(name), error, recordWritten);
   if (recordWritten) {
-    Load_last->show();
-    Label_last_opened->show();
-    Label_last_opened->setText(name);
-    Label_last_opened->adjustSize();
+    reopenButton->show();
+    lastMazeLabel->show();
+    lastMazeLabel->setText(name);
+    lastMazeLabel->adjustSize();
   }
   if (!saved) {
     // The designer stays open so that the user can try again.
     app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
-  Save_lab->hide();
-  if (palette_) palette_->ustaw_all_fals();
+  saveButton->hide();
+  if (palette_) palette_->clearPaletteChoice();
   reject();
 }
 
@@ -334,7 +480,7 @@ namespace {
 // no longer typing: the first digit of "12" would otherwise become 6 at once, and "12" could
 // never be typed. A value above the most can never become valid by typing on, so it is capped
 // at once.
-void clampSize(TSpinEdit* spin, int most, bool typingAllowed) {
+void clampSize(SizeField* spin, int most, bool typingAllowed) {
   int v = spin->value();
   if (v > most) {
     v = most;
@@ -344,75 +490,167 @@ void clampSize(TSpinEdit* spin, int most, bool typingAllowed) {
 }
 }  // namespace
 
-void TForm1proj::SpinSzeChange() { clampSize(SpinSze, 80, true); }
+void DesignerWindow::widthChanged() { clampSize(widthField, 80, true); }
 
-void TForm1proj::SpinWysChange() { clampSize(SpinWys, 60, true); }
+void DesignerWindow::heightChanged() { clampSize(heightField, 60, true); }
 
-void TForm1proj::SpinSzeExit() {
-  clampSize(SpinSze, 80, false);
-  if (!hidingToolbar_) model_.designMaxX = static_cast<std::uint8_t>(SpinSze->value());
+void DesignerWindow::widthExited() {
+  clampSize(widthField, 80, false);
+  if (!hidingToolbar_) model_.designMaxX = static_cast<std::uint8_t>(widthField->value());
 }
 
-void TForm1proj::SpinWysExit() {
-  clampSize(SpinWys, 60, false);
-  if (!hidingToolbar_) model_.designMaxY = static_cast<std::uint8_t>(SpinWys->value());
+void DesignerWindow::heightExited() {
+  clampSize(heightField, 60, false);
+  if (!hidingToolbar_) model_.designMaxY = static_cast<std::uint8_t>(heightField->value());
 }
 
-void TForm1proj::FormMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
+void DesignerWindow::pointerPressed(Qt::MouseButton button, bool shift, int x, int y) {
   const MouseButton b = button == Qt::LeftButton    ? MouseButton::Left
                         : button == Qt::RightButton ? MouseButton::Right
                                                     : MouseButton::Middle;
+  finishStep();  // a press ends a Shift stroke
   model_.FormMouseDown(b, shift, x, y);
 }
 
-void TForm1proj::ImageClick() { model_.ImageClick(); }
+void DesignerWindow::pickTile(int x, int y) {
+  PaletteButton button;
+  if (editing_ && palette_ && model_.pickAt(x, y, button)) palette_->chooseTile(button);
+}
 
-void TForm1proj::ImageMouseMove(bool shift, int x, int y) { model_.ImageMouseMove(shift, x, y); }
+void DesignerWindow::pictureClicked() {
+  model_.ImageClick();
+  finishStep();
+}
 
-void TForm1proj::Draw_tile(PictureList list, int left, int top, int image) {
+void DesignerWindow::pointerMoved(bool shift, int x, int y) {
+  // The quick fill's stroke lasts while Shift is held.
+  if (!shift) finishStep();
+  model_.ImageMouseMove(shift, x, y);
+}
+
+void DesignerWindow::pointerDragged(int x, int y) { model_.ImageDrag(x, y); }
+
+void DesignerWindow::pointerReleased() { finishStep(); }
+
+void DesignerWindow::finishStep() {
+  DesignSnapshot now = model_.snapshot();
+  DesignEdit edit = DesignEdit::between(shown_, now);
+  // Before the first new maze or load of the run there is no design to go back to.
+  const bool designBefore = shown_.baseline != nullptr;
+  shown_ = std::move(now);
+  if (!edit.empty() && designBefore) undoStack_->push(new DesignStep(*this, std::move(edit)));
+}
+
+void DesignerWindow::showStep(const DesignEdit& edit, bool redo) {
+  const std::uint8_t maxX = model_.designMaxX, maxY = model_.designMaxY;
+  if (redo)
+    edit.apply(model_);
+  else
+    edit.revert(model_);
+  shown_ = model_.snapshot();
+  if (model_.designMaxX != maxX || model_.designMaxY != maxY) {
+    const WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY,
+                                             model_.tileSize, model_.screenWidth,
+                                             model_.screenHeight);
+    setOuterSize(size.width, size.height);
+    move(0, 0);
+    if (palette_ && palette_->isVisible()) palette_->onActivated();
+  }
+  if (palette_) palette_->setQuotaText(QString::number(model_.diamondQuota));
+}
+
+void DesignerWindow::undo() {
+  if (!editing_ || playing_) return;
+  finishStep();
+  undoStack_->undo();
+}
+
+void DesignerWindow::redo() {
+  if (!editing_ || playing_) return;
+  finishStep();
+  undoStack_->redo();
+}
+
+QStringList DesignerWindow::designProblems() const {
+  QStringList list;
+  for (const MazeProblem& p : checkMaze(model_.designGrid, model_.designMaxX, model_.designMaxY,
+                                        model_.diamondQuota))
+    list << QString::fromStdString(p.polish);
+  return list;
+}
+
+void DesignerWindow::checkDesign() {
+  if (!app_.dialogs) return;
+  finishStep();
+  const QStringList problems = designProblems();
+  app_.dialogs->information(this, problems.isEmpty()
+                                      ? QStringLiteral("Nie widzę usterek.")
+                                      : QStringLiteral("Ten labirynt ma usterki:\n\n") +
+                                            listed(problems));
+}
+
+void DesignerWindow::playDesign() {
+  if (!testWindow_ || !editing_ || playing_) return;
+  finishStep();
+  playing_ = true;
+  // The palette stays above every window; it would cover the game.
+  const bool paletteShown = palette_ && palette_->isVisible();
+  if (paletteShown) palette_->hide();
+  try {
+    testWindow_->playMazeText(formatMaze(model_.content()), QStringLiteral("projekt"));
+  } catch (const std::exception& e) {
+    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
+  } catch (...) {
+  }
+  playing_ = false;
+  if (paletteShown) showPalette();
+  activateWindow();
+}
+
+void DesignerWindow::drawTile(PictureList list, int left, int top, int image) {
   canvas_.DrawSprite(list, left, top, image);
 }
 
-void TForm1proj::newPicture(std::uint8_t maxX, std::uint8_t maxY) {
+void DesignerWindow::newPicture(std::uint8_t maxX, std::uint8_t maxY) {
   picture_ = QImage(model_.tileSize * (maxX + 1), model_.tileSize * (maxY + 1),
                     QImage::Format_RGB32);
   picture_.fill(Qt::white);
   canvas_.setImage(&picture_);
   canvas_.takeDirty();
-  Image->resize(picture_.size());
-  Image->update();
+  designImage->resize(picture_.size());
+  designImage->update();
 }
 
 namespace {
-// Draw_tile for the cell drawing of the model.
+// drawTile for the cell drawing of the model.
 class DrawTileCanvas : public Canvas {
  public:
-  explicit DrawTileCanvas(TForm1proj& window) : window_(window) {}
+  explicit DrawTileCanvas(DesignerWindow& window) : window_(window) {}
   void DrawSprite(PictureList list, int x, int y, int index) override {
-    window_.Draw_tile(list, x, y, index);
+    window_.drawTile(list, x, y, index);
   }
 
  private:
-  TForm1proj& window_;
+  DesignerWindow& window_;
 };
 }  // namespace
 
-void TForm1proj::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+void DesignerWindow::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
                         std::uint8_t lastY) {
   DrawTileCanvas canvas(*this);
   drawDesignCells(model_.designGrid, model_.tileSize, firstX, lastX, firstY, lastY, canvas);
   const QRect dirty = canvas_.takeDirty();
-  if (!dirty.isEmpty()) Image->update(dirty);
+  if (!dirty.isEmpty()) designImage->update(dirty);
 }
 
-void TForm1proj::changeEvent(QEvent* event) {
+void DesignerWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) onActivated();
 }
 
 // The sizes are those of the whole window, frame and caption included: 95 pixels high shows
 // just the toolbar. The frame is known only once the window is on the screen.
-void TForm1proj::setOuterSize(int width, int height) {
+void DesignerWindow::setOuterSize(int width, int height) {
   outerSize_ = QSize(width, height);
   QMargins frame;
   if (QWindow* window = windowHandle()) frame = window->frameMargins();
@@ -420,32 +658,52 @@ void TForm1proj::setOuterSize(int width, int height) {
          std::max(1, height - frame.top() - frame.bottom()));
 }
 
-void TForm1proj::showEvent(QShowEvent* event) {
+void DesignerWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   setOuterSize(outerSize_.width(), outerSize_.height());
-  FormActivate();
+  onActivated();
 }
 
-void TForm1proj::resizeEvent(QResizeEvent* event) {
+void DesignerWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  Panel1->setGeometry(0, 0, width(), kPanelHeight);
-  ScrollBox1->setGeometry(0, kPanelHeight, width(), std::max(0, height() - kPanelHeight));
+  toolbar->setGeometry(0, 0, width(), kPanelHeight);
+  scrollBox->setGeometry(0, kPanelHeight, width(), std::max(0, height() - kPanelHeight));
 }
 
-void TForm1proj::mousePressEvent(QMouseEvent* event) {
+void DesignerWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   // Presses on the toolbar or beside the picture reach here from the child that ignored them;
   // only a press on the window itself is the window's.
   if (!childAt(pos))
-    FormMouseDown(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+    pointerPressed(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
   QDialog::mousePressEvent(event);
 }
 
-void TForm1proj::keyPressEvent(QKeyEvent* event) {
+void DesignerWindow::keyPressEvent(QKeyEvent* event) {
   // The designer closes only by its quit button, a save or its close control, not by Escape.
-  if (event->matches(QKeySequence::Cancel)) {
+  if (event->matches(QKeySequence::Cancel) || editShortcut(event)) {
     event->accept();
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+bool DesignerWindow::editShortcut(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods =
+      event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  const int key = event->key();
+  if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
+    undo();
+    return true;
+  }
+  if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
+      (mods == Qt::ControlModifier && key == Qt::Key_Y)) {
+    redo();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_S) {
+    if (saveButton->isVisible()) saveMaze();  // as "Zapisz dzieło" does, where it is shown
+    return true;
+  }
+  return false;
 }

@@ -1,16 +1,21 @@
-// The maze designer window TForm1proj: the toolbar with the size fields, "Nowy", "Otwórz",
-// "Otwórz ostatni :" and "Zapisz dzieło", and the design picture in a scroll box. It maps its
-// controls onto the design model and draws the cells the model asks to be redrawn.
+// The maze designer window: the toolbar with the size fields, "Nowy", "Otwórz",
+// "Otwórz ostatni :" and "Zapisz dzieło", and while a maze is edited undo and redo, "Graj",
+// "Sprawdź" and "Paleta"; the design picture in a scroll box. It maps its controls onto the
+// design model, keeps every step of the design on an undo stack, and draws the cells the model
+// asks to be redrawn.
 #pragma once
 #include <QDialog>
 #include <QImage>
+#include <QString>
 
 #include "assets/image_canvas.h"
 #include "designer/model/design_model.h"
 
 struct AppContext;
-class TForm_proj_paleta;
-class TSpinEdit;
+class TilePalette;
+class TestWindow;
+class QUndoStack;
+class SizeField;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -18,34 +23,56 @@ class QScrollArea;
 class QToolButton;
 class DesignImage;
 
-class TForm1proj : public QDialog, private DesignView {
+class DesignerWindow : public QDialog, private DesignView {
   Q_OBJECT
  public:
-  explicit TForm1proj(AppContext& app, QWidget* parent = nullptr);
+  explicit DesignerWindow(AppContext& app, QWidget* parent = nullptr);
   // The palette is created after the designer; the program hands it over once it exists.
-  void setPalette(TForm_proj_paleta* palette) { palette_ = palette; }
+  void setTilePalette(TilePalette* palette) { palette_ = palette; }
+  // "Graj" plays the design in the test phase, whose window the program hands over too.
+  void setTestWindow(TestWindow* testWindow) { testWindow_ = testWindow; }
 
   DesignModel& model() { return model_; }
   const QImage& designPicture() const { return picture_; }
   AppContext& app() { return app_; }
+  QUndoStack* undoStack() const { return undoStack_; }
 
   // Event handlers, public so that they can be driven directly.
-  void FormActivate();
-  void FormClose();
-  void SpButt_quitClick();
-  void Creat_labClick();
-  void open1Click();
-  void Load_lastClick();
-  void Save1Click();
-  void SpinSzeChange();
-  void SpinWysChange();
-  void SpinSzeExit();
-  void SpinWysExit();
-  void FormMouseDown(Qt::MouseButton button, bool shift, int x, int y);
-  void ImageClick();
-  void ImageMouseMove(bool shift, int x, int y);
+  void onActivated();
+  void shrinkToToolbar();
+  void quit();
+  void createMaze();
+  void openMaze();
+  void reopenLastMaze();
+  void saveMaze();
+  void widthChanged();
+  void heightChanged();
+  void widthExited();
+  void heightExited();
+  void pointerPressed(Qt::MouseButton button, bool shift, int x, int y);
+  void pictureClicked();
+  void pointerMoved(bool shift, int x, int y);
+  void pointerDragged(int x, int y);  // moved with the left button held
+  void pointerReleased();             // the left button let go, after a click or a drag
+  void pickTile(int x, int y);        // a right press: the tile there becomes the palette's choice
+  void undo();
+  void redo();
+  void playDesign();
+  void checkDesign();
+  void showPalette();
 
-  void Draw_tile(PictureList list, int left, int top, int image);
+  // Ends the step in progress (a click, a stroke, a quota change, a new maze or a load): what it
+  // changed becomes one step on the undo stack. Nothing changed, nothing is added.
+  void finishStep();
+  // Undo and redo of one step: puts the design before or after it back and shows it.
+  void showStep(const DesignEdit& edit, bool redo);
+  // The problems of the design in Polish, one line each, as "Sprawdź" lists them.
+  QStringList designProblems() const;
+  // Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y and Ctrl+S, also when they are pressed in the palette; true
+  // when the key was one of them.
+  bool editShortcut(QKeyEvent* event);
+
+  void drawTile(PictureList list, int left, int top, int image);
 
   // The window's close control and the closing steps end here.
   void reject() override;
@@ -58,12 +85,13 @@ class TForm1proj : public QDialog, private DesignView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void FormCreate();
-  void newMaze();  // the new-maze step, after "Nowy" or a load
+  void setInitialState();
+  void startDesigning();  // the new-maze step, after "Nowy" or a load
   void loadDesign(const QString& fileName);
   void showIdleToolbar();
   bool leaveAllowed();
   void setOuterSize(int width, int height);
+  void setEditingTools(bool shown);
 
   // DesignView
   void newPicture(std::uint8_t maxX, std::uint8_t maxY) override;
@@ -71,24 +99,34 @@ class TForm1proj : public QDialog, private DesignView {
               std::uint8_t lastY) override;
 
   AppContext& app_;
-  TForm_proj_paleta* palette_ = nullptr;
+  TilePalette* palette_ = nullptr;
+  TestWindow* testWindow_ = nullptr;
+  QUndoStack* undoStack_ = nullptr;
+  DesignSnapshot shown_;  // the design as the last finished step left it
+  bool editing_ = false;  // a maze is open for editing
+  bool playing_ = false;  // "Graj" is running a game
   DesignModel model_;
   QImage picture_;
   ImageCanvas canvas_;
   bool hidingToolbar_ = false;
   QSize outerSize_{640, 95};
 
-  QFrame* Panel1 = nullptr;
-  QToolButton* SpButt_quit = nullptr;
-  QLabel* Lb_wys = nullptr;
-  TSpinEdit* SpinWys = nullptr;
-  QLabel* Lb_sze = nullptr;
-  TSpinEdit* SpinSze = nullptr;
-  QPushButton* Creat_lab = nullptr;
-  QPushButton* Load_lab = nullptr;
-  QPushButton* Load_last = nullptr;
-  QLabel* Label_last_opened = nullptr;
-  QPushButton* Save_lab = nullptr;
-  QScrollArea* ScrollBox1 = nullptr;
-  DesignImage* Image = nullptr;
+  QFrame* toolbar = nullptr;
+  QToolButton* quitButton = nullptr;
+  QLabel* heightLabel = nullptr;
+  SizeField* heightField = nullptr;
+  QLabel* widthLabel = nullptr;
+  SizeField* widthField = nullptr;
+  QPushButton* newButton = nullptr;
+  QPushButton* openButton = nullptr;
+  QPushButton* reopenButton = nullptr;
+  QLabel* lastMazeLabel = nullptr;
+  QPushButton* saveButton = nullptr;
+  QToolButton* undoButton = nullptr;
+  QToolButton* redoButton = nullptr;
+  QPushButton* playButton = nullptr;
+  QPushButton* checkButton = nullptr;
+  QPushButton* paletteButton = nullptr;
+  QScrollArea* scrollBox = nullptr;
+  DesignImage* designImage = nullptr;
 };

@@ -13,19 +13,29 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <deque>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
+#include "app/program.h"
 #include "assets/picture_lists.h"
-#include "designer/align_edit.h"
+#include "designer/quota_field.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
-#include "designer/spin_edit.h"
+#include "designer/size_field.h"
+#include "cli/cli.h"
+#include "maze/maze_check.h"
+#include "maze/maze_file.h"
 #include "maze/tiles.h"
 #include "support/maze_picture.h"
+#include "testphase/board_window.h"
+#include "testphase/test_window.h"
+#include "ui/app_fake_dialogs.h"
 
 namespace {
 
@@ -84,11 +94,12 @@ class Designer : public ::testing::Test {
     app.names.lastSavePath = folder + QStringLiteral("lastsave.txt");
     QDir().mkpath(app.names.mazeFolder);
     app.dialogs = &dialogs;
-    designer = std::make_unique<TForm1proj>(app);
-    palette = new TForm_proj_paleta(app, *designer, designer.get());
-    designer->setPalette(palette);
+    designer = std::make_unique<DesignerWindow>(app);
+    palette = new TilePalette(app, *designer, designer.get());
+    designer->setTilePalette(palette);
     designer->model().screenWidth = 1024;
     designer->model().screenHeight = 768;
+    designer->model().availableArea = {0, 0, 1024, 768};
     designer->show();
   }
 
@@ -118,8 +129,8 @@ class Designer : public ::testing::Test {
   QTemporaryDir dir;
   DesignerDialogs dialogs;
   AppContext app;
-  std::unique_ptr<TForm1proj> designer;
-  TForm_proj_paleta* palette = nullptr;
+  std::unique_ptr<DesignerWindow> designer;
+  TilePalette* palette = nullptr;
 };
 
 TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
@@ -137,7 +148,7 @@ TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
     EXPECT_FALSE(child<QWidget>(name)->isVisible()) << name;
   EXPECT_TRUE(child<QWidget>("SpButt_quit")->isVisible());
   EXPECT_TRUE(palette->isVisible());
-  EXPECT_EQ(palette->pos(), QPoint(1024 - 515 - 20, 768 - 106 - 20));
+  EXPECT_EQ(palette->pos(), QPoint(0, 319));  // below the designer: no room on its right
   EXPECT_EQ(designer->model().designGrid.at(7, 5), tile::ExitDoor);
 }
 
@@ -160,6 +171,12 @@ TEST_F(Designer, ToolbarControlsHaveTheirPlacesTextsAndFonts) {
       {"Load_last", {168, 32, 129, 25}, "Otwórz ostatni :", 16, Qt::yellow},
       {"Label_last_opened", {304, 40, 0, 0}, "'-----------'", 11, {}},
       {"Save_lab", {360, 8, 257, 49}, "Zapisz dzieło", 19, Qt::red},
+      // The editing tools, where the idle toolbar's controls are while a maze is edited.
+      {"undoButton", {64, 8, 28, 25}, "", 11, {}},
+      {"redoButton", {94, 8, 28, 25}, "", 11, {}},
+      {"playButton", {128, 8, 70, 25}, "Graj", 16, QColor(120, 255, 120)},
+      {"checkButton", {202, 8, 84, 25}, "Sprawdź", 16, Qt::yellow},
+      {"paletteButton", {290, 8, 66, 25}, "Paleta", 16, Qt::yellow},
   };
   EXPECT_EQ(child<QWidget>("Panel1")->geometry().topLeft(), QPoint(0, 0));
   EXPECT_EQ(child<QWidget>("Panel1")->height(), 64);
@@ -174,7 +191,7 @@ TEST_F(Designer, ToolbarControlsHaveTheirPlacesTextsAndFonts) {
     QString text;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
     if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-    if (auto* spin = qobject_cast<TSpinEdit*>(w)) text = spin->text();
+    if (auto* spin = qobject_cast<SizeField*>(w)) text = spin->text();
     EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
     EXPECT_EQ(w->font().pixelSize(), c.pixels) << c.name;
     EXPECT_FALSE(w->font().bold()) << c.name;
@@ -186,7 +203,7 @@ TEST_F(Designer, ToolbarControlsHaveTheirPlacesTextsAndFonts) {
 
 TEST_F(Designer, PressesOnTheToolbarOrBesideThePictureLeaveTheCursorCell) {
   child<QPushButton>("Creat_lab")->click();
-  palette->button(BB_wall)->click();
+  palette->button(PaletteWall)->click();
   clickCell(2, 2);
   struct Case {
     const char* control;
@@ -232,10 +249,10 @@ TEST_F(Designer, EscapeDoesNotCloseTheDesigner) {
 }
 
 TEST_F(Designer, LargestMazeIsCutToTheScreenAndScrolls) {
-  child<TSpinEdit>("SpinSze")->setText(QStringLiteral("80"));
-  designer->SpinSzeExit();
-  child<TSpinEdit>("SpinWys")->setText(QStringLiteral("60"));
-  designer->SpinWysExit();
+  child<SizeField>("SpinSze")->setText(QStringLiteral("80"));
+  designer->widthExited();
+  child<SizeField>("SpinWys")->setText(QStringLiteral("60"));
+  designer->heightExited();
   child<QPushButton>("Creat_lab")->click();
   EXPECT_EQ(designer->designPicture().size(), QSize(2592, 1952));
   EXPECT_EQ(designer->frameGeometry().size(), QSize(1024, 768));
@@ -244,13 +261,13 @@ TEST_F(Designer, LargestMazeIsCutToTheScreenAndScrolls) {
 
 TEST_F(Designer, NewMazeThenTilesThenQuotaThenSaveWritesTheFileAndTheRecord) {
   child<QPushButton>("Creat_lab")->click();
-  palette->button(BB_diam)->click();
+  palette->button(PaletteDiamond)->click();
   clickCell(2, 2);
   clickCell(3, 2);
   clickCell(0, 3);  // on the frame: not counted
-  palette->button(BB_pebb)->click();
+  palette->button(PalettePlayer)->click();
   clickCell(5, 4);
-  palette->button(BB_ston)->click();
+  palette->button(PaletteStone)->click();
   clickCell(4, 3);
   // Entering the field while it shows 0 counts the diamonds inside the frame.
   focus(palette->quotaField(), QEvent::FocusIn);
@@ -261,7 +278,11 @@ TEST_F(Designer, NewMazeThenTilesThenQuotaThenSaveWritesTheFileAndTheRecord) {
 
   const QString path = app.names.mazeFolder + QStringLiteral("mine.maz");
   dialogs.saveNames.push_back(path);
+  dialogs.answer = true;  // saved although 26 diamonds cannot be collected
   child<QPushButton>("Save_lab")->click();
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(dialogs.questions[0].endsWith(QStringLiteral("Zapisać mimo to?")));
+  dialogs.questions.clear();
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_EQ(dialogs.saveFolder, app.names.mazeFolder);
   EXPECT_EQ(dialogs.saveFilter, QStringLiteral("Maze (*.maz)"));
@@ -280,7 +301,7 @@ TEST_F(Designer, NewMazeThenTilesThenQuotaThenSaveWritesTheFileAndTheRecord) {
   EXPECT_FALSE(designer->isVisible());
   EXPECT_TRUE(dialogs.questions.isEmpty());
   EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
-  EXPECT_TRUE(palette->button(BB_ston)->isEnabled());
+  EXPECT_TRUE(palette->button(PaletteStone)->isEnabled());
   EXPECT_EQ(designer->model().paletteFlags, (std::array<bool, kPaletteButtonCount>{}));
   // The next showing reads the record and names the file.
   designer->show();
@@ -297,8 +318,9 @@ TEST_F(Designer, CancelledOpenAndSaveChangeNothing) {
   EXPECT_EQ(dialogs.openFilter, QStringLiteral("Maze (*.maz)"));
 
   child<QPushButton>("Creat_lab")->click();
-  palette->button(BB_wall)->click();
+  palette->button(PaletteWall)->click();
   clickCell(3, 3);
+  dialogs.answer = true;  // saved although the quota is 0
   child<QPushButton>("Save_lab")->click();  // cancelled
   EXPECT_TRUE(designer->isVisible());
   EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
@@ -309,6 +331,7 @@ TEST_F(Designer, CancelledOpenAndSaveChangeNothing) {
 
 TEST_F(Designer, FailedSaveKeepsTheDesignerOpenForAnotherTry) {
   child<QPushButton>("Creat_lab")->click();
+  dialogs.answer = true;  // saved although the quota is 0
   dialogs.saveNames.push_back(dir.path() + QStringLiteral("/no such folder/x.maz"));
   child<QPushButton>("Save_lab")->click();
   ASSERT_EQ(dialogs.errors.size(), 1);
@@ -334,7 +357,7 @@ TEST_F(Designer, OpenTakesTheFileSizesAndQuotaAndKeepsTheFields) {
   dialogs.openNames.push_back(path);
   // A size field holding the focus loses it when the toolbar hides; the file's sizes stay.
   designer->activateWindow();
-  child<TSpinEdit>("SpinSze")->setFocus();
+  child<SizeField>("SpinSze")->setFocus();
   QApplication::processEvents();
   child<QPushButton>("Load_lab")->click();
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
@@ -343,8 +366,8 @@ TEST_F(Designer, OpenTakesTheFileSizesAndQuotaAndKeepsTheFields) {
   EXPECT_EQ(designer->frameGeometry().size(), QSize(25 * 32 + 12, 4 * 32 + 95));
   EXPECT_EQ(designer->designPicture().size(), QSize(800, 128));
   EXPECT_EQ(quotaText(), QStringLiteral("12"));
-  EXPECT_EQ(child<TSpinEdit>("SpinSze")->text(), QStringLiteral("8"));
-  EXPECT_EQ(child<TSpinEdit>("SpinWys")->text(), QStringLiteral("6"));
+  EXPECT_EQ(child<SizeField>("SpinSze")->text(), QStringLiteral("8"));
+  EXPECT_EQ(child<SizeField>("SpinWys")->text(), QStringLiteral("6"));
   EXPECT_EQ(designer->designPicture().pixel(4 * 32 + 5, 3 * 32 + 5), qRgb(255, 255, 255));
 }
 
@@ -374,15 +397,15 @@ TEST_F(Designer, SizeFieldsClampAndReachTheModelOnLeaving) {
       {"SpinWys", "60", "60"},
   };
   for (const Case& c : cases) {
-    TSpinEdit* spin = child<TSpinEdit>(c.field);
+    SizeField* spin = child<SizeField>(c.field);
     spin->setText(QString::fromLatin1(c.typed));
     EXPECT_EQ(spin->text(), QString::fromLatin1(c.shown)) << c.field << " " << c.typed;
   }
   EXPECT_EQ(designer->model().designMaxX, 8);  // not before the field is left
-  child<TSpinEdit>("SpinSze")->setText(QStringLiteral("20"));
-  focus(child<TSpinEdit>("SpinSze"), QEvent::FocusOut);
+  child<SizeField>("SpinSze")->setText(QStringLiteral("20"));
+  focus(child<SizeField>("SpinSze"), QEvent::FocusOut);
   EXPECT_EQ(designer->model().designMaxX, 20);
-  designer->SpinWysExit();
+  designer->heightExited();
   EXPECT_EQ(designer->model().designMaxY, 60);
 }
 
@@ -399,7 +422,7 @@ TEST_F(Designer, SizeFieldsTakeTypedNumbersBelowTheLeastUntilLeft) {
       {"SpinWys", "75", "60", 60},  // too big is capped at once
   };
   for (const Case& c : cases) {
-    TSpinEdit* spin = child<TSpinEdit>(c.field);
+    SizeField* spin = child<SizeField>(c.field);
     spin->setText(QString());
     spin->setText(QStringLiteral("6"));
     spin->selectAll();
@@ -416,7 +439,7 @@ TEST_F(Designer, SizeFieldsTakeTypedNumbersBelowTheLeastUntilLeft) {
 }
 
 TEST_F(Designer, SizeFieldsRefuseOtherCharactersWithABeep) {
-  TSpinEdit* spin = child<TSpinEdit>("SpinSze");
+  SizeField* spin = child<SizeField>("SpinSze");
   spin->setText(QStringLiteral("12"));
   // Digits of other scripts are no digits of a number the field can read.
   for (const char* key : {"a", "x", ".", " ", "\u0663", "\uff15"}) {
@@ -434,10 +457,11 @@ TEST_F(Designer, SizeFieldsRefuseOtherCharactersWithABeep) {
 
 TEST_F(Designer, PaletteCheckMarksFollowTheChoice) {
   child<QPushButton>("Creat_lab")->click();
-  TileButton* wall = palette->button(BB_wall);
-  TileButton* diam = palette->button(BB_diam);
+  TileButton* wall = palette->button(PaletteWall);
+  TileButton* diam = palette->button(PaletteDiamond);
   EXPECT_EQ(wall->toolTip(), QStringLiteral("Mur - bomba go niszczy"));
-  EXPECT_EQ(palette->button(BB_lawa)->toolTip(), QStringLiteral("Lawa -  rozrasta się i zmienia"));
+  EXPECT_EQ(palette->button(PaletteLava)->toolTip(),
+            QStringLiteral("Lawa -  rozrasta się i zmienia"));
   EXPECT_EQ(wall->geometry(), QRect(222, 8, 32, 34));
   EXPECT_EQ(wall->shownImage(), 0);
   wall->setDown(true);
@@ -446,18 +470,18 @@ TEST_F(Designer, PaletteCheckMarksFollowTheChoice) {
   wall->click();
   EXPECT_FALSE(wall->isEnabled());
   EXPECT_EQ(wall->shownImage(), 1);  // red check mark while chosen
-  EXPECT_TRUE(designer->model().paletteFlags[BB_wall]);
+  EXPECT_TRUE(designer->model().paletteFlags[PaletteWall]);
   diam->click();
   EXPECT_TRUE(wall->isEnabled());
   EXPECT_EQ(wall->shownImage(), 0);
   EXPECT_EQ(diam->shownImage(), 1);
-  EXPECT_FALSE(designer->model().paletteFlags[BB_wall]);
-  EXPECT_TRUE(designer->model().paletteFlags[BB_diam]);
+  EXPECT_FALSE(designer->model().paletteFlags[PaletteWall]);
+  EXPECT_TRUE(designer->model().paletteFlags[PaletteDiamond]);
   // A new maze clears the choice but leaves the buttons as they were.
   designer->reject();
   designer->show();
   child<QPushButton>("Creat_lab")->click();
-  EXPECT_FALSE(designer->model().paletteFlags[BB_diam]);
+  EXPECT_FALSE(designer->model().paletteFlags[PaletteDiamond]);
   EXPECT_FALSE(diam->isEnabled());
   // The quit button resets the palette.
   child<QToolButton>("SpButt_quit")->click();
@@ -466,18 +490,18 @@ TEST_F(Designer, PaletteCheckMarksFollowTheChoice) {
 
 TEST_F(Designer, QuotaFieldReadsCountsAndWarns) {
   child<QPushButton>("Creat_lab")->click();
-  TAlignEdit* field = palette->quotaField();
+  QuotaField* field = palette->quotaField();
   EXPECT_EQ(field->text(), QStringLiteral("0"));
   EXPECT_EQ(field->geometry(), QRect(128, 48, 41, 21));
-  EXPECT_EQ(field->Color(), QColor(Qt::yellow));
+  EXPECT_EQ(field->colour(), QColor(Qt::yellow));
   EXPECT_EQ(field->focusPolicy(), Qt::ClickFocus);
   focus(field, QEvent::FocusIn);
-  EXPECT_EQ(field->Color(), field->ColorOnEnter());
+  EXPECT_EQ(field->colour(), field->focusColour());
   EXPECT_EQ(field->text(), QStringLiteral("0"));  // no diamonds yet
   focus(field, QEvent::FocusOut);
-  EXPECT_EQ(field->Color(), QColor(Qt::yellow));
+  EXPECT_EQ(field->colour(), QColor(Qt::yellow));
 
-  palette->button(BB_diam)->click();
+  palette->button(PaletteDiamond)->click();
   for (int x = 2; x <= 4; ++x) clickCell(x, 3);
   field->setText(QStringLiteral("abc"));
   focus(field, QEvent::FocusIn);
@@ -507,14 +531,14 @@ TEST_F(Designer, LeavingWithUnsavedChangesAsks) {
 
   designer->show();
   child<QPushButton>("Creat_lab")->click();
-  palette->button(BB_ston)->click();
+  palette->button(PaletteStone)->click();
   clickCell(2, 2);
   dialogs.answer = false;  // "Nie": stay
   child<QToolButton>("SpButt_quit")->click();
   EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Porzucić niezapisane zmiany?")});
   EXPECT_TRUE(designer->isVisible());
   EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
-  EXPECT_FALSE(palette->button(BB_ston)->isEnabled());
+  EXPECT_FALSE(palette->button(PaletteStone)->isEnabled());
   designer->close();  // the window's own close control asks as well
   EXPECT_EQ(dialogs.questions.size(), 2);
   EXPECT_TRUE(designer->isVisible());
@@ -528,10 +552,284 @@ TEST_F(Designer, LeavingWithUnsavedChangesAsks) {
   designer->show();
   EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
   EXPECT_TRUE(child<QWidget>("Creat_lab")->isVisible());
-  EXPECT_FALSE(palette->button(BB_ston)->isEnabled());
+  EXPECT_FALSE(palette->button(PaletteStone)->isEnabled());
   child<QToolButton>("SpButt_quit")->click();  // given up once: no second question
   EXPECT_EQ(dialogs.questions.size(), 3);
   EXPECT_FALSE(designer->isVisible());
+}
+
+// The pointer on the picture, as Qt delivers it.
+void pointer(QWidget* image, QEvent::Type type, QPointF at, Qt::MouseButton button,
+             Qt::MouseButtons held, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QMouseEvent e(type, at, image->mapToGlobal(at), button, held, mods);
+  QApplication::sendEvent(image, &e);
+}
+
+void key(QWidget* window, int k, Qt::KeyboardModifiers mods) {
+  QKeyEvent e(QEvent::KeyPress, k, mods);
+  QApplication::sendEvent(window, &e);
+}
+
+std::string row(const DesignModel& m, int y) {
+  std::string text;
+  for (int x = 0; x <= m.designMaxX; ++x) text += charForCode(m.designGrid.at(x, y));
+  return text;
+}
+
+TEST_F(Designer, DraggingPaintsAStraightLineAndUndoesAsOneStep) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteWall)->click();
+  pointer(image(), QEvent::MouseButtonPress, {32 + 16, 2 * 32 + 16}, Qt::LeftButton,
+          Qt::LeftButton);
+  // One fast move across five cells, then on beyond the picture's right edge.
+  pointer(image(), QEvent::MouseMove, {6 * 32 + 16, 2 * 32 + 16}, Qt::NoButton, Qt::LeftButton);
+  pointer(image(), QEvent::MouseMove, {12 * 32, 2 * 32 + 16}, Qt::NoButton, Qt::LeftButton);
+  pointer(image(), QEvent::MouseButtonRelease, {12 * 32, 2 * 32 + 16}, Qt::LeftButton,
+          Qt::NoButton);
+  const DesignModel& m = designer->model();
+  EXPECT_EQ(row(m, 2), "=########");
+  EXPECT_EQ(m.designGrid.at(9, 2), 0);  // nothing beyond the maze
+  ASSERT_EQ(designer->undoStack()->count(), 1);
+
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(row(m, 2), "=:::::::=");
+  EXPECT_FALSE(m.hasUnsavedChanges());
+  key(designer.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(row(m, 2), "=########");
+  key(palette, Qt::Key_Z, Qt::ControlModifier);  // from the palette as well
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(row(m, 2), "=########");
+}
+
+TEST_F(Designer, EachClickStrokeQuotaAndNewMazeIsOneUndoStep) {
+  child<QPushButton>("Creat_lab")->click();
+  const DesignModel& m = designer->model();
+  const std::string start = formatMaze(m.content());
+  palette->button(PaletteStone)->click();
+  clickCell(2, 2);
+  clickCell(3, 2);
+  // A Shift stroke over three cells, ended by a move without Shift.
+  for (int x = 2; x <= 4; ++x)
+    pointer(image(), QEvent::MouseMove, {x * 32 + 5.0, 4 * 32 + 5.0}, Qt::NoButton,
+            Qt::NoButton, Qt::ShiftModifier);
+  pointer(image(), QEvent::MouseMove, {4 * 32 + 9.0, 4 * 32 + 5.0}, Qt::NoButton, Qt::NoButton);
+  focus(palette->quotaField(), QEvent::FocusIn);
+  palette->quotaField()->setText(QStringLiteral("7"));
+  focus(palette->quotaField(), QEvent::FocusOut);
+  const std::string edited = formatMaze(m.content());
+  EXPECT_EQ(designer->undoStack()->count(), 4);
+
+  // "Nowy" after leaving: another size, undone back to the edited design and its window.
+  dialogs.answer = true;
+  child<QToolButton>("SpButt_quit")->click();
+  designer->show();
+  child<SizeField>("SpinSze")->setText(QStringLiteral("12"));
+  designer->widthExited();
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 319));
+  EXPECT_EQ(m.designMaxX, 12);
+  child<QToolButton>("undoButton")->click();
+  EXPECT_EQ(formatMaze(m.content()), edited);
+  EXPECT_EQ(designer->designPicture().size(), QSize(288, 224));
+  EXPECT_EQ(quotaText(), QStringLiteral("7"));
+  child<QToolButton>("undoButton")->click();  // the quota
+  EXPECT_EQ(quotaText(), QStringLiteral("0"));
+  for (int i = 0; i < 3; ++i) child<QToolButton>("undoButton")->click();
+  EXPECT_EQ(formatMaze(m.content()), start);
+  EXPECT_FALSE(child<QToolButton>("undoButton")->isEnabled());
+  for (int i = 0; i < 5; ++i) child<QToolButton>("redoButton")->click();
+  EXPECT_EQ(m.designMaxX, 12);
+  EXPECT_FALSE(child<QToolButton>("redoButton")->isEnabled());
+}
+
+TEST_F(Designer, UndoBackToTheSavedDesignLeavesWithoutAsking) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteStone)->click();
+  clickCell(2, 2);
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier);
+  child<QToolButton>("SpButt_quit")->click();
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_FALSE(designer->isVisible());
+}
+
+TEST_F(Designer, RightClickPicksTheTileUnderThePointer) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteStone)->click();
+  clickCell(3, 3);
+  palette->button(PaletteWall)->click();
+  pointer(image(), QEvent::MouseButtonPress, {3 * 32 + 16, 3 * 32 + 16}, Qt::RightButton,
+          Qt::RightButton);
+  pointer(image(), QEvent::MouseButtonRelease, {3 * 32 + 16, 3 * 32 + 16}, Qt::RightButton,
+          Qt::NoButton);
+  EXPECT_FALSE(palette->button(PaletteStone)->isEnabled());  // chosen: its check mark shows
+  EXPECT_TRUE(palette->button(PaletteWall)->isEnabled());
+  EXPECT_TRUE(designer->model().paletteFlags[PaletteStone]);
+  EXPECT_EQ(designer->model().designGrid.at(3, 3), tile::Stone);  // nothing placed
+  // The frame's Border wall is no palette tile: the choice stays.
+  pointer(image(), QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+  EXPECT_TRUE(designer->model().paletteFlags[PaletteStone]);
+  clickCell(5, 5);
+  EXPECT_EQ(designer->model().designGrid.at(5, 5), tile::Stone);
+}
+
+TEST_F(Designer, SavingAMazeWithoutAPlayerAsksFirst) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteExit)->click();
+  clickCell(1, 1);  // the door onto the player: no player left
+  const QString path = app.names.mazeFolder + QStringLiteral("noplayer.maz");
+  dialogs.saveNames.push_back(path);
+  dialogs.answer = false;  // "Nie"
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("Nie ma Plimka")))
+      << dialogs.questions[0].toStdString();
+  EXPECT_TRUE(dialogs.questions[0].endsWith(QStringLiteral("Zapisać mimo to?")));
+  EXPECT_EQ(dialogs.saveNames.size(), 1u);  // the save dialog never opened
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_FALSE(QFile::exists(app.names.lastSavePath));
+  EXPECT_TRUE(designer->isVisible());
+  EXPECT_TRUE(designer->model().hasUnsavedChanges());
+
+  dialogs.answer = true;  // "Tak"
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.questions.size(), 2);
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_FALSE(designer->isVisible());
+}
+
+TEST_F(Designer, ThePaletteComesBackAndStaysBesideThePicture) {
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_FALSE(palette->frameGeometry().intersects(designer->frameGeometry()));
+  palette->close();
+  designer->onActivated();  // back to the designer
+  EXPECT_TRUE(palette->isVisible());
+  palette->close();
+  child<QPushButton>("paletteButton")->click();
+  EXPECT_TRUE(palette->isVisible());
+  EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(palette->frameGeometry()));
+  // Not while the idle toolbar shows.
+  child<QToolButton>("SpButt_quit")->click();
+  palette->close();
+  designer->show();
+  designer->onActivated();
+  EXPECT_FALSE(palette->isVisible());
+  EXPECT_FALSE(child<QWidget>("undoButton")->isVisible());
+}
+
+TEST_F(Designer, TheCheckAndTheCommandLineToolSayTheSame) {
+  using Kind = MazeProblemKind;
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int quota;
+    std::vector<Kind> kinds;
+  };
+  const Case cases[] = {
+      {"sound", {"======", "=P*:E=", "======"}, 1, {}},
+      {"no player, no door", {"======", "=:*::=", "======"}, 1,
+       {Kind::NoPlayer, Kind::NoExitDoor}},
+      {"two players and a quota 0", {"======", "=PP:E=", "======"}, 0,
+       {Kind::SeveralPlayers, Kind::QuotaZero}},
+      {"two doors, too many diamonds", {"======", "=P*EE=", "======"}, 5,
+       {Kind::SeveralExitDoors, Kind::QuotaOutOfReach}},
+      {"a quota the game cuts", {"======", "=PL:E=", "======"}, -2, {Kind::QuotaOutOfRange}},
+      {"a code no file holds", {"======", "=P*0E=", "======"}, 1, {Kind::UnknownCode}},
+  };
+  for (const Case& c : cases) {
+    const QString path = app.names.mazeFolder + QStringLiteral("check.maz");
+    spit(path, mazText(c.rows, c.quota));
+    std::ostringstream out, err;
+    ASSERT_EQ(runCli({"check", path.toStdString()}, out, err), 0) << err.str();
+    std::vector<std::string> cliLines;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("warning: ", 0) == 0) cliLines.push_back(line.substr(9));
+
+    dialogs.openNames.push_back(path);
+    designer->reject();
+    designer->show();
+    child<QPushButton>("Load_lab")->click();
+    dialogs.errors.clear();
+    child<QPushButton>("checkButton")->click();
+    ASSERT_EQ(dialogs.errors.size(), 1) << c.name;
+    QStringList designerLines;
+    for (const QString& line : dialogs.errors[0].split(QLatin1Char('\n')))
+      if (line.startsWith(QStringLiteral("\u2022 "))) designerLines << line.mid(2);
+
+    const DesignModel& m = designer->model();
+    std::vector<Kind> kinds;
+    std::vector<std::string> english;
+    QStringList polish;
+    for (const MazeProblem& p : checkMaze(m.designGrid, m.designMaxX, m.designMaxY,
+                                          m.diamondQuota)) {
+      kinds.push_back(p.kind);
+      english.push_back(p.english);
+      polish << QString::fromStdString(p.polish);
+    }
+    EXPECT_EQ(kinds, c.kinds) << c.name;
+    EXPECT_EQ(cliLines, english) << c.name;
+    EXPECT_EQ(designerLines, polish) << c.name;
+    if (c.kinds.empty()) {
+      EXPECT_EQ(dialogs.errors[0], QStringLiteral("Nie widzę usterek.")) << c.name;
+    }
+  }
+}
+
+TEST(DesignerPlay, GrajPlaysTheUnsavedDesignAndComesBackToIt) {
+  ProgramFolder folder;
+  folder.create();
+  PebbrixProgram& p = *folder.program;
+  DesignerWindow& designer = *p.designerWindow;
+  const QString last = folder.writeMaze(QStringLiteral("earlier.maz"), {"P*E"}, 1);
+  std::string error;
+  ASSERT_TRUE(writeLastFileRecord(p.app.names.lastSavePath.toStdString(), last.toStdString(),
+                                  error));
+  const QByteArray record = slurp(p.app.names.lastSavePath);
+  designer.show();
+  QApplication::processEvents();
+  designer.createMaze();
+  // The player one step from the diamond, the door one step further: the quota opens it.
+  p.tilePalette->chooseTile(PaletteExit);
+  designer.pointerPressed(Qt::LeftButton, false, 3 * 32 + 4, 32 + 4);
+  designer.pictureClicked();
+  p.tilePalette->chooseTile(PaletteDiamond);
+  designer.pointerPressed(Qt::LeftButton, false, 2 * 32 + 4, 32 + 4);
+  designer.pictureClicked();
+  p.tilePalette->quotaField()->setText(QStringLiteral("1"));
+  p.tilePalette->quotaExited();
+  const std::string design = formatMaze(designer.model().content());
+  const int steps = designer.undoStack()->count();
+  ASSERT_EQ(steps, 3);
+
+  p.testWindow->slowdown = 1;
+  p.testWindow->lowerSlowdown();  // the fastest setting
+  bool shownDuringGame = false;
+  QTimer keys;
+  keys.setInterval(1);
+  QObject::connect(&keys, &QTimer::timeout, [&] {
+    if (!p.boardWindow->gameRunning()) return;
+    shownDuringGame = p.testWindow->isVisible() && p.boardWindow->isVisible();
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(p.boardWindow, &right);
+  });
+  keys.start();
+  designer.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
+  keys.stop();
+
+  EXPECT_TRUE(shownDuringGame);
+  EXPECT_EQ(folder.dialogs.messages,
+            (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
+  EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join("\n").toStdString();
+  // Back in the designer with the design, its history and the record as they were.
+  EXPECT_FALSE(p.testWindow->isVisible());
+  EXPECT_TRUE(designer.isVisible());
+  EXPECT_TRUE(p.tilePalette->isVisible());
+  EXPECT_EQ(formatMaze(designer.model().content()), design);
+  EXPECT_EQ(designer.undoStack()->count(), steps);
+  EXPECT_EQ(designer.undoStack()->index(), steps);
+  EXPECT_TRUE(designer.model().hasUnsavedChanges());
+  EXPECT_EQ(slurp(p.app.names.lastSavePath), record);
+  EXPECT_EQ(p.app.names.lastFileName, last);
 }
 
 TEST_F(Designer, ActivationShowsOrHidesTheLastFile) {
@@ -552,25 +850,25 @@ TEST_F(Designer, ActivationShowsOrHidesTheLastFile) {
 
 TEST(AlignEdit, EnterMovesTheFocusOnlyWhenAskedTo) {
   QWidget owner;
-  auto* edit = new TAlignEdit(&owner);
+  auto* edit = new QuotaField(&owner);
   auto* next = new QLineEdit(&owner);
   edit->move(0, 0);
   next->move(0, 30);
   owner.show();
-  EXPECT_EQ(edit->Alignment(), TAlignEdit::taLeftJustify);
-  edit->setAlignment(TAlignEdit::taRightJustify);
+  EXPECT_EQ(edit->textPlacement(), QuotaField::PlaceLeft);
+  edit->setTextPlacement(QuotaField::PlaceRight);
   EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   int entered = 0, exited = 0;
-  QObject::connect(edit, &TAlignEdit::entered, [&] { ++entered; });
-  QObject::connect(edit, &TAlignEdit::exited, [&] { ++exited; });
-  edit->setColorOnEnter(Qt::green);
-  edit->setColor(Qt::yellow);
+  QObject::connect(edit, &QuotaField::entered, [&] { ++entered; });
+  QObject::connect(edit, &QuotaField::exited, [&] { ++exited; });
+  edit->setFocusColour(Qt::green);
+  edit->setColour(Qt::yellow);
   QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(edit, &in);
-  EXPECT_EQ(edit->Color(), QColor(Qt::green));
+  EXPECT_EQ(edit->colour(), QColor(Qt::green));
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(edit, &out);
-  EXPECT_EQ(edit->Color(), QColor(Qt::yellow));
+  EXPECT_EQ(edit->colour(), QColor(Qt::yellow));
   EXPECT_EQ(entered, 1);
   EXPECT_EQ(exited, 1);
 
@@ -580,7 +878,7 @@ TEST(AlignEdit, EnterMovesTheFocusOnlyWhenAskedTo) {
   QApplication::sendEvent(edit, &enter);
   QApplication::processEvents();
   if (QApplication::focusWidget() == edit) {  // a platform that gives focus at all
-    edit->setTabOnEnter(true);
+    edit->setEnterActsAsTab(true);
     QApplication::sendEvent(edit, &enter);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), next);
@@ -598,9 +896,9 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   app.names.lastSavePath = dir.path() + QStringLiteral("/lastsave.txt");
   DesignerDialogs dialogs;
   app.dialogs = &dialogs;
-  TForm1proj designer(app);
-  auto* palette = new TForm_proj_paleta(app, designer, &designer);
-  designer.setPalette(palette);
+  DesignerWindow designer(app);
+  auto* palette = new TilePalette(app, designer, &designer);
+  designer.setTilePalette(palette);
   designer.model().screenWidth = 760;
   designer.model().screenHeight = 600;
   const QString path = dir.path() + QStringLiteral("/demo.maz");
@@ -621,19 +919,26 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   if (const char* out = std::getenv("PEBBRIX_SCREENSHOT")) {
     designer.grab().save(QString::fromLocal8Bit(out) + QStringLiteral(".idle.png"));
   }
-  designer.open1Click();
+  designer.openMaze();
   QApplication::processEvents();
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-  palette->BB_stonClick();
+  palette->chooseTile(PaletteStone);
+  designer.pointerPressed(Qt::LeftButton, false, 6 * 32 + 5, 32 + 5);  // a step to undo
+  designer.pictureClicked();
   // Pixels of a drawn cell are the designer's picture of its tile.
   const QImage* stone = app.pictures.picture(il_inn, inn::Stone);
   ASSERT_NE(stone, nullptr);
-  EXPECT_EQ(designer.designPicture().copy(4 * 32, 2 * 32, 32, 32).convertToFormat(QImage::Format_RGB32),
-            stone->convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(
+      designer.designPicture().copy(4 * 32, 2 * 32, 32, 32).convertToFormat(QImage::Format_RGB32),
+      stone->convertToFormat(QImage::Format_RGB32));
 
   const QPixmap main = designer.grab();
   const QPixmap tools = palette->grab();
   const int bar = 24;
+  // The palette where the program puts it: beside the designer, here below it.
+  const ScreenRect outer{8, 8, main.width() + 2, main.height() + bar + 1};
+  const ScreenRect at = palettePlace({0, 0, 760, 600}, {0, 0, outer.width + 16, outer.height + 16},
+                                     tools.width() + 2, tools.height() + bar + 1);
   QImage shot(760, 600, QImage::Format_RGB32);
   shot.fill(QColor(58, 78, 96));
   QPainter p(&shot);
@@ -653,8 +958,7 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
     p.drawPixmap(at.x() + 1, at.y() + bar, content);
   };
   frame(QPoint(8, 8), main, designer.windowTitle());
-  frame(QPoint(760 - tools.width() - 22, 600 - tools.height() - bar - 14), tools,
-        palette->windowTitle());
+  frame(QPoint(at.x + 8, at.y), tools, palette->windowTitle());
   p.end();
   EXPECT_FALSE(main.isNull());
   if (const char* out = std::getenv("PEBBRIX_SCREENSHOT")) {
