@@ -778,8 +778,8 @@ QImage explosion(int frame) {
     }
     return -1;
   };
-  const QColor light = mix(QColor(150, 140, 148), QColor(92, 86, 102), fade);
-  const QColor mid = mix(QColor(96, 88, 100), QColor(64, 58, 76), fade);
+  const QColor light = mix(QColor(124, 112, 118), QColor(88, 82, 98), fade);
+  const QColor mid = mix(QColor(82, 72, 80), QColor(62, 56, 74), fade);
   const QColor dark = mix(QColor(66, 46, 50), QColor(44, 38, 54), fade);
   const QColor rim = mix(QColor(26, 20, 30), kCave, fade);
   // Which pixels of the cloud still show: all, then three in four, one in two, one in four.
