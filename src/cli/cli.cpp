@@ -12,6 +12,7 @@
 #include "game/frame_loop.h"
 #include "game/game_setup.h"
 #include "game/player.h"
+#include "maze/maze_check.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
 
@@ -21,6 +22,7 @@ const char* const kHelp = R"(pebbrix-cli - the Pebbrix game rules without a wind
 
 Usage:
   pebbrix-cli run MAZE [--ticks N] [--seed S] [--input FILE] [--trace] [--format layers|board]
+                   [--events]
   pebbrix-cli check MAZE
   pebbrix-cli render MAZE OUT.png|OUT.bmp
   pebbrix-cli solve MAZE [--seed S] [--time-limit SEC] [--max-ticks N] [--memory MB] [--out FILE]
@@ -44,6 +46,11 @@ run
   --trace          print the state after every tick instead of once at the end
   --format F       "board" (default): one line per row, one character per tile, with a legend;
                    "layers": the cells, motion and claims layers as numbers, column by column
+  --events         after every tick that had any, print what the desktop plays a sound for, in
+                   the order it happened, as "events T NAME X,Y NAME X,Y ..." (T the tick, X,Y
+                   the cell); an Escape before a tick counts toward that tick. Names:
+                   stone-lands diamond-lands diamond-collected door-opens blast butterfly-bursts
+                   lava-grows push win death
   Every message the game shows is printed when it is shown, as "message TEXT".
 
 check
@@ -90,14 +97,32 @@ bool parseUnsigned(const std::string& text, unsigned long long max, unsigned lon
   return true;
 }
 
+// Collects what a tick reports, for the "events" lines.
+class EventLog : public GameEvents {
+ public:
+  void report(GameEvent event, int x, int y) override {
+    line_ += ' ';
+    line_ += gameEventName(event);
+    line_ += ' ' + std::to_string(x) + ',' + std::to_string(y);
+  }
+  // Prints the line of `tick` if anything was reported since the last one.
+  void flush(std::ostream& out, std::uint32_t tick) {
+    if (!line_.empty()) out << "events " << tick << line_ << '\n';
+    line_.clear();
+  }
+
+ private:
+  std::string line_;
+};
+
 // The frame loop's platform for a run without a window: delivers the scripted events, prints
 // messages and states, and quits after the last tick asked for.
 class ScriptPlatform : public Platform {
  public:
   ScriptPlatform(GameState& g, std::ostream& out, std::vector<InputEvent> events,
-                 std::uint32_t lastTick, bool trace, bool layers)
+                 std::uint32_t lastTick, bool trace, bool layers, EventLog* log)
       : g_(g), out_(out), events_(std::move(events)), lastTick_(lastTick), trace_(trace),
-        layers_(layers) {}
+        layers_(layers), log_(log) {}
 
   void deliverEvents() override {
     // Events of tick T arrive in the frame that runs tick T, before it.
@@ -118,6 +143,7 @@ class ScriptPlatform : public Platform {
     ticksSeen_ = g_.ticksRun;
     if (!tickRan) return;
     if (trace_) printState();
+    if (log_) log_->flush(out_, g_.ticksRun);
     if (!g_.gameOver && g_.ticksRun >= lastTick_) {
       // The state shown is the game's own, before the tool quits it.
       if (!trace_) printState();
@@ -147,13 +173,14 @@ class ScriptPlatform : public Platform {
   std::uint32_t ticksSeen_ = 0;
   bool trace_;
   bool layers_;
+  EventLog* log_;
   bool printed_ = false;
 };
 
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string mazePath, inputPath, format = "board";
   unsigned long long ticks = 1000, seed = 0;
-  bool haveSeed = false, trace = false;
+  bool haveSeed = false, trace = false, listEvents = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -173,6 +200,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       if (!value(inputPath)) return usage(err, "--input takes a file name");
     } else if (a == "--trace") {
       trace = true;
+    } else if (a == "--events") {
+      listEvents = true;
     } else if (a == "--format") {
       if (!value(format) || (format != "layers" && format != "board"))
         return usage(err, "--format takes \"layers\" or \"board\"");
@@ -216,9 +245,11 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   startGame(g);
 
   const bool layers = format == "layers";
+  EventLog log;
   ScriptPlatform platform(g, out, std::move(events), static_cast<std::uint32_t>(ticks), trace,
-                          layers);
+                          layers, listEvents ? &log : nullptr);
   g.platform = &platform;
+  if (listEvents) g.events = &log;
   if (!layers) out << boardLegend();
   FormActivate(g);
   platform.finish();
@@ -237,7 +268,6 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   std::map<int, int> counts;
   for (int x = 0; x <= maze.maxX; ++x)
     for (int y = 0; y <= maze.maxY; ++y) ++counts[maze.grid.at(x, y)];
-  auto count = [&](std::uint8_t code) { return counts.count(code) ? counts[code] : 0; };
 
   out << "size " << maze.maxX + 1 << " x " << maze.maxY + 1 << " (columns x rows)\n";
   out << "quota " << maze.quota << '\n';
@@ -255,33 +285,9 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     out << "  " << tile::name(static_cast<std::uint8_t>(code)) << " (" << code << "): " << n
         << '\n';
 
-  std::vector<std::string> warnings;
-  if (count(tile::Player) == 0) warnings.push_back("no Player: the game ends at once");
-  if (count(tile::Player) > 1)
-    warnings.push_back("more than one Player: only the last in column order is played");
-  if (count(tile::ExitDoor) == 0) warnings.push_back("no Exit door: the maze cannot be won");
-  if (count(tile::ExitDoor) > 1)
-    warnings.push_back("more than one Exit door: only the last in column order is the goal");
-  if (maze.quota == 0) warnings.push_back("quota 0: the door can never open");
-  if (maze.quota < 0 || maze.quota > 65535)
-    warnings.push_back("quota outside 0..65535: the game reads it as " +
-                       std::to_string(static_cast<std::uint16_t>(maze.quota)));
-  // The most diamonds a maze can ever yield: those present, stones through a magic wall, nine per
-  // butterfly; lava has no bound.
-  if (count(tile::Lava) == 0 && maze.quota > 0) {
-    long long most = count(tile::Diamond) + 9LL * count(tile::Butterfly);
-    if (count(tile::MagicWall) > 0) most += count(tile::Stone);
-    if (maze.quota > most)
-      warnings.push_back("quota " + std::to_string(maze.quota) +
-                         " is above the diamonds the maze can yield (at most " +
-                         std::to_string(most) + ")");
-  }
-  for (const auto& [code, n] : counts) {
-    if (!tile::isFileCode(static_cast<std::uint8_t>(code)))
-      warnings.push_back("code " + std::to_string(code) + " (" + std::to_string(n) +
-                         " cells) is not a tile a maze file holds");
-  }
-  for (const std::string& w : warnings) out << "warning: " << w << '\n';
+  const std::vector<MazeProblem> warnings =
+      checkMaze(maze.grid, maze.maxX, maze.maxY, maze.quota);
+  for (const MazeProblem& w : warnings) out << "warning: " << w.english << '\n';
   if (warnings.empty()) out << "no warnings\n";
   return 0;
 }

@@ -3,10 +3,13 @@
 #pragma once
 #include <QDialog>
 #include <cstdint>
+#include <string>
 
 #include "game/seams.h"
+#include "testphase/game_sounds.h"
 
 struct AppContext;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -31,11 +34,18 @@ class TestWindow : public QDialog {
   ~TestWindow() override;
   // The board window is created after this one; the program hands it over once it exists.
   void setBoardWindow(BoardWindow* board) { board_ = board; }
+  // The game's sounds, which the board window plays after each frame.
+  GameSounds& sounds() { return sounds_; }
 
   void onActivated();
   void openMaze();
   void reopenLastMaze();
   void playMaze();
+  // Plays a maze given as the text of a maze file, read as a file is, at once: the designer's
+  // "Graj". The window shows for the game and hides again when the game has ended, if it was
+  // hidden; the last-file record and lastFileName stay as they are. `name` names the maze in
+  // error messages.
+  void playMazeText(const std::string& text, const QString& name);
   void saveBitmap();
   void raiseSlowdown();
   void lowerSlowdown();
@@ -62,6 +72,7 @@ class TestWindow : public QDialog {
   QPushButton* openButton;
   QPushButton* saveBitmapButton;
   QPushButton* importButton;
+  QCheckBox* soundSwitch;
 
  protected:
   bool event(QEvent* event) override;
@@ -73,10 +84,12 @@ class TestWindow : public QDialog {
   void setInitialState();
   bool readMaze();
   void showSpeed();
+  void switchSound(bool on);
   void guarded(void (TestWindow::*handler)());
 
   AppContext& app_;
   BoardWindow* board_ = nullptr;
   ButtonCountDisplay count_;
+  GameSounds sounds_;
   bool shownOnce_ = false;
 };
