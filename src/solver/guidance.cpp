@@ -212,7 +212,7 @@ bool Novelty::novel(const GameState& g, std::uint32_t level) {
 
 DugCellKey::DugCellKey(const GameState& shape)
     : columns_(shape.maxX + 1), rows_(shape.maxY + 1), live_(kGridBytes, 0),
-      flooded_(kGridBytes, 0), queue_(kGridBytes, 0),
+      flooded_(kGridBytes, 0), sealed_(kGridBytes, 0), queue_(kGridBytes, 0),
       buffer_(static_cast<std::size_t>(3 * columns_ * rows_)) {}
 
 void DugCellKey::markAround(int x, int y) {
@@ -224,28 +224,38 @@ void DugCellKey::markAround(int x, int y) {
 }
 
 // Everything a creature (through Empty) or lava (through Empty and Grass) may reach from (x, y)
-// as the maze stands, with the cells around it.
+// as the maze stands, with the cells around it. A creature's room that only walls enclose is
+// sealed: what goes on inside cannot matter until a blast opens it.
 void DugCellKey::flood(const GameState& g, int x, int y, bool throughGrass) {
   const int start = Grid::index(x, y);
   if (flooded_[start] == stamp_) return;
   flooded_[start] = stamp_;
   int head = 0, tail = 0;
   queue_[tail++] = start;
+  bool sealed = !throughGrass;
+  auto creature = [](std::uint8_t code) { return code == tile::Butterfly || code == tile::Devil; };
   while (head < tail) {
     const int at = queue_[head++];
     const int cx = at / kGridRows, cy = at % kGridRows;
     markAround(cx, cy);
     for (const auto& s : kSteps) {
       const int nx = cx + s[0], ny = cy + s[1];
-      if (!inner(g, nx, ny)) continue;
       const int next = Grid::index(nx, ny);
+      const std::uint8_t code = g.cells.at(nx, ny);
+      const bool passes = code == tile::Empty || (throughGrass ? code == tile::Grass : creature(code));
+      if (!inner(g, nx, ny) || !passes) {
+        if (code != tile::Wall && code != tile::BorderWall && code != tile::MagicWall &&
+            !(throughGrass && code == tile::Lava))
+          sealed = false;
+        continue;
+      }
       if (flooded_[next] == stamp_) continue;
-      const std::uint8_t code = g.cells.bytes[next];
-      if (code != tile::Empty && !(throughGrass && code == tile::Grass)) continue;
       flooded_[next] = stamp_;
       queue_[tail++] = next;
     }
   }
+  if (sealed)
+    for (int i = 0; i < tail; ++i) sealed_[queue_[i]] = stamp_;
 }
 
 void DugCellKey::hash(const GameState& g, std::uint64_t& first, std::uint64_t& second) {
@@ -288,14 +298,20 @@ void DugCellKey::hash(const GameState& g, std::uint64_t& first, std::uint64_t& s
   for (int x = 0; x < columns_; ++x) {
     const int at = Grid::index(x, 0);
     for (int y = 0; y < rows_; ++y) {
-      std::uint8_t code = g.cells.bytes[at + y];
-      if (code == tile::Empty && !live_[at + y]) code = tile::Grass;
+      const int cell = at + y;
+      if (sealed_[cell] == stamp_) {
+        // Where in its sealed room a creature walks makes no difference.
+        *out++ = tile::Empty;
+        *out++ = 0;
+        *out++ = 0;
+        continue;
+      }
+      std::uint8_t code = g.cells.bytes[cell];
+      if (code == tile::Empty && !live_[cell]) code = tile::Grass;
       *out++ = code;
+      *out++ = g.motion.bytes[cell];
+      *out++ = g.claims.bytes[cell];
     }
-    std::memcpy(out, g.motion.bytes.data() + at, static_cast<std::size_t>(rows_));
-    out += rows_;
-    std::memcpy(out, g.claims.bytes.data() + at, static_cast<std::size_t>(rows_));
-    out += rows_;
   }
   first = hashBytes(buffer_.data(), buffer_.size(), 0x51ed2701);
   second = hashBytes(buffer_.data(), buffer_.size(), 0x2545f491);
@@ -318,13 +334,18 @@ Tally tallyColumns(const WorldStore& store, const std::uint32_t* ids, int column
   return t;
 }
 
-std::string whyNeverWinnable(const GameState& g) {
-  if (g.playerX == 0 && g.playerY == 0) return "the maze has no player";
-  if (g.diamondsToCollect == 0) return "the quota is 0, so the exit door never opens";
+SolverReason whyNeverWinnable(const GameState& g) {
+  if (g.playerX == 0 && g.playerY == 0)
+    return {"the maze has no player", "w labiryncie nie ma gracza"};
+  if (g.diamondsToCollect == 0)
+    return {"the quota is 0, so the exit door never opens",
+            "trzeba zebrać 0 diamentów, więc wyjście nigdy się nie otworzy"};
   Position door;
-  if (!locateLast(g.cells, g.maxX, g.maxY, tile::ExitDoor, door)) return "the maze has no exit door";
+  if (!locateLast(g.cells, g.maxX, g.maxY, tile::ExitDoor, door))
+    return {"the maze has no exit door", "w labiryncie nie ma wyjścia"};
   if (!inner(g, g.doorX, g.doorY))
-    return "the exit door lies in the border ring, where the player never steps";
+    return {"the exit door lies in the border ring, where the player never steps",
+            "wyjście leży w ramce labiryntu, na którą gracz nigdy nie wchodzi"};
 
   int diamonds = 0, stones = 0, butterflies = 0;
   bool blasts = false, lava = false, magicWall = false;
@@ -346,12 +367,14 @@ std::string whyNeverWinnable(const GameState& g) {
       }
   const int most = diamonds + 9 * butterflies + (magicWall ? stones : 0);
   if (!lava && most < g.diamondsToCollect)
-    return "the maze can yield at most " + std::to_string(most) + " diamonds, the quota is " +
-           std::to_string(g.diamondsToCollect);
+    return {"the maze can yield at most " + std::to_string(most) + " diamonds, the quota is " +
+                std::to_string(g.diamondsToCollect),
+            "labirynt da najwyżej " + std::to_string(most) + " diamentów, a trzeba zebrać " +
+                std::to_string(g.diamondsToCollect)};
 
   // Without anything that can set off a blast (a blast that the player sets off, or that falls
   // on the player, kills it), walls stand for ever: the player keeps to the cells they enclose.
-  if (blasts) return "";
+  if (blasts) return {};
   std::vector<std::uint8_t> reached(kGridBytes, 0);
   std::vector<int> queue{Grid::index(g.playerX, g.playerY)};
   reached[queue[0]] = 1;
@@ -373,8 +396,11 @@ std::string whyNeverWinnable(const GameState& g) {
     }
   }
   if (!reached[Grid::index(g.doorX, g.doorY)])
-    return "walls that nothing can break shut the player off from the exit door";
+    return {"walls that nothing can break shut the player off from the exit door",
+            "ściany, których nic nie rozbije, odcinają gracza od wyjścia"};
   if (!lava && reachable + (magicWall ? stones : 0) < g.diamondsToCollect)
-    return "walls that nothing can break shut the player off from the diamonds the quota needs";
-  return "";
+    return {"walls that nothing can break shut the player off from the diamonds the quota needs",
+            "ściany, których nic nie rozbije, odcinają gracza od diamentów potrzebnych do "
+            "otwarcia wyjścia"};
+  return {};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_state.h"
+#include "solver/solver.h"
 #include "solver/world_store.h"
 
 // How far a state looks from a win, for the order of the search. Diamonds still needed weigh
@@ -63,8 +64,9 @@ class Novelty {
 
 // Two hashes of a state in which dug cells that nothing but the player will come near are taken
 // for grass: the player walks through both alike, so paths that differ only in what they dug far
-// from stones, creatures and lava lead to one state. It is a guess (a stone may come there after
-// all), so a search that uses it never claims to have seen every state.
+// from stones, creatures and lava lead to one state; and a creature in a room that only walls
+// enclose is taken for absent. It is a guess (a stone may come there after all, a blast may open
+// the room), so a search that uses it never claims to have seen every state.
 class DugCellKey {
  public:
   explicit DugCellKey(const GameState& shape);
@@ -77,6 +79,7 @@ class DugCellKey {
   int columns_, rows_;
   std::vector<std::uint8_t> live_;     // per grid byte: something other than the player may come
   std::vector<std::uint32_t> flooded_; // per grid byte: stamp of the flood that covered it
+  std::vector<std::uint32_t> sealed_;  // per grid byte: stamp when in a creature's sealed room
   std::uint32_t stamp_ = 0;
   std::vector<std::int32_t> queue_;
   std::vector<std::uint8_t> buffer_;
@@ -103,5 +106,5 @@ struct Tally {
 };
 Tally tallyColumns(const WorldStore& store, const std::uint32_t* ids, int columns);
 
-// Why no input can ever win the loaded game, or "" when nothing shows it at a glance.
-std::string whyNeverWinnable(const GameState& g);
+// Why no input can ever win the loaded game, or an empty reason when nothing shows it at a glance.
+SolverReason whyNeverWinnable(const GameState& g);

@@ -95,9 +95,6 @@ bool hasLava(const GameState& g) {
   return false;
 }
 
-std::string statesText(std::uint64_t states) {
-  return std::to_string(states) + (states == 1 ? " state" : " states");
-}
 
 }  // namespace
 
@@ -136,10 +133,10 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
   std::string error;
   if (!startedGame(root, mazeText, name, seed, error)) {
     result.answer = SolverAnswer::BadMaze;
-    result.why = error;
+    result.why = {error, error};
     return result;
   }
-  const std::string never = whyNeverWinnable(root);
+  const SolverReason never = whyNeverWinnable(root);
   if (!never.empty()) {
     result.answer = SolverAnswer::NotWinnable;
     result.why = never;
@@ -207,22 +204,31 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
   }
   if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) {
     result.answer = SolverAnswer::NotWinnable;
-    result.why = "every state the keys can reach was explored (" + statesText(whole.states()) +
-                 ") and none wins";
-    if (hasLava(root))
-      result.why += "; the lava draws on the seed, so this holds for seed " + std::to_string(seed);
+    const std::string states = std::to_string(whole.states());
+    result.why = {"every state the keys can reach was explored (" + states +
+                      (whole.states() == 1 ? " state" : " states") + ") and none wins",
+                  "sprawdziłem wszystkie stany, do których gracz może dojść (" + states +
+                      "), i żaden nie wygrywa"};
+    if (hasLava(root)) {
+      result.why.english +=
+          "; the lava draws on the seed, so this holds for seed " + std::to_string(seed);
+      result.why.polish +=
+          "; lawa rośnie losowo, więc to dotyczy ziarna losowania " + std::to_string(seed);
+    }
     return result;
   }
   result.answer = SolverAnswer::NotFound;
   if (cancel && cancel->load()) {
     result.cancelled = true;
-    result.why = "cancelled";
+    result.why = {"cancelled", "przerwano"};
   } else if (whole.end() == SearchEnd::Exhausted) {
-    result.why = "no win within " + std::to_string(limits.maxTicks) + " ticks";
+    const std::string ticks = std::to_string(limits.maxTicks);
+    result.why = {"no win within " + ticks + " ticks",
+                  "żadna gra do " + ticks + " taktów nie kończy się wygraną"};
   } else if (whole.end() == SearchEnd::OutOfMemory) {
-    result.why = "the memory limit was reached";
+    result.why = {"the memory limit was reached", "zabrakło pamięci"};
   } else {
-    result.why = "the time limit was reached";
+    result.why = {"the time limit was reached", "upłynął czas na szukanie"};
   }
   return result;
 }

@@ -41,9 +41,16 @@ struct SolverKey {
   bool operator==(const SolverKey&) const = default;
 };
 
+// Why the answer is what it is, in English for the command-line tool and in Polish for the
+// designer.
+struct SolverReason {
+  std::string english, polish;
+  bool empty() const { return english.empty(); }
+};
+
 struct SolverResult {
   SolverAnswer answer = SolverAnswer::NotFound;
-  std::string why;
+  SolverReason why;
   std::vector<SolverKey> input;  // Found: the winning keys, by tick
   std::uint32_t ticks = 0;       // Found: the tick in which the player steps onto the door
   std::uint64_t states = 0;      // states explored
