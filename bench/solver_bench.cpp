@@ -81,7 +81,7 @@ void BM_Solve(benchmark::State& state, const char* maze) {
   state.counters["found"] = result.answer == SolverAnswer::Found ? 1 : 0;
   state.counters["ticks"] = result.ticks;
   state.counters["states"] = static_cast<double>(result.states);
-  state.SetLabel(result.answer == SolverAnswer::Found ? "found" : result.why);
+  state.SetLabel(result.answer == SolverAnswer::Found ? "found" : result.why.english);
 }
 BENCHMARK_CAPTURE(BM_Solve, 01, "01-first-steps")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Solve, 02, "02-mind-the-stones")->Unit(benchmark::kMillisecond)->Iterations(1);

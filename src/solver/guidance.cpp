@@ -33,9 +33,9 @@ constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 }  // namespace
 
-Guide::Guide(const GameState&)
-    : seen_(kGridBytes, 0), dist_(kGridBytes, 0), queue_(kGridBytes, 0), kinds_(kGridBytes, 0),
-      field_(kGridBytes, kNoWalk), buckets_(13) {}
+Guide::Guide(const GameState&, std::uint32_t wallCost)
+    : wallCost_(wallCost), seen_(kGridBytes, 0), dist_(kGridBytes, 0), queue_(kGridBytes, 0),
+      kinds_(kGridBytes, 0), field_(kGridBytes, kNoWalk), buckets_(wallCost + 1) {}
 
 Estimate Guide::estimate(const GameState& g, std::uint32_t hoped, bool lava) {
   const int needed = g.doorOpen ? 0 : int(g.diamondsToCollect) - int(g.diamondsCollected);
@@ -119,8 +119,8 @@ std::uint32_t Guide::lavaHope(const GameState& g) {
 std::uint32_t Guide::wayThrough(const GameState& g, bool toDoor) {
   // What entering a cell costs: a bomb or a stone may be moved or may open the way, walls and the
   // rest have to be blown away.
-  constexpr std::uint8_t kCost[4] = {1, 2, 4, 12};
-  constexpr int kBuckets = 13;
+  const std::uint32_t kCost[4] = {1, 2, 4, wallCost_};
+  const int kBuckets = static_cast<int>(buckets_.size());
   constexpr std::uint8_t kTarget = 8;  // kinds: 1 + the cost's index, and this for a target
   // The field of costs toward the targets depends only on what each cell costs and which cells are
   // targets, so it is kept while the player only walks and digs.

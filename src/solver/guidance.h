@@ -22,7 +22,8 @@ class Guide {
  public:
   static constexpr std::uint32_t kNoWalk = 0x7FFF;  // nothing to walk to
 
-  explicit Guide(const GameState& shape);
+  // `wallCost`: what heading through a wall counts, in steps, when nothing can be walked to.
+  Guide(const GameState& shape, std::uint32_t wallCost);
   // `hoped`: the diamonds the state has and may yet make (Tally::hopedDiamonds); with `lava`,
   // what the lava may become is added.
   Estimate estimate(const GameState& g, std::uint32_t hoped, bool lava);
@@ -31,6 +32,7 @@ class Guide {
   std::uint32_t wayThrough(const GameState& g, bool toDoor);
   std::uint32_t lavaHope(const GameState& g);
 
+  std::uint32_t wallCost_;
   std::vector<std::uint32_t> seen_;   // per grid byte: the stamp of the walk that reached it
   std::vector<std::uint16_t> dist_;   // per grid byte
   std::vector<std::int32_t> queue_;

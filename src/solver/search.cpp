@@ -47,7 +47,7 @@ bool won(const GameState& g) {
 
 Search::Search(const GameState& root, const SearchOptions& options, SearchControl& control)
     : options_(options), control_(control), work_(root), columns_(root.maxX + 1),
-      store_(root), guide_(root), novelty_(root), childIds_(static_cast<std::size_t>(root.maxX + 1)) {
+      store_(root), guide_(root, options.wallCost), novelty_(root), childIds_(static_cast<std::size_t>(root.maxX + 1)) {
   work_.canvas = nullptr;
   work_.platform = nullptr;
   work_.countDisplay = nullptr;

@@ -39,6 +39,8 @@ struct SearchOptions {
   // Take far-off dug cells for grass (DugCellKey): much faster, but then running out of states
   // proves nothing.
   bool mergeDugCells = false;
+  // What heading through a wall counts, in steps, toward what cannot be walked to (Guide).
+  std::uint32_t wallCost = 12;
   std::uint32_t maxTicks = 5000;
   std::size_t memoryBytes = std::size_t{1} << 30;
 };

@@ -148,50 +148,66 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
   control.cancel = cancel;
   control.deadline = start + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(limits.seconds));
-  SearchOptions merging, exact;
-  merging.mergeDugCells = true;
-  merging.maxTicks = exact.maxTicks = limits.maxTicks;
-  merging.memoryBytes = exact.memoryBytes = limits.memoryBytes / 2;
-  Search fast(root, merging, control);
+  // Three searches: two that take far-off dug cells for grass and differ in how much a wall in the
+  // way counts, and one that keeps every state apart, the only one whose running out of states
+  // proves anything. With two threads the first has one to itself; the other two share the
+  // second, the exact one with a quarter of it.
+  SearchOptions nearWalls, farWalls, exact;
+  nearWalls.mergeDugCells = farWalls.mergeDugCells = true;
+  nearWalls.wallCost = 12;
+  farWalls.wallCost = 30;
+  for (SearchOptions* o : {&nearWalls, &farWalls, &exact}) {
+    o->maxTicks = limits.maxTicks;
+    o->memoryBytes = limits.memoryBytes / 3;
+  }
+  Search first(root, nearWalls, control);
+  Search second(root, farWalls, control);
   Search whole(root, exact, control);
 
-  auto report = [&] {
-    if (progress) progress({control.states.load(), secondsSince(start)});
+  struct Share {
+    Search* search;
+    std::uint64_t expansions;  // in one turn
   };
   auto running = [](const Search& s) { return s.end() == SearchEnd::Running; };
+  Clock::time_point lastReport = start;
+  auto report = [&] {
+    if (!progress || Clock::now() - lastReport < std::chrono::milliseconds(250)) return;
+    lastReport = Clock::now();
+    progress({control.states.load(), secondsSince(start)});
+  };
+  // Takes turns at the searches of one thread until none runs.
+  auto runShares = [&](std::initializer_list<Share> shares, bool reports) {
+    for (bool any = true; any;) {
+      any = false;
+      for (const Share& share : shares) {
+        if (!running(*share.search)) continue;
+        share.search->run(share.expansions);
+        any = true;
+      }
+      // Every reachable state seen and none wins: nothing else can find a win.
+      if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) control.stop = true;
+      if (reports) report();
+    }
+  };
   if (limits.threads >= 2) {
+    std::atomic<bool> helperDone{false};
     std::thread helper([&] {
-      while (whole.run(1024) == SearchEnd::Running) {
-      }
+      runShares({{&second, 96}, {&whole, 32}}, false);
+      helperDone = true;
     });
-    Clock::time_point lastReport = start;
-    while (running(fast) || running(whole)) {
-      if (running(fast)) {
-        fast.run(64);
-      } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
-      if (Clock::now() - lastReport >= std::chrono::milliseconds(250)) {
-        lastReport = Clock::now();
-        report();
-      }
+    runShares({{&first, 64}}, true);
+    while (!helperDone) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      report();
     }
     helper.join();
   } else {
-    Clock::time_point lastReport = start;
-    while (running(fast) || running(whole)) {
-      fast.run(64);
-      whole.run(64);
-      if (Clock::now() - lastReport >= std::chrono::milliseconds(250)) {
-        lastReport = Clock::now();
-        report();
-      }
-    }
+    runShares({{&first, 64}, {&second, 64}, {&whole, 32}}, true);
   }
 
   result.states = control.states.load();
   result.seconds = secondsSince(start);
-  for (const Search* s : {&fast, &whole}) {
+  for (const Search* s : {&first, &second, &whole}) {
     if (s->end() != SearchEnd::Won) continue;
     std::vector<SolverKey> input = s->winningInput();
     std::uint32_t tick = 0;
