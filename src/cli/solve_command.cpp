@@ -122,13 +122,13 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
                              fixed(result.seconds, 2) + " s, seed " + std::to_string(seed);
   switch (result.answer) {
     case SolverAnswer::BadMaze:
-      err << result.why << '\n';
+      err << result.why.english << '\n';
       return 1;
     case SolverAnswer::NotFound:
-      err << "not found: " << result.why << "; " << effort << '\n';
+      err << "not found: " << result.why.english << "; " << effort << '\n';
       return kSolveNotFound;
     case SolverAnswer::NotWinnable:
-      err << "not winnable: " << result.why << "; " << effort << '\n';
+      err << "not winnable: " << result.why.english << "; " << effort << '\n';
       return kSolveNotWinnable;
     case SolverAnswer::Found:
       break;

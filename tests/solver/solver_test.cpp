@@ -197,8 +197,8 @@ TEST_P(SolverAnswers, AreTrue) {
   const AnswerCase& c = GetParam();
   const std::string text = mazText(c.rows, c.quota);
   const SolverResult result = solveMaze(text, c.name, 5, quickLimits());
-  ASSERT_EQ(result.answer, c.answer) << result.why;
-  EXPECT_NE(result.why.find(c.why), std::string::npos) << result.why;
+  ASSERT_EQ(result.answer, c.answer) << result.why.english;
+  EXPECT_NE(result.why.english.find(c.why), std::string::npos) << result.why.english;
   if (result.answer == SolverAnswer::Found) {
     std::uint32_t wonAt = 0;
     EXPECT_TRUE(replayWins(text, 5, result.input, &wonAt));
@@ -259,14 +259,14 @@ INSTANTIATE_TEST_SUITE_P(SmallMazes, SolverAnswers, ::testing::ValuesIn(kAnswerC
 TEST(SolverAnswers, ALavaMazeWonWithASeedReplaysWithThatSeed) {
   const std::string text = sampleMaze("09-lava-pockets");
   const SolverResult result = solveMaze(text, "09", 12345, quickLimits());
-  ASSERT_EQ(result.answer, SolverAnswer::Found) << result.why;
+  ASSERT_EQ(result.answer, SolverAnswer::Found) << result.why.english;
   EXPECT_TRUE(replayWins(text, 12345, result.input));
 }
 
 TEST(SolverAnswers, ABadMazeIsRefusedWithTheReadersMessage) {
   const SolverResult result = solveMaze("nine by nine\r\n", "broken.maz", 1, quickLimits());
   EXPECT_EQ(result.answer, SolverAnswer::BadMaze);
-  EXPECT_NE(result.why.find("broken.maz"), std::string::npos) << result.why;
+  EXPECT_NE(result.why.english.find("broken.maz"), std::string::npos) << result.why.english;
 }
 
 // Each limit ends the search with "not found" and names itself.
@@ -292,7 +292,7 @@ TEST_P(SolverLimitsReached, EndTheSearchWithoutAnAnswer) {
       solveMaze(mazText(kAnswerCases[0].rows, kAnswerCases[0].quota), "small", 1, limits, &cancel);
   EXPECT_EQ(result.answer, SolverAnswer::NotFound);
   EXPECT_EQ(result.cancelled, c.cancelled);
-  EXPECT_NE(result.why.find(c.why), std::string::npos) << result.why;
+  EXPECT_NE(result.why.english.find(c.why), std::string::npos) << result.why.english;
 }
 
 const LimitCase kLimitCases[] = {
