@@ -39,18 +39,19 @@ GameState endlessGame(const std::string& name) {
   return g;
 }
 
-// States stored per second by one search on one core; ticks run are about four per state.
+// States stored per second by one search on one core (new states only), and states examined per
+// second (every tick run from a stored state, whether its result was new or not).
 void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCells) {
   const GameState root = endlessGame(maze);
   SearchOptions options;
   options.mergeDugCells = mergeDugCells;
   options.memoryBytes = std::size_t{1} << 30;
-  std::uint64_t states = 0;
+  std::uint64_t states = 0, examined = 0;
   auto control = std::make_unique<SearchControl>();
   control->deadline = std::chrono::steady_clock::time_point::max();
   auto search = std::make_unique<Search>(root, options, *control);
   for (auto _ : state) {
-    const std::uint64_t before = search->states();
+    const std::uint64_t before = search->states(), looked = search->examined();
     if (search->run(64) != SearchEnd::Running) {
       state.PauseTiming();
       search = std::make_unique<Search>(root, options, *control);
@@ -58,9 +59,12 @@ void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCel
       continue;
     }
     states += search->states() - before;
+    examined += search->examined() - looked;
   }
   state.counters["states/s"] = benchmark::Counter(static_cast<double>(states),
                                                   benchmark::Counter::kIsRate);
+  state.counters["examined/s"] = benchmark::Counter(static_cast<double>(examined),
+                                                    benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(BM_SearchStates, small_06_merging, "06-butterfly-shafts", true)
     ->Unit(benchmark::kMillisecond)->MinTime(3);

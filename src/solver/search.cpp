@@ -220,6 +220,7 @@ SearchEnd Search::run(std::uint64_t expansions) {
       if (keyDoesNothing(work_, key)) continue;
       if (key != Key::Other) FormKeyDown(work_, key);
       RunTick(work_);
+      ++examined_;
       if (won(work_)) {
         winner_ = parent;
         winningKey_ = key;

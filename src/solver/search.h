@@ -61,6 +61,8 @@ class Search {
   // Whether some state was left unexpanded because it lay at the tick limit.
   bool cutByTicks() const { return cutByTicks_; }
   std::uint64_t states() const { return count_; }
+  // Ticks run from stored states: each gives a state that is looked at, new or not.
+  std::uint64_t examined() const { return examined_; }
   std::size_t memoryBytes() const;
 
  private:
@@ -112,6 +114,7 @@ class Search {
   std::vector<Open> open_;            // a heap, least order first
   std::uint64_t arrivals_ = 0;
   std::uint64_t unreported_ = 0;
+  std::uint64_t examined_ = 0;
   std::vector<std::uint32_t> childIds_;
 
   SearchEnd end_ = SearchEnd::Running;
