@@ -6,10 +6,11 @@
 #include <map>
 #include <ostream>
 
-#include "cli/input_script.h"
 #include "cli/state_text.h"
 #include "game/frame_loop.h"
 #include "game/game_setup.h"
+#include "game/replay.h"
+#include "game/session.h"
 #include "game/player.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
@@ -27,22 +28,31 @@ Usage:
 run
   Loads MAZE as the test window's "Otwórz" does, prepares a game and runs the frame loop with no
   pause between frames and no picture. The first frame runs tick 1, every 16th frame after it the
-  next tick. The run stops at the end of the frame that ran tick N (default 1000), as if the user
+  next tick. The run stops at the end of the frame that ran tick N (see --ticks), as if the user
   had quit, or earlier when the game ends; then the game's closing message "Koniec" is shown
   unless the game was quit.
-  --ticks N        the last tick to run (1 or more; default 1000)
-  --seed S         seed of the lava's random generator (0..4294967295); without it the seed comes
-                   from the clock and is printed on standard error as "seed S"
-  --input FILE     keys and clicks, one event per line:
+  --ticks N        the last tick to run (1 or more; default: the input file's "ticks" line,
+                   otherwise 1000)
+  --seed S         seed of the lava's random generator (0..4294967295); default: the input
+                   file's "seed" line; without either the seed comes from the clock and is
+                   printed on standard error as "seed S"
+  --input FILE     a replay: what the player did, one event per line:
                        T left|right|up|down|escape
                        T click X Y
-                   T (1 or more) is the tick before which the event is handled; X, Y are pixel
-                   positions on the board picture (32 pixels per cell). Events of the same tick
-                   are handled in file order. Blank lines and lines starting with # are skipped.
+                       T quit
+                   T (1 or more) is the tick before which the event is taken, in the frame that
+                   runs that tick; "T:F" takes it in frame F (1..16) of the sixteen that lead to
+                   tick T instead, where frame 16 runs the tick (tick 1 has only frame 16). X, Y
+                   are pixel positions on the board picture (32 pixels per cell), inside the
+                   board. "quit" ends the game quietly at the end of its frame, as the test
+                   window's quit button does. Events of the same frame are taken in file order.
+                   "seed S" and "ticks N" lines give the defaults above. Blank lines and lines
+                   starting with # are skipped; a UTF-8 byte order mark at the start too.
   --trace          print the state after every tick instead of once at the end
   --format F       "board" (default): one line per row, one character per tile, with a legend;
                    "layers": the cells, motion and claims layers as numbers, column by column
-  Every message the game shows is printed when it is shown, as "message TEXT".
+  Every message the game shows is printed when it is shown, as "message TEXT". With --trace,
+  a game that ends in a frame without a tick (a quit between ticks) prints its end state too.
 
 check
   Reads MAZE and prints its size, quota, Player and Exit door positions, a count per tile kind
@@ -73,46 +83,35 @@ bool parseUnsigned(const std::string& text, unsigned long long max, unsigned lon
   return true;
 }
 
-// The frame loop's platform for a run without a window: delivers the scripted events, prints
-// messages and states, and quits after the last tick asked for.
+// The frame loop's platform for a run without a window: prints messages and states, and quits
+// after the last tick asked for. The input comes from the session, which watches the input file.
 class ScriptPlatform : public Platform {
  public:
-  ScriptPlatform(GameState& g, std::ostream& out, std::vector<InputEvent> events,
-                 std::uint32_t lastTick, bool trace, bool layers)
-      : g_(g), out_(out), events_(std::move(events)), lastTick_(lastTick), trace_(trace),
+  ScriptPlatform(GameSession& session, std::ostream& out, std::uint32_t lastTick, bool trace,
+                 bool layers)
+      : session_(session), g_(session.state()), out_(out), lastTick_(lastTick), trace_(trace),
         layers_(layers) {}
 
-  void deliverEvents() override {
-    // Events of tick T arrive in the frame that runs tick T, before it.
-    if (g_.frameCounter + g_.frameStep != g_.framesPerTick) return;
-    const std::uint32_t tick = g_.ticksRun + 1;
-    while (next_ < events_.size() && events_[next_].tick <= tick) {
-      const InputEvent& e = events_[next_++];
-      if (e.tick != tick) continue;
-      if (e.click)
-        ImageMouseDown(g_, e.x, e.y);
-      else
-        FormKeyDown(g_, e.key);
-    }
-  }
+  void deliverEvents() override {}
 
   void present() override {
-    const bool tickRan = g_.ticksRun != ticksSeen_;
+    lastFrameTicked_ = g_.ticksRun != ticksSeen_;
     ticksSeen_ = g_.ticksRun;
-    if (!tickRan) return;
+    if (!lastFrameTicked_) return;
     if (trace_) printState();
     if (!g_.gameOver && g_.ticksRun >= lastTick_) {
       // The state shown is the game's own, before the tool quits it.
       if (!trace_) printState();
       printed_ = true;
-      g_.gameOver = true;  // as the quit button would: no closing message
-      g_.quietEnd = true;
+      session_.quit();  // as the quit button would: no closing message
     }
   }
 
-  // After the loop: the last tick's state, unless it was printed already.
+  // After the loop: the final state, unless it was printed already. A game that ended in a frame
+  // without a tick (a quit, a request after a click on the corner) has changed since the last
+  // tick's state.
   void finish() {
-    if (!trace_ && !printed_) printState();
+    if (trace_ ? !lastFrameTicked_ : !printed_) printState();
   }
 
   void sleep(int) override {}
@@ -122,12 +121,12 @@ class ScriptPlatform : public Platform {
   void printState() { out_ << (layers_ ? formatLayers(g_) : formatBoard(g_)); }
 
  private:
+  GameSession& session_;
   GameState& g_;
   std::ostream& out_;
-  std::vector<InputEvent> events_;
-  std::size_t next_ = 0;
   std::uint32_t lastTick_;
   std::uint32_t ticksSeen_ = 0;
+  bool lastFrameTicked_ = true;
   bool trace_;
   bool layers_;
   bool printed_ = false;
@@ -136,7 +135,7 @@ class ScriptPlatform : public Platform {
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string mazePath, inputPath, format = "board";
   unsigned long long ticks = 1000, seed = 0;
-  bool haveSeed = false, trace = false;
+  bool haveTicks = false, haveSeed = false, trace = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -148,6 +147,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (a == "--ticks") {
       if (!value(v) || !parseUnsigned(v, 0xFFFFFFFFULL, ticks) || ticks == 0)
         return usage(err, "--ticks takes a whole number from 1 to 4294967295");
+      haveTicks = true;
     } else if (a == "--seed") {
       if (!value(v) || !parseUnsigned(v, 0xFFFFFFFFULL, seed))
         return usage(err, "--seed takes a whole number from 0 to 4294967295");
@@ -169,41 +169,41 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (mazePath.empty()) return usage(err, "run needs a maze file");
 
-  std::vector<InputEvent> events;
-  if (!inputPath.empty()) {
-    std::string text, error;
-    if (!readWholeFile(inputPath, text, error)) {
-      err << error << '\n';
-      return 2;
-    }
-    if (!parseInputScript(text, inputPath, events, error)) {
-      err << error << '\n';
-      return 2;
-    }
+  Replay input;
+  std::string error;
+  if (!inputPath.empty() && !readReplayFile(inputPath, input, error)) {
+    err << error << '\n';
+    return 2;
   }
 
   GameState g;
-  std::string error;
-  if (!loadMazeIntoGame(g, mazePath, error)) {
+  GameSession session(g);
+  if (!session.loadMaze(mazePath, error)) {
     err << error << '\n';
     return 1;
   }
+  if (!replayFitsMaze(input, inputPath, g.maxX, g.maxY, g.tileSize, error)) {
+    err << error << '\n';
+    return 2;
+  }
+  // The command line wins over the input file.
+  if (!haveSeed && input.seed) {
+    seed = *input.seed;
+    haveSeed = true;
+  }
+  if (!haveTicks && input.ticks) ticks = *input.ticks;
   if (!haveSeed) {
     seed = static_cast<std::uint32_t>(
         std::chrono::system_clock::now().time_since_epoch().count());
     err << "seed " << seed << '\n';
   }
-  g.random.seed(static_cast<std::uint32_t>(seed));
   g.frameDelay = 0;
-  prepareGame(g);
-  startGame(g);
 
   const bool layers = format == "layers";
-  ScriptPlatform platform(g, out, std::move(events), static_cast<std::uint32_t>(ticks), trace,
-                          layers);
-  g.platform = &platform;
+  ScriptPlatform platform(session, out, static_cast<std::uint32_t>(ticks), trace, layers);
   if (!layers) out << boardLegend();
-  FormActivate(g);
+  session.startWatching(input, static_cast<std::uint32_t>(seed));
+  session.run(platform);
   platform.finish();
   return 0;
 }
