@@ -70,6 +70,7 @@ void GameSession::start(std::uint32_t seed) {
   startGame(g_);
   game_ = Replay{};
   game_.seed = seed;
+  haveGame_ = true;
   watching_ = false;
 }
 
@@ -79,6 +80,7 @@ void GameSession::startWatching(const Replay& replay, std::uint32_t seed) {
   watched_ = replay;
   game_ = replay;
   game_.seed = seed;
+  haveGame_ = true;
   nextWatched_ = 0;
   watching_ = true;
 }

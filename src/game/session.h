@@ -57,6 +57,10 @@ class GameSession {
 
   bool running() const { return running_; }
   bool watching() const { return watching_; }
+  bool hasPreparedGame() const { return havePrepared_; }
+  // The state prepare() kept: the maze loaded last, as it was loaded.
+  const GameState& preparedGame() const { return prepared_; }
+  bool hasLastGame() const { return haveGame_; }
   // The last game started: while it is played, and after it, everything it took so far with its
   // seed and length; for a watched game, the replay watched.
   const Replay& lastGame() const { return game_; }
@@ -77,6 +81,7 @@ class GameSession {
   bool havePrepared_ = false;
 
   Replay game_;
+  bool haveGame_ = false;
   Replay watched_;
   std::size_t nextWatched_ = 0;
   bool watching_ = false;

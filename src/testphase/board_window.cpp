@@ -194,7 +194,7 @@ void BoardWindow::runGame() {
   running_ = true;
   centreOnScreen();
   try {
-    ::FormActivate(app_.game);
+    app_.session.run(*platform_);
   } catch (...) {
     // The loop swallows its own failures; this only guards the closing message.
   }
@@ -221,10 +221,11 @@ void BoardWindow::keepPlayerInView() {
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
-  // Keys count only while a game runs; between games the state must not change.
+  // Keys count only while a game runs; between games the state must not change. The session
+  // takes them at the top of a frame and records them, or ignores them while a replay is watched.
   if (running_) {
     try {
-      FormKeyDown(app_.game, keyFor(event->key()));
+      app_.session.key(keyFor(event->key()));
     } catch (...) {
     }
   }
@@ -234,17 +235,14 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
 void BoardWindow::onBoardPressed(int x, int y) {
   if (!running_) return;
   try {
-    ::ImageMouseDown(app_.game, x, y);
+    app_.session.click(x, y);
   } catch (...) {
   }
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
   // Closing the board during a game ends that game as the quit button would, without the
-  // closing message; the test window stays open.
-  if (running_) {
-    app_.game.gameOver = true;
-    app_.game.quietEnd = true;
-  }
+  // closing message; the test window stays open. A replay being watched ends the same way.
+  if (running_) app_.session.quit();
   event->accept();
 }

@@ -113,6 +113,8 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_
   importButton = makeButton(panel, "BB_import", QStringLiteral("Import"), {296, 40, 49, 17});
   importButton->setFocusPolicy(Qt::NoFocus);
 
+  makeReplayButtons();
+
   connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
   connect(reopenButton, &QPushButton::clicked, this,
           [this] { guarded(&TestWindow::reopenLastMaze); });
@@ -149,7 +151,7 @@ void TestWindow::setInitialState() {
   GameState& g = app_.game;
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   importButton->hide();
-  resize(510, 90);
+  resize(510, 120);
   g.maxX = 6;
   g.maxY = 6;
   diamondCount->hide();
@@ -226,7 +228,7 @@ void TestWindow::openMaze() {
   }
   if (!readMaze()) return;
   diamondCount->setText(QString::number(g.diamondsToCollect));
-  prepareGame(g);  // counters and flags, cleared layers; no game runs until playMaze
+  app_.session.prepare();  // counters and flags, cleared layers; no game runs until playMaze
   fitBoardWindow();
   move(0, 0);
   prepareBoard();
@@ -240,7 +242,7 @@ void TestWindow::reopenLastMaze() {
   GameState& g = app_.game;
   ClearStepFlags(g);
   if (!readMaze()) return;
-  prepareGame(g);
+  app_.session.prepare();
   diamondCount->setText(QString::number(g.diamondsToCollect));
   fitBoardWindow();
   prepareBoard();
@@ -277,13 +279,20 @@ bool TestWindow::redrawCells(std::uint8_t firstColumn, std::uint8_t lastColumn,
 
 void TestWindow::playMaze() {
   if (!board_) return;
-  startGame(app_.game);
+  // Each game gets a seed of its own, so that its replay can carry it.
+  app_.session.start(app_.dialogs ? app_.dialogs->clockSeed() : 0);
+  lastGameMaze_ = app_.names.lastFileName;
+  runStartedGame();
+}
+
+void TestWindow::runStartedGame() {
   count_.setCountColour(kCountRed);
   solveButton->hide();
   diamondCount->show();
   speedLabel->show();
   openButton->hide();
   reopenButton->hide();
+  updateReplayButtons(true);
   try {
     board_->showAndPlay();
   } catch (...) {
@@ -295,6 +304,7 @@ void TestWindow::playMaze() {
   openButton->show();
   reopenButton->show();
   reopenButton->setFocus();
+  updateReplayButtons();
 }
 
 void TestWindow::showSpeed() {
@@ -333,6 +343,7 @@ void TestWindow::saveBitmap() {
 }
 
 void TestWindow::quit() {
+  app_.session.quit();  // a game in progress records its quit
   app_.game.gameOver = true;
   app_.game.quietEnd = true;
   close();
@@ -341,6 +352,7 @@ void TestWindow::quit() {
 void TestWindow::closeEvent(QCloseEvent* event) {
   // However the window is closed, a game in progress ends quietly at the end of its frame.
   if (board_ && board_->gameRunning()) {
+    app_.session.quit();
     app_.game.gameOver = true;
     app_.game.quietEnd = true;
   }
