@@ -229,6 +229,7 @@ void TestWindow::openMaze() {
   if (!readMaze()) return;
   diamondCount->setText(QString::number(g.diamondsToCollect));
   app_.session.prepare();  // counters and flags, cleared layers; no game runs until playMaze
+  preparedMaze_ = chosen;
   fitBoardWindow();
   move(0, 0);
   prepareBoard();
@@ -243,6 +244,7 @@ void TestWindow::reopenLastMaze() {
   ClearStepFlags(g);
   if (!readMaze()) return;
   app_.session.prepare();
+  preparedMaze_ = app_.names.lastFileName;
   diamondCount->setText(QString::number(g.diamondsToCollect));
   fitBoardWindow();
   prepareBoard();
@@ -281,7 +283,7 @@ void TestWindow::playMaze() {
   if (!board_) return;
   // Each game gets a seed of its own, so that its replay can carry it.
   app_.session.start(app_.dialogs ? app_.dialogs->clockSeed() : 0);
-  lastGameMaze_ = app_.names.lastFileName;
+  lastGameMaze_ = preparedMaze_;
   runStartedGame();
 }
 

@@ -107,5 +107,6 @@ class TestWindow : public QDialog {
   BoardWindow* board_ = nullptr;
   ButtonCountDisplay count_;
   bool shownOnce_ = false;
-  QString lastGameMaze_;  // the maze file of the last game, for the replay's default name
+  // The maze prepared last and the maze of the last game, for the replay's default name.
+  QString preparedMaze_, lastGameMaze_;
 };

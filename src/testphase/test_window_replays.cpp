@@ -109,6 +109,7 @@ bool TestWindow::watch(const Replay& replay, const QString& replayName) {
                              : app_.dialogs ? app_.dialogs->clockSeed()
                                             : 0;
   app_.session.startWatching(replay, seed);
+  lastGameMaze_ = preparedMaze_;
   runStartedGame();
   return true;
 }
@@ -130,13 +131,20 @@ bool TestWindow::watchReplay(const std::string& mazeText, const QString& mazeNam
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
     return false;
   }
-  lastGameMaze_ = mazeName;
-  // Called from another modal window (the designer), the board must take input above it, or its
-  // close button would not end the watching.
-  const Qt::WindowModality modality = board_->windowModality();
-  board_->setWindowModality(Qt::ApplicationModal);
+  preparedMaze_ = mazeName;
+  // Called from another modal window (the designer), this window must be modal too, or neither
+  // it nor its board would take a click: the quit button and the speed arrows work as in play.
+  const bool wasHidden = !isVisible();
+  const Qt::WindowModality modality = windowModality();
+  if (wasHidden) {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+  }
   const bool watched = watch(replay, replayName);
-  board_->setWindowModality(modality);
+  if (wasHidden) {
+    hide();
+    setWindowModality(modality);
+  }
   return watched;
 }
 

@@ -182,6 +182,27 @@ TEST_F(ReplayWindowTest, ClosingTheBoardEndsTheWatchingQuietly) {
   EXPECT_TRUE(testWindow->watchReplayButton->isEnabled());
 }
 
+TEST_F(ReplayWindowTest, AReplayTextIsWatchedOnAMazeTextFromAnotherWindow) {
+  // As the designer would: the test window hidden, a maze and a replay that are not files.
+  testWindow->hide();
+  game().frameDelay = 1;
+  const std::string corridor = mazText({"======", "=P*.E=", "======"}, 1);
+  const QString name = folder.path() + QStringLiteral("/Maze/projekt.maz");
+  EXPECT_FALSE(testWindow->watchReplay(corridor, name, "1 right\n2 click 192 40\n"));
+  ASSERT_EQ(folder.dialogs.errors.size(), 1);
+  EXPECT_TRUE(folder.dialogs.errors.front().contains(QStringLiteral("przebieg:2:")));
+  EXPECT_TRUE(folder.dialogs.messages.isEmpty());
+
+  EXPECT_TRUE(testWindow->watchReplay(corridor, name, "seed 1\n1 click 140 40\n"));
+  EXPECT_EQ(folder.dialogs.messages,
+            (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
+  EXPECT_FALSE(testWindow->isVisible());
+  // The watched game is the last game now, named after the maze it was played on.
+  folder.dialogs.saveNames = {};
+  testWindow->saveReplay();
+  EXPECT_EQ(folder.dialogs.lastSaveFolder, folder.path() + QStringLiteral("/Maze/projekt.in"));
+}
+
 struct BadReplayFile {
   const char* name;
   const char* content;  // nullptr: a folder
