@@ -22,6 +22,7 @@ const char* const kHelp = R"(pebbrix-cli - the Pebbrix game rules without a wind
 
 Usage:
   pebbrix-cli run MAZE [--ticks N] [--seed S] [--input FILE] [--trace] [--format layers|board]
+                   [--events]
   pebbrix-cli check MAZE
   pebbrix-cli render MAZE OUT.png|OUT.bmp
   pebbrix-cli --help
@@ -52,6 +53,11 @@ run
   --trace          print the state after every tick instead of once at the end
   --format F       "board" (default): one line per row, one character per tile, with a legend;
                    "layers": the cells, motion and claims layers as numbers, column by column
+  --events         after every tick that had any, print what the desktop plays a sound for, in
+                   the order it happened, as "events T NAME X,Y NAME X,Y ..." (T the tick, X,Y
+                   the cell); an Escape before a tick counts toward that tick. Names:
+                   stone-lands diamond-lands diamond-collected door-opens blast butterfly-bursts
+                   lava-grows push win death
   Every message the game shows is printed when it is shown, as "message TEXT". With --trace,
   a game that ends in a frame without a tick (a quit between ticks) prints its end state too.
 
@@ -84,14 +90,32 @@ bool parseUnsigned(const std::string& text, unsigned long long max, unsigned lon
   return true;
 }
 
+// Collects what a tick reports, for the "events" lines.
+class EventLog : public GameEvents {
+ public:
+  void report(GameEvent event, int x, int y) override {
+    line_ += ' ';
+    line_ += gameEventName(event);
+    line_ += ' ' + std::to_string(x) + ',' + std::to_string(y);
+  }
+  // Prints the line of `tick` if anything was reported since the last one.
+  void flush(std::ostream& out, std::uint32_t tick) {
+    if (!line_.empty()) out << "events " << tick << line_ << '\n';
+    line_.clear();
+  }
+
+ private:
+  std::string line_;
+};
+
 // The frame loop's platform for a run without a window: prints messages and states, and quits
 // after the last tick asked for. The input comes from the session, which watches the input file.
 class ScriptPlatform : public Platform {
  public:
   ScriptPlatform(GameSession& session, std::ostream& out, std::uint32_t lastTick, bool trace,
-                 bool layers)
+                 bool layers, EventLog* log)
       : session_(session), g_(session.state()), out_(out), lastTick_(lastTick), trace_(trace),
-        layers_(layers) {}
+        layers_(layers), log_(log) {}
 
   void deliverEvents() override {}
 
@@ -100,6 +124,7 @@ class ScriptPlatform : public Platform {
     ticksSeen_ = g_.ticksRun;
     if (!lastFrameTicked_) return;
     if (trace_) printState();
+    if (log_) log_->flush(out_, g_.ticksRun);
     if (!g_.gameOver && g_.ticksRun >= lastTick_) {
       // The state shown is the game's own, before the tool quits it.
       if (!trace_) printState();
@@ -130,13 +155,14 @@ class ScriptPlatform : public Platform {
   bool lastFrameTicked_ = true;
   bool trace_;
   bool layers_;
+  EventLog* log_;
   bool printed_ = false;
 };
 
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string mazePath, inputPath, format = "board";
   unsigned long long ticks = 1000, seed = 0;
-  bool haveTicks = false, haveSeed = false, trace = false;
+  bool haveTicks = false, haveSeed = false, trace = false, listEvents = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -157,6 +183,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       if (!value(inputPath)) return usage(err, "--input takes a file name");
     } else if (a == "--trace") {
       trace = true;
+    } else if (a == "--events") {
+      listEvents = true;
     } else if (a == "--format") {
       if (!value(format) || (format != "layers" && format != "board"))
         return usage(err, "--format takes \"layers\" or \"board\"");
@@ -201,7 +229,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   g.frameDelay = 0;
 
   const bool layers = format == "layers";
-  ScriptPlatform platform(session, out, static_cast<std::uint32_t>(ticks), trace, layers);
+  EventLog log;
+  ScriptPlatform platform(session, out, static_cast<std::uint32_t>(ticks), trace, layers,
+                          listEvents ? &log : nullptr);
+  if (listEvents) g.events = &log;
   if (!layers) out << boardLegend();
   session.startWatching(input, static_cast<std::uint32_t>(seed));
   session.run(platform);

@@ -61,6 +61,7 @@ bool GameSession::prepareAgain() {
   again.canvas = g_.canvas;
   again.platform = g_.platform;
   again.countDisplay = g_.countDisplay;
+  again.events = g_.events;
   g_ = again;
   return true;
 }

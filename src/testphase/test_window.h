@@ -6,8 +6,10 @@
 #include <string>
 
 #include "game/seams.h"
+#include "testphase/game_sounds.h"
 
 struct AppContext;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -33,6 +35,8 @@ class TestWindow : public QDialog {
   ~TestWindow() override;
   // The board window is created after this one; the program hands it over once it exists.
   void setBoardWindow(BoardWindow* board) { board_ = board; }
+  // The game's sounds, which the board window plays after each frame.
+  GameSounds& sounds() { return sounds_; }
 
   void onActivated();
   void openMaze();
@@ -80,6 +84,7 @@ class TestWindow : public QDialog {
   QPushButton* openButton;
   QPushButton* saveBitmapButton;
   QPushButton* importButton;
+  QCheckBox* soundSwitch;
   QPushButton* saveReplayButton;
   QPushButton* watchReplayButton;
   QPushButton* openReplayButton;
@@ -94,6 +99,7 @@ class TestWindow : public QDialog {
   void setInitialState();
   bool readMaze();
   void showSpeed();
+  void switchSound(bool on);
   void guarded(void (TestWindow::*handler)());
   void makeReplayButtons();
   void updateReplayButtons(bool gameAhead = false);
@@ -106,6 +112,7 @@ class TestWindow : public QDialog {
   AppContext& app_;
   BoardWindow* board_ = nullptr;
   ButtonCountDisplay count_;
+  GameSounds sounds_;
   bool shownOnce_ = false;
   // The maze prepared last and the maze of the last game, for the replay's default name.
   QString preparedMaze_, lastGameMaze_;
