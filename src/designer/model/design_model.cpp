@@ -122,11 +122,11 @@ bool DesignModel::loadMaze(const std::string& path, std::string& error) {
 
 bool DesignModel::saveMaze(const std::string& recordPath, const std::string& path,
                            std::string& error, bool& recordWritten) {
-  recordWritten = writeLastFileRecord(recordPath, path, error);
-  if (!recordWritten) return false;
+  recordWritten = false;
   if (!writeMazeFile(path, current(), error)) return false;
   markSaved();
-  return true;
+  recordWritten = writeLastFileRecord(recordPath, path, error);
+  return recordWritten;
 }
 
 void DesignModel::FormMouseDown(MouseButton, bool, int x, int y) {

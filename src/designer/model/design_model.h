@@ -75,8 +75,10 @@ struct DesignModel {
   // on success designLoaded is set, ready for the new-maze step.
   bool loadMaze(const std::string& path, std::string& error);
 
-  // Writes the last-file record, then the maze. `recordWritten` says whether the first step
-  // succeeded, because the window shows the record's name as soon as it is on disk.
+  // Writes the maze, then, once it is on disk, the last-file record, so that the record never
+  // names a file that was not written. `recordWritten` says whether the record names it now.
+  // Returns false with `error` when either write failed; a maze that was written counts as
+  // saved even when the record then failed.
   bool saveMaze(const std::string& recordPath, const std::string& path, std::string& error,
                 bool& recordWritten);
 
