@@ -8,7 +8,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   PebbrixProgram program(QCoreApplication::applicationDirPath(), systemDialogs());
-  if (program.F1->endRequested()) return 1;
-  program.F1->show();
+  if (program.startWindow->endRequested()) return 1;
+  program.startWindow->show();
   return application.exec();
 }

@@ -11,16 +11,16 @@
 
 PebbrixProgram::PebbrixProgram(const QString& programFolder, Dialogs& dialogs) {
   app.dialogs = &dialogs;
-  F1 = std::make_unique<TF1>(app, programFolder);
-  Form1proj = new TForm1proj(app, F1.get());
+  startWindow = std::make_unique<StartWindow>(app, programFolder);
+  designerWindow = new DesignerWindow(app, startWindow.get());
   // The palette belongs to the designer, so the designer's modality leaves it usable.
-  Form_proj_paleta = new TForm_proj_paleta(app, *Form1proj, Form1proj);
-  Form1proj->setPalette(Form_proj_paleta);
-  Form1 = new TForm1(app, F1.get());
+  tilePalette = new TilePalette(app, *designerWindow, designerWindow);
+  designerWindow->setTilePalette(tilePalette);
+  testWindow = new TestWindow(app, startWindow.get());
   // The board belongs to the test window for the same reason.
-  Form_pct = new TForm_pct(app, *Form1, Form1);
-  Form1->setBoardWindow(Form_pct);
-  F1->setWindows(Form1proj, Form_proj_paleta, Form1);
+  boardWindow = new BoardWindow(app, *testWindow, testWindow);
+  testWindow->setBoardWindow(boardWindow);
+  startWindow->setWindows(designerWindow, tilePalette, testWindow);
 }
 
 PebbrixProgram::~PebbrixProgram() = default;

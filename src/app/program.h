@@ -5,11 +5,11 @@
 
 #include "app/app_context.h"
 
-class TF1;
-class TForm1proj;
-class TForm_proj_paleta;
-class TForm1;
-class TForm_pct;
+class StartWindow;
+class DesignerWindow;
+class TilePalette;
+class TestWindow;
+class BoardWindow;
 
 class PebbrixProgram {
  public:
@@ -19,9 +19,9 @@ class PebbrixProgram {
 
   AppContext app;
   // The start window is the main window; the others are its children and go with it.
-  std::unique_ptr<TF1> F1;
-  TForm1proj* Form1proj = nullptr;
-  TForm_proj_paleta* Form_proj_paleta = nullptr;
-  TForm1* Form1 = nullptr;
-  TForm_pct* Form_pct = nullptr;
+  std::unique_ptr<StartWindow> startWindow;
+  DesignerWindow* designerWindow = nullptr;
+  TilePalette* tilePalette = nullptr;
+  TestWindow* testWindow = nullptr;
+  BoardWindow* boardWindow = nullptr;
 };

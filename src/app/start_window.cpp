@@ -13,7 +13,7 @@
 #include "designer/palette_window.h"
 #include "testphase/test_window.h"
 
-TF1::TF1(AppContext& app, const QString& programFolder, QWidget* parent)
+StartWindow::StartWindow(AppContext& app, const QString& programFolder, QWidget* parent)
     : QWidget(parent), app_(app) {
   setObjectName(QStringLiteral("F1"));
   setWindowTitle(QStringLiteral("Pebbrix - free ver.0.15"));
@@ -22,26 +22,26 @@ TF1::TF1(AppContext& app, const QString& programFolder, QWidget* parent)
   setPalette(black);
   setAutoFillBackground(true);
 
-  SpButt_quitt = new QToolButton(this);
-  SpButt_quitt->setObjectName(QStringLiteral("SpButt_quitt"));
-  makeQuitButton(SpButt_quitt, 8, 8);
-  SpButt_quitt->setToolTip(QStringLiteral("Zakończ program"));
+  quitButton = new QToolButton(this);
+  quitButton->setObjectName(QStringLiteral("SpButt_quitt"));
+  makeQuitButton(quitButton, 8, 8);
+  quitButton->setToolTip(QStringLiteral("Zakończ program"));
 
-  Label1 = new QLabel(QStringLiteral("Projektowanie i testowanie labiryntu"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(pixelFont(Label1, 11, true));
-  fitText(Label1, Label1->text(), 290 - 64 - 4);
-  setTextColour(Label1, Qt::yellow);
-  Label1->move(64, 8);
-  Label1->adjustSize();
+  titleLabel = new QLabel(QStringLiteral("Projektowanie i testowanie labiryntu"), this);
+  titleLabel->setObjectName(QStringLiteral("Label1"));
+  titleLabel->setFont(pixelFont(titleLabel, 11, true));
+  fitText(titleLabel, titleLabel->text(), 290 - 64 - 4);
+  setTextColour(titleLabel, Qt::yellow);
+  titleLabel->move(64, 8);
+  titleLabel->adjustSize();
 
-  Btt_proj = new QPushButton(QStringLiteral("Projekt"), this);
-  Btt_proj->setObjectName(QStringLiteral("Btt_proj"));
-  Btt_proj->setGeometry(64, 32, 97, 25);
-  Btt_game = new QPushButton(QStringLiteral("Test"), this);
-  Btt_game->setObjectName(QStringLiteral("Btt_game"));
-  Btt_game->setGeometry(168, 32, 105, 25);
-  for (QPushButton* button : {Btt_proj, Btt_game}) {
+  designerButton = new QPushButton(QStringLiteral("Projekt"), this);
+  designerButton->setObjectName(QStringLiteral("Btt_proj"));
+  designerButton->setGeometry(64, 32, 97, 25);
+  testButton = new QPushButton(QStringLiteral("Test"), this);
+  testButton->setObjectName(QStringLiteral("Btt_game"));
+  testButton->setGeometry(168, 32, 105, 25);
+  for (QPushButton* button : {designerButton, testButton}) {
     button->setFont(pixelFont(button, 16, false));
     setTextColour(button, Qt::yellow);
     QPalette face = button->palette();
@@ -49,28 +49,29 @@ TF1::TF1(AppContext& app, const QString& programFolder, QWidget* parent)
     button->setPalette(face);
     button->setFocusPolicy(Qt::StrongFocus);
   }
-  setTabOrder(Btt_proj, Btt_game);
+  setTabOrder(designerButton, testButton);
 
-  connect(SpButt_quitt, &QToolButton::clicked, this, &TF1::SpButt_quittClick);
-  connect(Btt_proj, &QPushButton::clicked, this, &TF1::Btt_projClick);
-  connect(Btt_game, &QPushButton::clicked, this, &TF1::Btt_gameClick);
+  connect(quitButton, &QToolButton::clicked, this, &StartWindow::quit);
+  connect(designerButton, &QPushButton::clicked, this, &StartWindow::openDesigner);
+  connect(testButton, &QPushButton::clicked, this, &StartWindow::openTestWindow);
 
   // A failure in the creation is reported and the program goes on with what was set up.
   try {
-    FormCreate(programFolder);
+    loadNamesAndPictures(programFolder);
   } catch (const std::exception& e) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
   } catch (...) {
   }
 }
 
-void TF1::setWindows(TForm1proj* designer, TForm_proj_paleta* palette, TForm1* testWindow) {
+void StartWindow::setWindows(DesignerWindow* designer, TilePalette* palette,
+                             TestWindow* testWindow) {
   designer_ = designer;
   palette_ = palette;
   testWindow_ = testWindow;
 }
 
-void TF1::FormCreate(const QString& programFolder) {
+void StartWindow::loadNamesAndPictures(const QString& programFolder) {
   app_.names.sizeText = QStringLiteral("32");
   move(0, 0);
   resize(290, 90);
@@ -95,7 +96,7 @@ void TF1::FormCreate(const QString& programFolder) {
   }
 }
 
-void TF1::Btt_projClick() {
+void StartWindow::openDesigner() {
   if (!designer_) return;
   try {
     designer_->exec();
@@ -105,7 +106,7 @@ void TF1::Btt_projClick() {
   if (palette_) palette_->close();
 }
 
-void TF1::Btt_gameClick() {
+void StartWindow::openTestWindow() {
   if (!testWindow_) return;
   try {
     testWindow_->exec();
@@ -114,4 +115,4 @@ void TF1::Btt_gameClick() {
   }
 }
 
-void TF1::SpButt_quittClick() { close(); }
+void StartWindow::quit() { close(); }

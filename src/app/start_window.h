@@ -7,35 +7,35 @@ struct AppContext;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class TForm1;
-class TForm1proj;
-class TForm_proj_paleta;
+class TestWindow;
+class DesignerWindow;
+class TilePalette;
 
-class TF1 : public QWidget {
+class StartWindow : public QWidget {
   Q_OBJECT
  public:
   // `programFolder` is the folder of the program file; the names and pictures come from it.
-  TF1(AppContext& app, const QString& programFolder, QWidget* parent = nullptr);
+  StartWindow(AppContext& app, const QString& programFolder, QWidget* parent = nullptr);
   // The windows created after this one, handed over once they exist.
-  void setWindows(TForm1proj* designer, TForm_proj_paleta* palette, TForm1* testWindow);
+  void setWindows(DesignerWindow* designer, TilePalette* palette, TestWindow* testWindow);
   // A picture list refused a picture: the program must end.
   bool endRequested() const { return endRequested_; }
 
-  void Btt_projClick();
-  void Btt_gameClick();
-  void SpButt_quittClick();
+  void openDesigner();
+  void openTestWindow();
+  void quit();
 
-  QToolButton* SpButt_quitt;
-  QLabel* Label1;
-  QPushButton* Btt_proj;
-  QPushButton* Btt_game;
+  QToolButton* quitButton;
+  QLabel* titleLabel;
+  QPushButton* designerButton;
+  QPushButton* testButton;
 
  private:
-  void FormCreate(const QString& programFolder);
+  void loadNamesAndPictures(const QString& programFolder);
 
   AppContext& app_;
-  TForm1proj* designer_ = nullptr;
-  TForm_proj_paleta* palette_ = nullptr;
-  TForm1* testWindow_ = nullptr;
+  DesignerWindow* designer_ = nullptr;
+  TilePalette* palette_ = nullptr;
+  TestWindow* testWindow_ = nullptr;
   bool endRequested_ = false;
 };

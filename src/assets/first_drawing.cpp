@@ -1,4 +1,4 @@
-// Reload: the whole maze (or a rectangle of it) drawn from the picture files by
+// The first drawing: the whole maze (or a rectangle of it) drawn from the picture files by
 // name, the one drawing that does not use the picture lists.
 #include "assets/first_drawing.h"
 

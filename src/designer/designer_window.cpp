@@ -20,7 +20,7 @@
 #include "app/app_context.h"
 #include "app/widget_style.h"
 #include "designer/palette_window.h"
-#include "designer/spin_edit.h"
+#include "designer/size_field.h"
 #include "maze/maze_file.h"
 
 namespace {
@@ -87,7 +87,7 @@ std::string fileSystemName(const QString& name) { return QFile::encodeName(name)
 // The control showing the design picture at its natural size; it hands the pointer to the window.
 class DesignImage : public QWidget {
  public:
-  DesignImage(TForm1proj& owner, const QImage& picture, QWidget* parent)
+  DesignImage(DesignerWindow& owner, const QImage& picture, QWidget* parent)
       : QWidget(parent), owner_(owner), picture_(picture) {
     setMouseTracking(true);  // quick fill needs moves without a button held
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,28 +100,29 @@ class DesignImage : public QWidget {
   }
   void mousePressEvent(QMouseEvent* event) override {
     const QPoint pos = event->position().toPoint();
-    owner_.FormMouseDown(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+    owner_.pointerPressed(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(),
+                          pos.y());
     if (event->button() == Qt::LeftButton) leftDown_ = true;
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     // A click is a left press and release on the picture.
     if (event->button() == Qt::LeftButton && leftDown_) {
       leftDown_ = false;
-      if (rect().contains(event->position().toPoint())) owner_.ImageClick();
+      if (rect().contains(event->position().toPoint())) owner_.pictureClicked();
     }
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     const QPoint pos = event->position().toPoint();
-    owner_.ImageMouseMove(event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+    owner_.pointerMoved(event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
   }
 
  private:
-  TForm1proj& owner_;
+  DesignerWindow& owner_;
   const QImage& picture_;
   bool leftDown_ = false;
 };
 
-TForm1proj::TForm1proj(AppContext& app, QWidget* parent)
+DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
     : QDialog(parent), app_(app), canvas_(&picture_, &app.pictures) {
   setObjectName(QStringLiteral("Form1proj"));
   setWindowTitle(QStringLiteral("Pebbrix : Projekt labiryntu"));
@@ -129,81 +130,81 @@ TForm1proj::TForm1proj(AppContext& app, QWidget* parent)
   setMinimumSize(1, 1);
   setSizeGripEnabled(false);
 
-  Panel1 = makeDarkPanel(this);
-  Panel1->setGeometry(0, 0, 640, kPanelHeight);
+  toolbar = makeDarkPanel(this);
+  toolbar->setGeometry(0, 0, 640, kPanelHeight);
 
-  SpButt_quit = place(new QToolButton(Panel1), "SpButt_quit", 8, 8, 49, 49);
-  SpButt_quit->setAutoRaise(true);
-  SpButt_quit->setIcon(crossIcon(41));
-  SpButt_quit->setIconSize(QSize(41, 41));
-  SpButt_quit->setFocusPolicy(Qt::NoFocus);
-  connect(SpButt_quit, &QToolButton::clicked, this, &TForm1proj::SpButt_quitClick);
+  quitButton = place(new QToolButton(toolbar), "SpButt_quit", 8, 8, 49, 49);
+  quitButton->setAutoRaise(true);
+  quitButton->setIcon(crossIcon(41));
+  quitButton->setIconSize(QSize(41, 41));
+  quitButton->setFocusPolicy(Qt::NoFocus);
+  connect(quitButton, &QToolButton::clicked, this, &DesignerWindow::quit);
 
-  Lb_wys = new QLabel(QStringLiteral("Wys ="), Panel1);
-  Lb_wys->setFont(sansFont(16));
-  place(Lb_wys, "Lb_wys", 64, 8);
-  SpinWys = place(new TSpinEdit(Panel1), "SpinWys", 112, 8, 49, 22);
-  SpinWys->setValue(6);
-  Lb_sze = new QLabel(QStringLiteral("Szer ="), Panel1);
-  Lb_sze->setFont(sansFont(16));
-  place(Lb_sze, "Lb_sze", 64, 32);
-  SpinSze = place(new TSpinEdit(Panel1), "SpinSze", 112, 32, 49, 22);
-  SpinSze->setValue(8);
-  for (TSpinEdit* spin : {SpinWys, SpinSze}) {
+  heightLabel = new QLabel(QStringLiteral("Wys ="), toolbar);
+  heightLabel->setFont(sansFont(16));
+  place(heightLabel, "Lb_wys", 64, 8);
+  heightField = place(new SizeField(toolbar), "SpinWys", 112, 8, 49, 22);
+  heightField->setValue(6);
+  widthLabel = new QLabel(QStringLiteral("Szer ="), toolbar);
+  widthLabel->setFont(sansFont(16));
+  place(widthLabel, "Lb_sze", 64, 32);
+  widthField = place(new SizeField(toolbar), "SpinSze", 112, 32, 49, 22);
+  widthField->setValue(8);
+  for (SizeField* spin : {heightField, widthField}) {
     spin->setFont(sansFont(11));
     spin->beep = [this] {
       if (app_.dialogs) app_.dialogs->beep();
     };
   }
-  connect(SpinWys, &TSpinEdit::changed, this, &TForm1proj::SpinWysChange);
-  connect(SpinSze, &TSpinEdit::changed, this, &TForm1proj::SpinSzeChange);
-  connect(SpinWys, &TSpinEdit::exited, this, &TForm1proj::SpinWysExit);
-  connect(SpinSze, &TSpinEdit::exited, this, &TForm1proj::SpinSzeExit);
+  connect(heightField, &SizeField::changed, this, &DesignerWindow::heightChanged);
+  connect(widthField, &SizeField::changed, this, &DesignerWindow::widthChanged);
+  connect(heightField, &SizeField::exited, this, &DesignerWindow::heightExited);
+  connect(widthField, &SizeField::exited, this, &DesignerWindow::widthExited);
 
-  Creat_lab = place(toolbarButton(Panel1, QStringLiteral("Nowy"), Qt::yellow, 16), "Creat_lab",
+  newButton = place(toolbarButton(toolbar, QStringLiteral("Nowy"), Qt::yellow, 16), "Creat_lab",
                     168, 8, 57, 25);
-  Load_lab = place(toolbarButton(Panel1, QStringLiteral("Otwórz"), Qt::yellow, 16), "Load_lab",
+  openButton = place(toolbarButton(toolbar, QStringLiteral("Otwórz"), Qt::yellow, 16), "Load_lab",
                    224, 8, 73, 25);
-  Load_last = place(toolbarButton(Panel1, QStringLiteral("Otwórz ostatni :"), Qt::yellow, 16),
+  reopenButton = place(toolbarButton(toolbar, QStringLiteral("Otwórz ostatni :"), Qt::yellow, 16),
                     "Load_last", 168, 32, 129, 25);
-  Label_last_opened = new QLabel(QStringLiteral("'-----------'"), Panel1);
-  place(Label_last_opened, "Label_last_opened", 304, 40);
-  Save_lab = place(toolbarButton(Panel1, QStringLiteral("Zapisz dzieło"), Qt::red, 19), "Save_lab",
-                   360, 8, 257, 49);
-  connect(Creat_lab, &QPushButton::clicked, this, &TForm1proj::Creat_labClick);
-  connect(Load_lab, &QPushButton::clicked, this, &TForm1proj::open1Click);
-  connect(Load_last, &QPushButton::clicked, this, &TForm1proj::Load_lastClick);
-  connect(Save_lab, &QPushButton::clicked, this, &TForm1proj::Save1Click);
-  for (QPushButton* b : {Creat_lab, Load_lab, Load_last, Save_lab}) {
+  lastMazeLabel = new QLabel(QStringLiteral("'-----------'"), toolbar);
+  place(lastMazeLabel, "Label_last_opened", 304, 40);
+  saveButton = place(toolbarButton(toolbar, QStringLiteral("Zapisz dzieło"), Qt::red, 19),
+                     "Save_lab", 360, 8, 257, 49);
+  connect(newButton, &QPushButton::clicked, this, &DesignerWindow::createMaze);
+  connect(openButton, &QPushButton::clicked, this, &DesignerWindow::openMaze);
+  connect(reopenButton, &QPushButton::clicked, this, &DesignerWindow::reopenLastMaze);
+  connect(saveButton, &QPushButton::clicked, this, &DesignerWindow::saveMaze);
+  for (QPushButton* b : {newButton, openButton, reopenButton, saveButton}) {
     b->setAutoDefault(false);
     fitText(b, b->text(), b->width() - 8);
   }
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setFrameShape(QFrame::NoFrame);
-  ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  QPalette scroll = ScrollBox1->palette();
+  scrollBox = new QScrollArea(this);
+  scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+  scrollBox->setFrameShape(QFrame::NoFrame);
+  scrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette scroll = scrollBox->palette();
   scroll.setColor(QPalette::Window, kPanelColour.darker(130));
-  ScrollBox1->setPalette(scroll);
-  ScrollBox1->setBackgroundRole(QPalette::Window);
-  Image = new DesignImage(*this, picture_, nullptr);
-  Image->setObjectName(QStringLiteral("Image"));
-  ScrollBox1->setWidget(Image);
-  ScrollBox1->setWidgetResizable(false);
+  scrollBox->setPalette(scroll);
+  scrollBox->setBackgroundRole(QPalette::Window);
+  designImage = new DesignImage(*this, picture_, nullptr);
+  designImage->setObjectName(QStringLiteral("Image"));
+  scrollBox->setWidget(designImage);
+  scrollBox->setWidgetResizable(false);
 
   model_.view = this;
-  FormCreate();
+  setInitialState();
 }
 
-void TForm1proj::FormCreate() {
-  Save_lab->hide();
+void DesignerWindow::setInitialState() {
+  saveButton->hide();
   setOuterSize(640, 95);
-  model_.designMaxX = static_cast<std::uint8_t>(SpinSze->value());
-  model_.designMaxY = static_cast<std::uint8_t>(SpinWys->value());
+  model_.designMaxX = static_cast<std::uint8_t>(widthField->value());
+  model_.designMaxY = static_cast<std::uint8_t>(heightField->value());
   model_.designLoaded = false;
-  model_.Empty_lab();
-  Image->hide();  // nothing to show until the first new maze or load
+  model_.clearDesign();
+  designImage->hide();  // nothing to show until the first new maze or load
   app_.game.tileSize = 32;
   model_.tileSize = app_.game.tileSize;
   app_.game.pixelsPerFrame = 2;
@@ -215,31 +216,31 @@ void TForm1proj::FormCreate() {
   move(0, 0);
 }
 
-void TForm1proj::FormActivate() {
+void DesignerWindow::onActivated() {
   std::string last;
   if (readLastFileRecord(fileSystemName(app_.names.lastSavePath), last)) {
     app_.names.lastFileName = QFile::decodeName(last.c_str());
-    Label_last_opened->setText(app_.names.lastFileName);
-    Label_last_opened->adjustSize();
+    lastMazeLabel->setText(app_.names.lastFileName);
+    lastMazeLabel->adjustSize();
   } else {
-    Load_last->hide();
-    Label_last_opened->hide();
+    reopenButton->hide();
+    lastMazeLabel->hide();
   }
 }
 
-void TForm1proj::showIdleToolbar() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Creat_lab, Load_lab, Load_last,
-                                                    Label_last_opened, SpinWys, SpinSze, Lb_wys,
-                                                    Lb_sze})
+void DesignerWindow::showIdleToolbar() {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{newButton, openButton, reopenButton, lastMazeLabel,
+                                       heightField, widthField, heightLabel, widthLabel})
     w->show();
 }
 
-void TForm1proj::FormClose() {
+void DesignerWindow::shrinkToToolbar() {
   setOuterSize(640, 95);
   showIdleToolbar();
 }
 
-bool TForm1proj::leaveAllowed() {
+bool DesignerWindow::leaveAllowed() {
   if (!model_.hasUnsavedChanges()) return true;
   if (app_.dialogs && !app_.dialogs->question(this, QStringLiteral("Porzucić niezapisane zmiany?")))
     return false;
@@ -247,29 +248,29 @@ bool TForm1proj::leaveAllowed() {
   return true;
 }
 
-void TForm1proj::reject() {
+void DesignerWindow::reject() {
   if (!leaveAllowed()) return;
-  FormClose();
+  shrinkToToolbar();
   QDialog::reject();
 }
 
-void TForm1proj::SpButt_quitClick() {
+void DesignerWindow::quit() {
   if (!leaveAllowed()) return;
-  Save_lab->hide();
-  if (palette_) palette_->ustaw_all_fals();
+  saveButton->hide();
+  if (palette_) palette_->clearPaletteChoice();
   reject();
 }
 
-void TForm1proj::Creat_labClick() { newMaze(); }
+void DesignerWindow::createMaze() { startDesigning(); }
 
-void TForm1proj::newMaze() {
-  Save_lab->show();
+void DesignerWindow::startDesigning() {
+  saveButton->show();
   // Hiding a size field that holds the focus takes the focus away from it; that is no leaving
   // of the field by the user and must not put its value over the maze's sizes.
   hidingToolbar_ = true;
-  for (QWidget* w : std::initializer_list<QWidget*>{Creat_lab, Load_lab, Load_last,
-                                                    Label_last_opened, SpinWys, SpinSze, Lb_wys,
-                                                    Lb_sze})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{newButton, openButton, reopenButton, lastMazeLabel,
+                                       heightField, widthField, heightLabel, widthLabel})
     w->hide();
   hidingToolbar_ = false;
   const WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY, model_.tileSize,
@@ -277,21 +278,21 @@ void TForm1proj::newMaze() {
   setOuterSize(size.width, size.height);
   move(0, 0);
   model_.newMazeStep();
-  Image->show();
+  designImage->show();
   if (palette_) palette_->show();
 }
 
-void TForm1proj::loadDesign(const QString& fileName) {
+void DesignerWindow::loadDesign(const QString& fileName) {
   std::string error;
   if (!model_.loadMaze(fileSystemName(fileName), error)) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
   if (palette_) palette_->setQuotaText(QString::number(model_.diamondQuota));
-  newMaze();
+  startDesigning();
 }
 
-void TForm1proj::open1Click() {
+void DesignerWindow::openMaze() {
   if (!app_.dialogs) return;
   const QString name = app_.dialogs->getOpenFileName(this, app_.names.mazeFolder,
                                                      QStringLiteral("Maze (*.maz)"),
@@ -300,9 +301,9 @@ void TForm1proj::open1Click() {
   loadDesign(name);
 }
 
-void TForm1proj::Load_lastClick() { loadDesign(app_.names.lastFileName); }
+void DesignerWindow::reopenLastMaze() { loadDesign(app_.names.lastFileName); }
 
-void TForm1proj::Save1Click() {
+void DesignerWindow::saveMaze() {
   if (!app_.dialogs) return;
   const QString name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
                                                      QStringLiteral("Maze (*.maz)"),
@@ -314,18 +315,18 @@ void TForm1proj::Save1Click() {
   const bool saved = model_.saveMaze(fileSystemName(app_.names.lastSavePath),
                                      fileSystemName(name), error, recordWritten);
   if (recordWritten) {
-    Load_last->show();
-    Label_last_opened->show();
-    Label_last_opened->setText(name);
-    Label_last_opened->adjustSize();
+    reopenButton->show();
+    lastMazeLabel->show();
+    lastMazeLabel->setText(name);
+    lastMazeLabel->adjustSize();
   }
   if (!saved) {
     // The designer stays open so that the user can try again.
     app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
-  Save_lab->hide();
-  if (palette_) palette_->ustaw_all_fals();
+  saveButton->hide();
+  if (palette_) palette_->clearPaletteChoice();
   reject();
 }
 
@@ -334,7 +335,7 @@ namespace {
 // no longer typing: the first digit of "12" would otherwise become 6 at once, and "12" could
 // never be typed. A value above the most can never become valid by typing on, so it is capped
 // at once.
-void clampSize(TSpinEdit* spin, int most, bool typingAllowed) {
+void clampSize(SizeField* spin, int most, bool typingAllowed) {
   int v = spin->value();
   if (v > most) {
     v = most;
@@ -344,75 +345,75 @@ void clampSize(TSpinEdit* spin, int most, bool typingAllowed) {
 }
 }  // namespace
 
-void TForm1proj::SpinSzeChange() { clampSize(SpinSze, 80, true); }
+void DesignerWindow::widthChanged() { clampSize(widthField, 80, true); }
 
-void TForm1proj::SpinWysChange() { clampSize(SpinWys, 60, true); }
+void DesignerWindow::heightChanged() { clampSize(heightField, 60, true); }
 
-void TForm1proj::SpinSzeExit() {
-  clampSize(SpinSze, 80, false);
-  if (!hidingToolbar_) model_.designMaxX = static_cast<std::uint8_t>(SpinSze->value());
+void DesignerWindow::widthExited() {
+  clampSize(widthField, 80, false);
+  if (!hidingToolbar_) model_.designMaxX = static_cast<std::uint8_t>(widthField->value());
 }
 
-void TForm1proj::SpinWysExit() {
-  clampSize(SpinWys, 60, false);
-  if (!hidingToolbar_) model_.designMaxY = static_cast<std::uint8_t>(SpinWys->value());
+void DesignerWindow::heightExited() {
+  clampSize(heightField, 60, false);
+  if (!hidingToolbar_) model_.designMaxY = static_cast<std::uint8_t>(heightField->value());
 }
 
-void TForm1proj::FormMouseDown(Qt::MouseButton button, bool shift, int x, int y) {
+void DesignerWindow::pointerPressed(Qt::MouseButton button, bool shift, int x, int y) {
   const MouseButton b = button == Qt::LeftButton    ? MouseButton::Left
                         : button == Qt::RightButton ? MouseButton::Right
                                                     : MouseButton::Middle;
   model_.FormMouseDown(b, shift, x, y);
 }
 
-void TForm1proj::ImageClick() { model_.ImageClick(); }
+void DesignerWindow::pictureClicked() { model_.ImageClick(); }
 
-void TForm1proj::ImageMouseMove(bool shift, int x, int y) { model_.ImageMouseMove(shift, x, y); }
+void DesignerWindow::pointerMoved(bool shift, int x, int y) { model_.ImageMouseMove(shift, x, y); }
 
-void TForm1proj::Draw_tile(PictureList list, int left, int top, int image) {
+void DesignerWindow::drawTile(PictureList list, int left, int top, int image) {
   canvas_.DrawSprite(list, left, top, image);
 }
 
-void TForm1proj::newPicture(std::uint8_t maxX, std::uint8_t maxY) {
+void DesignerWindow::newPicture(std::uint8_t maxX, std::uint8_t maxY) {
   picture_ = QImage(model_.tileSize * (maxX + 1), model_.tileSize * (maxY + 1),
                     QImage::Format_RGB32);
   picture_.fill(Qt::white);
   canvas_.setImage(&picture_);
   canvas_.takeDirty();
-  Image->resize(picture_.size());
-  Image->update();
+  designImage->resize(picture_.size());
+  designImage->update();
 }
 
 namespace {
-// Draw_tile for the cell drawing of the model.
+// drawTile for the cell drawing of the model.
 class DrawTileCanvas : public Canvas {
  public:
-  explicit DrawTileCanvas(TForm1proj& window) : window_(window) {}
+  explicit DrawTileCanvas(DesignerWindow& window) : window_(window) {}
   void DrawSprite(PictureList list, int x, int y, int index) override {
-    window_.Draw_tile(list, x, y, index);
+    window_.drawTile(list, x, y, index);
   }
 
  private:
-  TForm1proj& window_;
+  DesignerWindow& window_;
 };
 }  // namespace
 
-void TForm1proj::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+void DesignerWindow::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
                         std::uint8_t lastY) {
   DrawTileCanvas canvas(*this);
   drawDesignCells(model_.designGrid, model_.tileSize, firstX, lastX, firstY, lastY, canvas);
   const QRect dirty = canvas_.takeDirty();
-  if (!dirty.isEmpty()) Image->update(dirty);
+  if (!dirty.isEmpty()) designImage->update(dirty);
 }
 
-void TForm1proj::changeEvent(QEvent* event) {
+void DesignerWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) onActivated();
 }
 
 // The sizes are those of the whole window, frame and caption included: 95 pixels high shows
 // just the toolbar. The frame is known only once the window is on the screen.
-void TForm1proj::setOuterSize(int width, int height) {
+void DesignerWindow::setOuterSize(int width, int height) {
   outerSize_ = QSize(width, height);
   QMargins frame;
   if (QWindow* window = windowHandle()) frame = window->frameMargins();
@@ -420,28 +421,28 @@ void TForm1proj::setOuterSize(int width, int height) {
          std::max(1, height - frame.top() - frame.bottom()));
 }
 
-void TForm1proj::showEvent(QShowEvent* event) {
+void DesignerWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   setOuterSize(outerSize_.width(), outerSize_.height());
-  FormActivate();
+  onActivated();
 }
 
-void TForm1proj::resizeEvent(QResizeEvent* event) {
+void DesignerWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  Panel1->setGeometry(0, 0, width(), kPanelHeight);
-  ScrollBox1->setGeometry(0, kPanelHeight, width(), std::max(0, height() - kPanelHeight));
+  toolbar->setGeometry(0, 0, width(), kPanelHeight);
+  scrollBox->setGeometry(0, kPanelHeight, width(), std::max(0, height() - kPanelHeight));
 }
 
-void TForm1proj::mousePressEvent(QMouseEvent* event) {
+void DesignerWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   // Presses on the toolbar or beside the picture reach here from the child that ignored them;
   // only a press on the window itself is the window's.
   if (!childAt(pos))
-    FormMouseDown(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+    pointerPressed(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
   QDialog::mousePressEvent(event);
 }
 
-void TForm1proj::keyPressEvent(QKeyEvent* event) {
+void DesignerWindow::keyPressEvent(QKeyEvent* event) {
   // The designer closes only by its quit button, a save or its close control, not by Escape.
   if (event->matches(QKeySequence::Cancel)) {
     event->accept();

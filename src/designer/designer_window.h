@@ -1,4 +1,4 @@
-// The maze designer window TForm1proj: the toolbar with the size fields, "Nowy", "Otwórz",
+// The maze designer window: the toolbar with the size fields, "Nowy", "Otwórz",
 // "Otwórz ostatni :" and "Zapisz dzieło", and the design picture in a scroll box. It maps its
 // controls onto the design model and draws the cells the model asks to be redrawn.
 #pragma once
@@ -9,8 +9,8 @@
 #include "designer/model/design_model.h"
 
 struct AppContext;
-class TForm_proj_paleta;
-class TSpinEdit;
+class TilePalette;
+class SizeField;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -18,34 +18,34 @@ class QScrollArea;
 class QToolButton;
 class DesignImage;
 
-class TForm1proj : public QDialog, private DesignView {
+class DesignerWindow : public QDialog, private DesignView {
   Q_OBJECT
  public:
-  explicit TForm1proj(AppContext& app, QWidget* parent = nullptr);
+  explicit DesignerWindow(AppContext& app, QWidget* parent = nullptr);
   // The palette is created after the designer; the program hands it over once it exists.
-  void setPalette(TForm_proj_paleta* palette) { palette_ = palette; }
+  void setTilePalette(TilePalette* palette) { palette_ = palette; }
 
   DesignModel& model() { return model_; }
   const QImage& designPicture() const { return picture_; }
   AppContext& app() { return app_; }
 
   // Event handlers, public so that they can be driven directly.
-  void FormActivate();
-  void FormClose();
-  void SpButt_quitClick();
-  void Creat_labClick();
-  void open1Click();
-  void Load_lastClick();
-  void Save1Click();
-  void SpinSzeChange();
-  void SpinWysChange();
-  void SpinSzeExit();
-  void SpinWysExit();
-  void FormMouseDown(Qt::MouseButton button, bool shift, int x, int y);
-  void ImageClick();
-  void ImageMouseMove(bool shift, int x, int y);
+  void onActivated();
+  void shrinkToToolbar();
+  void quit();
+  void createMaze();
+  void openMaze();
+  void reopenLastMaze();
+  void saveMaze();
+  void widthChanged();
+  void heightChanged();
+  void widthExited();
+  void heightExited();
+  void pointerPressed(Qt::MouseButton button, bool shift, int x, int y);
+  void pictureClicked();
+  void pointerMoved(bool shift, int x, int y);
 
-  void Draw_tile(PictureList list, int left, int top, int image);
+  void drawTile(PictureList list, int left, int top, int image);
 
   // The window's close control and the closing steps end here.
   void reject() override;
@@ -58,8 +58,8 @@ class TForm1proj : public QDialog, private DesignView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void FormCreate();
-  void newMaze();  // the new-maze step, after "Nowy" or a load
+  void setInitialState();
+  void startDesigning();  // the new-maze step, after "Nowy" or a load
   void loadDesign(const QString& fileName);
   void showIdleToolbar();
   bool leaveAllowed();
@@ -71,24 +71,24 @@ class TForm1proj : public QDialog, private DesignView {
               std::uint8_t lastY) override;
 
   AppContext& app_;
-  TForm_proj_paleta* palette_ = nullptr;
+  TilePalette* palette_ = nullptr;
   DesignModel model_;
   QImage picture_;
   ImageCanvas canvas_;
   bool hidingToolbar_ = false;
   QSize outerSize_{640, 95};
 
-  QFrame* Panel1 = nullptr;
-  QToolButton* SpButt_quit = nullptr;
-  QLabel* Lb_wys = nullptr;
-  TSpinEdit* SpinWys = nullptr;
-  QLabel* Lb_sze = nullptr;
-  TSpinEdit* SpinSze = nullptr;
-  QPushButton* Creat_lab = nullptr;
-  QPushButton* Load_lab = nullptr;
-  QPushButton* Load_last = nullptr;
-  QLabel* Label_last_opened = nullptr;
-  QPushButton* Save_lab = nullptr;
-  QScrollArea* ScrollBox1 = nullptr;
-  DesignImage* Image = nullptr;
+  QFrame* toolbar = nullptr;
+  QToolButton* quitButton = nullptr;
+  QLabel* heightLabel = nullptr;
+  SizeField* heightField = nullptr;
+  QLabel* widthLabel = nullptr;
+  SizeField* widthField = nullptr;
+  QPushButton* newButton = nullptr;
+  QPushButton* openButton = nullptr;
+  QPushButton* reopenButton = nullptr;
+  QLabel* lastMazeLabel = nullptr;
+  QPushButton* saveButton = nullptr;
+  QScrollArea* scrollBox = nullptr;
+  DesignImage* designImage = nullptr;
 };

@@ -13,37 +13,31 @@
 
 #include "app/app_context.h"
 #include "app/widget_style.h"
-#include "designer/align_edit.h"
+#include "designer/quota_field.h"
 #include "designer/designer_window.h"
 
 namespace {
-
-
 
 struct ButtonInfo {
   PaletteButton button;
   const char* name;
   int left;
   const char* hint;
-  void (TForm_proj_paleta::*click)();
 };
 
 const ButtonInfo kButtons[] = {
-    {BB_diam, "BB_diam", 8, "Diament - do zbierania", &TForm_proj_paleta::BB_diamClick},
-    {BB_pebb, "BB_pebb", 50, "Plimek - zbiera diamenty, chce do wyjścia",
-     &TForm_proj_paleta::BB_pebbClick},
-    {BB_door, "BB_door", 94, "Wyjscie", &TForm_proj_paleta::BB_doorClick},
-    {BB_gras, "BB_gras", 136, "Trawka", &TForm_proj_paleta::BB_grasClick},
-    {BB_empt, "BB_empt", 178, "Puste", &TForm_proj_paleta::BB_emptClick},
-    {BB_wall, "BB_wall", 222, "Mur - bomba go niszczy", &TForm_proj_paleta::BB_wallClick},
-    {BB_ston, "BB_ston", 264, "Kamień - 1 można przepchać", &TForm_proj_paleta::BB_stonClick},
-    {BB_moty, "BB_moty", 304, "Motyl - zabija ale też daje diamenty",
-     &TForm_proj_paleta::BB_motyClick},
-    {BB_pack, "BB_pack", 344, "Bomba - wybucha i niszczy", &TForm_proj_paleta::BB_packClick},
-    {BB_diab, "BB_diab", 384, "Diabełek - nie dotykać, zabić kamieniem",
-     &TForm_proj_paleta::BB_diabClick},
-    {BB_lawa, "BB_lawa", 424, "Lawa -  rozrasta się i zmienia", &TForm_proj_paleta::BB_lawaClick},
-    {BB_czar, "BB_czar", 464, "Murek - zamienia kam w diam", &TForm_proj_paleta::BB_czarClick},
+    {PaletteDiamond, "BB_diam", 8, "Diament - do zbierania"},
+    {PalettePlayer, "BB_pebb", 50, "Plimek - zbiera diamenty, chce do wyjścia"},
+    {PaletteExit, "BB_door", 94, "Wyjscie"},
+    {PaletteGrass, "BB_gras", 136, "Trawka"},
+    {PaletteEmpty, "BB_empt", 178, "Puste"},
+    {PaletteWall, "BB_wall", 222, "Mur - bomba go niszczy"},
+    {PaletteStone, "BB_ston", 264, "Kamień - 1 można przepchać"},
+    {PaletteButterfly, "BB_moty", 304, "Motyl - zabija ale też daje diamenty"},
+    {PaletteBomb, "BB_pack", 344, "Bomba - wybucha i niszczy"},
+    {PaletteDevil, "BB_diab", 384, "Diabełek - nie dotykać, zabić kamieniem"},
+    {PaletteLava, "BB_lawa", 424, "Lawa -  rozrasta się i zmienia"},
+    {PaletteMagicWall, "BB_czar", 464, "Murek - zamienia kam w diam"},
 };
 
 // A check mark in the lower right part of a 32 x 32 picture, with a light rim so that it
@@ -80,7 +74,7 @@ void TileButton::paintEvent(QPaintEvent*) {
   p.drawImage((width() - image.width()) / 2, (height() - image.height()) / 2, image);
 }
 
-TForm_proj_paleta::TForm_proj_paleta(AppContext& app, TForm1proj& designer, QWidget* parent)
+TilePalette::TilePalette(AppContext& app, DesignerWindow& designer, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), app_(app), designer_(designer) {
   setObjectName(QStringLiteral("Form_proj_paleta"));
   setWindowTitle(QStringLiteral("Paleta obrazków do użycia w projekcie"));
@@ -88,49 +82,49 @@ TForm_proj_paleta::TForm_proj_paleta(AppContext& app, TForm1proj& designer, QWid
   setFixedSize(515, 106);
   if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
 
-  Panel1 = makeDarkPanel(this);
-  Panel1->setGeometry(rect());
+  panel = makeDarkPanel(this);
+  panel->setGeometry(rect());
 
   for (const ButtonInfo& info : kButtons) {
-    auto* b = new TileButton(strip(info.button), Panel1);
+    auto* b = new TileButton(strip(info.button), panel);
     b->setObjectName(QString::fromLatin1(info.name));
     b->setGeometry(info.left, 8, 32, 34);
     b->setToolTip(QString::fromUtf8(info.hint));
-    connect(b, &TileButton::clicked, this, info.click);
+    connect(b, &TileButton::clicked, this, [this, tile = info.button] { chooseTile(tile); });
     buttons_[info.button] = b;
   }
 
-  Label1 = new QLabel(QStringLiteral("Diamentów do zebrania : "), Panel1);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  quotaLabel = new QLabel(QStringLiteral("Diamentów do zebrania : "), panel);
+  quotaLabel->setObjectName(QStringLiteral("Label1"));
   // The label must end before the field at 128.
-  fitText(Label1, Label1->text(), 118);
-  Label1->adjustSize();
-  Label1->move(8, 56);
+  fitText(quotaLabel, quotaLabel->text(), 118);
+  quotaLabel->adjustSize();
+  quotaLabel->move(8, 56);
 
-  diam2coll = new TAlignEdit(Panel1);
-  diam2coll->setObjectName(QStringLiteral("diam2coll"));
-  diam2coll->setGeometry(128, 48, 41, 21);
-  diam2coll->setText(QStringLiteral("0"));
-  diam2coll->setColor(Qt::yellow);
-  diam2coll->setColorOnEnter(QApplication::palette().color(QPalette::Base));
-  QPalette text = diam2coll->palette();
+  quotaField_ = new QuotaField(panel);
+  quotaField_->setObjectName(QStringLiteral("diam2coll"));
+  quotaField_->setGeometry(128, 48, 41, 21);
+  quotaField_->setText(QStringLiteral("0"));
+  quotaField_->setColour(Qt::yellow);
+  quotaField_->setFocusColour(QApplication::palette().color(QPalette::Base));
+  QPalette text = quotaField_->palette();
   text.setColor(QPalette::Text, Qt::blue);
-  diam2coll->setPalette(text);
-  diam2coll->setFont(sansFont(11, true));
-  diam2coll->setAlignment(TAlignEdit::taCenter);
-  diam2coll->setTabOnEnter(false);
-  diam2coll->setFocusPolicy(Qt::ClickFocus);  // the Tab key skips it
-  diam2coll->setTextMargins(0, 0, 0, 0);
-  connect(diam2coll, &TAlignEdit::entered, this, &TForm_proj_paleta::diam2collEnter);
-  connect(diam2coll, &TAlignEdit::exited, this, &TForm_proj_paleta::diam2collExit);
+  quotaField_->setPalette(text);
+  quotaField_->setFont(sansFont(11, true));
+  quotaField_->setTextPlacement(QuotaField::PlaceCentre);
+  quotaField_->setEnterActsAsTab(false);
+  quotaField_->setFocusPolicy(Qt::ClickFocus);  // the Tab key skips it
+  quotaField_->setTextMargins(0, 0, 0, 0);
+  connect(quotaField_, &QuotaField::entered, this, &TilePalette::quotaEntered);
+  connect(quotaField_, &QuotaField::exited, this, &TilePalette::quotaExited);
 
-  Label2 = new QLabel(QStringLiteral("Shift + ruch myszy = szybkie wypełnianie"), Panel1);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->adjustSize();
-  Label2->move(176, 56);
+  fillHintLabel = new QLabel(QStringLiteral("Shift + ruch myszy = szybkie wypełnianie"), panel);
+  fillHintLabel->setObjectName(QStringLiteral("Label2"));
+  fillHintLabel->adjustSize();
+  fillHintLabel->move(176, 56);
 }
 
-std::array<QImage, 3> TForm_proj_paleta::strip(PaletteButton b) const {
+std::array<QImage, 3> TilePalette::strip(PaletteButton b) const {
   QImage tile(32, 32, QImage::Format_RGB32);
   tile.fill(QColor(128, 128, 128));
   PictureList list;
@@ -147,75 +141,75 @@ std::array<QImage, 3> TForm_proj_paleta::strip(PaletteButton b) const {
   return images;
 }
 
-void TForm_proj_paleta::ustaw_all_fals() {
+void TilePalette::clearPaletteChoice() {
   designer_.model().paletteFlags.fill(false);
   for (TileButton* b : buttons_) b->setEnabled(true);
 }
 
-void TForm_proj_paleta::choose(PaletteButton b) {
+void TilePalette::chooseTile(PaletteButton b) {
   if (!buttons_[b]->isEnabled()) return;
-  ustaw_all_fals();
+  clearPaletteChoice();
   designer_.model().paletteFlags[b] = true;
   buttons_[b]->setEnabled(false);
 }
 
-void TForm_proj_paleta::setQuotaText(const QString& text) { diam2coll->setText(text); }
+void TilePalette::setQuotaText(const QString& text) { quotaField_->setText(text); }
 
 // 515 x 106 is the whole window, frame and caption included; the frame is known once shown.
-void TForm_proj_paleta::applyOuterSize() {
+void TilePalette::applyOuterSize() {
   QMargins frame;
   if (QWindow* window = windowHandle()) frame = window->frameMargins();
   setFixedSize(515 - frame.left() - frame.right(), 106 - frame.top() - frame.bottom());
-  Panel1->setGeometry(rect());
+  panel->setGeometry(rect());
 }
 
-void TForm_proj_paleta::FormActivate() {
+void TilePalette::onActivated() {
   raise();
   const DesignModel& m = designer_.model();
   const QSize outer = frameGeometry().size();
   move(m.screenWidth - outer.width() - 20, m.screenHeight - outer.height() - 20);
 }
 
-void TForm_proj_paleta::readQuota() {
+void TilePalette::readQuota() {
   DesignModel& m = designer_.model();
   std::int32_t value = 0;
   int position = 0;
-  if (parseQuota(diam2coll->text().toStdString(), value, position)) {
+  if (parseQuota(quotaField_->text().toStdString(), value, position)) {
     m.diamondQuota = value;
     return;
   }
   if (app_.dialogs)
     app_.dialogs->error(this, QStringLiteral("Error at position: ") + QString::number(position));
-  diam2coll->setText(QStringLiteral("0"));
+  quotaField_->setText(QStringLiteral("0"));
   m.diamondQuota = 0;
 }
 
-void TForm_proj_paleta::diam2collEnter() {
+void TilePalette::quotaEntered() {
   if (readingQuota_) return;
   readingQuota_ = true;
   readQuota();
   DesignModel& m = designer_.model();
   if (m.diamondQuota == 0) {
     m.diamondQuota = m.countDiamonds();
-    diam2coll->setText(QString::number(m.diamondQuota));
+    quotaField_->setText(QString::number(m.diamondQuota));
   }
   readingQuota_ = false;
 }
 
-void TForm_proj_paleta::diam2collExit() {
+void TilePalette::quotaExited() {
   if (readingQuota_) return;
   readingQuota_ = true;
   readQuota();
   readingQuota_ = false;
 }
 
-void TForm_proj_paleta::changeEvent(QEvent* event) {
+void TilePalette::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) onActivated();
 }
 
-void TForm_proj_paleta::showEvent(QShowEvent* event) {
+void TilePalette::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   applyOuterSize();
-  FormActivate();
+  onActivated();
 }

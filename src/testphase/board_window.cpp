@@ -27,7 +27,7 @@ namespace {
 
 class QtBoardPlatform : public Platform {
  public:
-  QtBoardPlatform(TForm_pct& board, Dialogs* dialogs) : board_(board), dialogs_(dialogs) {}
+  QtBoardPlatform(BoardWindow& board, Dialogs* dialogs) : board_(board), dialogs_(dialogs) {}
 
   void deliverEvents() override { QCoreApplication::processEvents(); }
   void present() override { board_.present(); }
@@ -43,7 +43,7 @@ class QtBoardPlatform : public Platform {
   }
 
  private:
-  TForm_pct& board_;
+  BoardWindow& board_;
   Dialogs* dialogs_;
 };
 
@@ -86,7 +86,7 @@ void BoardImage::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
-TForm_pct::TForm_pct(AppContext& app, TForm1& testWindow, QWidget* parent)
+BoardWindow::BoardWindow(AppContext& app, TestWindow& testWindow, QWidget* parent)
     : QWidget(parent, Qt::Window),
       app_(app),
       testWindow_(testWindow),
@@ -96,70 +96,70 @@ TForm_pct::TForm_pct(AppContext& app, TForm1& testWindow, QWidget* parent)
   setWindowTitle(QStringLiteral("Game : Solve"));
   setFocusPolicy(Qt::StrongFocus);
 
-  ScrollBox1 = new QScrollArea(this);
-  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-  ScrollBox1->setFrameShape(QFrame::NoFrame);
-  ScrollBox1->setBackgroundRole(QPalette::Dark);
-  ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scrollBox = new QScrollArea(this);
+  scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
+  scrollBox->setFrameShape(QFrame::NoFrame);
+  scrollBox->setBackgroundRole(QPalette::Dark);
+  scrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The arrow keys steer the player; they must not scroll the box.
-  ScrollBox1->setFocusPolicy(Qt::NoFocus);
-  Image = new BoardImage(board_, ScrollBox1);
-  ScrollBox1->setWidget(Image);
-  ScrollBox1->setWidgetResizable(false);
+  scrollBox->setFocusPolicy(Qt::NoFocus);
+  boardImage = new BoardImage(board_, scrollBox);
+  scrollBox->setWidget(boardImage);
+  scrollBox->setWidgetResizable(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(ScrollBox1);
-  connect(Image, &BoardImage::pressed, this, &TForm_pct::ImageMouseDown);
+  layout->addWidget(scrollBox);
+  connect(boardImage, &BoardImage::pressed, this, &BoardWindow::onBoardPressed);
   app_.game.canvas = &canvas_;
   app_.game.platform = platform_.get();
 
   // A failure in the creation is reported; the window is there all the same.
   try {
-    FormCreate();
+    setInitialState();
   } catch (const std::exception& e) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
   } catch (...) {
   }
 }
 
-TForm_pct::~TForm_pct() {
+BoardWindow::~BoardWindow() {
   if (app_.game.canvas == &canvas_) app_.game.canvas = nullptr;
   if (app_.game.platform == platform_.get()) app_.game.platform = nullptr;
 }
 
-void TForm_pct::FormCreate() {
+void BoardWindow::setInitialState() {
   GameState& g = app_.game;
-  Empty_lab();
+  prepareBoard();
   g.pushWaiting = false;
   g.centred = false;
 }
 
-void TForm_pct::Empty_lab() {
+void BoardWindow::prepareBoard() {
   GameState& g = app_.game;
   g.motion.fill(g.maxX, g.maxY, 0);
   g.claims.fill(g.maxX, g.maxY, 0);
   g.impact.fill(g.maxX, g.maxY, 0);
   newBoardPicture(g.tileSize * (g.maxX + 1), g.tileSize * (g.maxY + 1));
   g.keyboardMode = false;
-  testWindow_.Solve_bt->hide();
+  testWindow_.solveButton->hide();
   g.frameCounter = static_cast<std::uint8_t>(g.framesPerTick - g.frameStep);
 }
 
-void TForm_pct::newBoardPicture(int width, int height) {
+void BoardWindow::newBoardPicture(int width, int height) {
   board_ = QImage(width, height, QImage::Format_RGB32);
   board_.fill(Qt::white);
   canvas_.takeDirty();
-  Image->pictureChanged();
-  ScrollBox1->horizontalScrollBar()->setValue(0);
-  ScrollBox1->verticalScrollBar()->setValue(0);
+  boardImage->pictureChanged();
+  scrollBox->horizontalScrollBar()->setValue(0);
+  scrollBox->verticalScrollBar()->setValue(0);
 }
 
-void TForm_pct::setOuterSize(int width, int height) {
+void BoardWindow::setOuterSize(int width, int height) {
   outerSize_ = QSize(width, height);
   applyOuterSize();
 }
 
-void TForm_pct::applyOuterSize() {
+void BoardWindow::applyOuterSize() {
   if (!outerSize_.isValid()) return;
   const int width = outerSize_.width(), height = outerSize_.height();
   // The frame is known only once the window is on the screen; showAndPlay applies it again.
@@ -169,7 +169,7 @@ void TForm_pct::applyOuterSize() {
          std::max(1, height - frame.top() - frame.bottom()));
 }
 
-void TForm_pct::CentreBoardWindow() {
+void BoardWindow::centreOnScreen() {
   GameState& g = app_.game;
   if (g.centred) return;
   g.centred = true;
@@ -178,21 +178,21 @@ void TForm_pct::CentreBoardWindow() {
   move(0, top);
 }
 
-void TForm_pct::showAndPlay() {
+void BoardWindow::showAndPlay() {
   show();
   applyOuterSize();
   raise();
   activateWindow();
   setFocus();
-  FormActivate();
+  runGame();
 }
 
-void TForm_pct::FormActivate() {
+void BoardWindow::runGame() {
   // Showing the window and switching back to it both activate it; only the first runs a game,
   // the others would nest a second loop inside the first.
   if (running_) return;
   running_ = true;
-  CentreBoardWindow();
+  centreOnScreen();
   try {
     ::FormActivate(app_.game);
   } catch (...) {
@@ -201,26 +201,26 @@ void TForm_pct::FormActivate() {
   running_ = false;
 }
 
-void TForm_pct::present() {
+void BoardWindow::present() {
   keepPlayerInView();
   const QRect dirty = canvas_.takeDirty();
-  if (!dirty.isEmpty()) Image->repaint(dirty);
+  if (!dirty.isEmpty()) boardImage->repaint(dirty);
 }
 
-void TForm_pct::keepPlayerInView() {
+void BoardWindow::keepPlayerInView() {
   const GameState& g = app_.game;
-  const QSize view = ScrollBox1->viewport()->size();
-  if (Image->width() <= view.width() && Image->height() <= view.height()) return;
+  const QSize view = scrollBox->viewport()->size();
+  if (boardImage->width() <= view.width() && boardImage->height() <= view.height()) return;
   const int cell = g.tileSize;
   // Keep a few cells between the player and the edge, but never more than half the view, or
   // the box would swing from one side to the other.
   const int marginX = std::clamp((view.width() - cell) / 2, 0, 3 * cell);
   const int marginY = std::clamp((view.height() - cell) / 2, 0, 3 * cell);
-  ScrollBox1->ensureVisible(cell * g.playerX + cell / 2, cell * g.playerY + cell / 2,
+  scrollBox->ensureVisible(cell * g.playerX + cell / 2, cell * g.playerY + cell / 2,
                             marginX + cell / 2, marginY + cell / 2);
 }
 
-void TForm_pct::keyPressEvent(QKeyEvent* event) {
+void BoardWindow::keyPressEvent(QKeyEvent* event) {
   // Keys count only while a game runs; between games the state must not change.
   if (running_) {
     try {
@@ -231,7 +231,7 @@ void TForm_pct::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-void TForm_pct::ImageMouseDown(int x, int y) {
+void BoardWindow::onBoardPressed(int x, int y) {
   if (!running_) return;
   try {
     ::ImageMouseDown(app_.game, x, y);
@@ -239,7 +239,7 @@ void TForm_pct::ImageMouseDown(int x, int y) {
   }
 }
 
-void TForm_pct::closeEvent(QCloseEvent* event) {
+void BoardWindow::closeEvent(QCloseEvent* event) {
   // Closing the board during a game ends that game as the quit button would, without the
   // closing message; the test window stays open.
   if (running_) {

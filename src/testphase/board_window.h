@@ -10,7 +10,7 @@
 
 struct AppContext;
 class QScrollArea;
-class TForm1;
+class TestWindow;
 
 // The image control: shows the board picture at its natural size and reports presses on it.
 class BoardImage : public QWidget {
@@ -31,20 +31,20 @@ class BoardImage : public QWidget {
   const QImage& picture_;
 };
 
-class TForm_pct : public QWidget {
+class BoardWindow : public QWidget {
   Q_OBJECT
  public:
-  TForm_pct(AppContext& app, TForm1& testWindow, QWidget* parent = nullptr);
-  ~TForm_pct() override;
+  BoardWindow(AppContext& app, TestWindow& testWindow, QWidget* parent = nullptr);
+  ~BoardWindow() override;
 
   // Shows the window and runs a whole game in it; returns when the game has ended.
   void showAndPlay();
-  // The game loop. A second activation while a game runs is ignored.
-  void FormActivate();
+  // Runs the game loop; a second call while a game runs returns at once.
+  void runGame();
   // Places the window on the screen, the first time only.
-  void CentreBoardWindow();
+  void centreOnScreen();
   // Blank board picture of the maze's size, cleared layers, primed frame counter.
-  void Empty_lab();
+  void prepareBoard();
 
   // The board picture, made anew (blank white) at each maze load.
   QImage& boardPicture() { return board_; }
@@ -57,21 +57,21 @@ class TForm_pct : public QWidget {
   // frame drew.
   void present();
 
-  QScrollArea* ScrollBox1;
-  BoardImage* Image;
+  QScrollArea* scrollBox;
+  BoardImage* boardImage;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate();
-  void ImageMouseDown(int x, int y);
+  void setInitialState();
+  void onBoardPressed(int x, int y);
   void keepPlayerInView();
   void applyOuterSize();
 
   AppContext& app_;
-  TForm1& testWindow_;
+  TestWindow& testWindow_;
   QImage board_;
   ImageCanvas canvas_;
   std::unique_ptr<Platform> platform_;

@@ -53,87 +53,89 @@ void ButtonCountDisplay::setCountColour(Rgb colour) {
   if (button_) setTextColour(button_, QColor(colour.r, colour.g, colour.b));
 }
 
-TForm1::TForm1(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Pebbrix: Faza testowa"));
 
   // Every control sits on one panel that fills the window.
-  Panel1 = new QWidget(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
+  panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
   auto* fill = new QVBoxLayout(this);
   fill->setContentsMargins(0, 0, 0, 0);
-  fill->addWidget(Panel1);
+  fill->addWidget(panel);
 
-  SpButt_quit = new QToolButton(Panel1);
-  SpButt_quit->setObjectName(QStringLiteral("SpButt_quit"));
-  makeQuitButton(SpButt_quit, 8, 8);
+  quitButton = new QToolButton(panel);
+  quitButton->setObjectName(QStringLiteral("SpButt_quit"));
+  makeQuitButton(quitButton, 8, 8);
 
-  Relo_lab = makeButton(Panel1, "Relo_lab", QStringLiteral("Otwórz ostatni:"), {64, 8, 137, 25});
-  makeBlue(Relo_lab);
+  reopenButton = makeButton(panel, "Relo_lab", QStringLiteral("Otwórz ostatni:"), {64, 8, 137, 25});
+  makeBlue(reopenButton);
 
-  Label_last_opned = new QLabel(Panel1);
-  Label_last_opned->setObjectName(QStringLiteral("Label_last_opned"));
-  Label_last_opned->move(64, 40);
+  lastMazeLabel = new QLabel(panel);
+  lastMazeLabel->setObjectName(QStringLiteral("Label_last_opned"));
+  lastMazeLabel->move(64, 40);
 
-  BT_diam2coll = makeButton(Panel1, "BT_diam2coll", QStringLiteral("do zebrania"), {192, 8, 97, 25});
-  BT_diam2coll->setFont(pixelFont(BT_diam2coll, 16));
-  setTextColour(BT_diam2coll, QColor(255, 0, 0));
-  BT_diam2coll->setFocusPolicy(Qt::NoFocus);
+  diamondCount = makeButton(panel, "BT_diam2coll", QStringLiteral("do zebrania"), {192, 8, 97, 25});
+  diamondCount->setFont(pixelFont(diamondCount, 16));
+  setTextColour(diamondCount, QColor(255, 0, 0));
+  diamondCount->setFocusPolicy(Qt::NoFocus);
 
-  Label1 = new QLabel(QStringLiteral("Spowolnienie : 6"), Panel1);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  speedLabel = new QLabel(QStringLiteral("Spowolnienie : 6"), panel);
+  speedLabel->setObjectName(QStringLiteral("Label1"));
   // Bold at the windows' usual 11 pixels, so that "Spowolnienie :40" ends before the arrows.
-  Label1->setFont(pixelFont(Label1, 11, true));
-  Label1->move(296, 16);
-  Label1->adjustSize();
+  speedLabel->setFont(pixelFont(speedLabel, 11, true));
+  speedLabel->move(296, 16);
+  speedLabel->adjustSize();
 
-  SpinButton1 = new QWidget(Panel1);
-  SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
-  SpinButton1->setGeometry(400, 8, 20, 25);
-  SpinButton1Up = new QToolButton(SpinButton1);
-  SpinButton1Up->setObjectName(QStringLiteral("SpinButton1Up"));
-  SpinButton1Up->setArrowType(Qt::UpArrow);
-  SpinButton1Up->setGeometry(0, 0, 20, 12);
-  SpinButton1Down = new QToolButton(SpinButton1);
-  SpinButton1Down->setObjectName(QStringLiteral("SpinButton1Down"));
-  SpinButton1Down->setArrowType(Qt::DownArrow);
-  SpinButton1Down->setGeometry(0, 12, 20, 13);
+  speedArrows = new QWidget(panel);
+  speedArrows->setObjectName(QStringLiteral("SpinButton1"));
+  speedArrows->setGeometry(400, 8, 20, 25);
+  raiseSlowdownArrow = new QToolButton(speedArrows);
+  raiseSlowdownArrow->setObjectName(QStringLiteral("SpinButton1Up"));
+  raiseSlowdownArrow->setArrowType(Qt::UpArrow);
+  raiseSlowdownArrow->setGeometry(0, 0, 20, 12);
+  lowerSlowdownArrow = new QToolButton(speedArrows);
+  lowerSlowdownArrow->setObjectName(QStringLiteral("SpinButton1Down"));
+  lowerSlowdownArrow->setArrowType(Qt::DownArrow);
+  lowerSlowdownArrow->setGeometry(0, 12, 20, 13);
 
-  Solve_bt = makeButton(Panel1, "Solve_bt", QStringLiteral("s"), {408, 40, 17, 17});
-  Solve_bt->setFocusPolicy(Qt::NoFocus);
+  solveButton = makeButton(panel, "Solve_bt", QStringLiteral("s"), {408, 40, 17, 17});
+  solveButton->setFocusPolicy(Qt::NoFocus);
 
-  Load_lab = makeButton(Panel1, "Load_lab", QStringLiteral("Otwórz"), {432, 8, 65, 25});
-  makeBlue(Load_lab);
-  Load_lab->setFocusPolicy(Qt::ClickFocus);  // not a tab stop, though it has the first focus
+  openButton = makeButton(panel, "Load_lab", QStringLiteral("Otwórz"), {432, 8, 65, 25});
+  makeBlue(openButton);
+  openButton->setFocusPolicy(Qt::ClickFocus);  // not a tab stop, though it has the first focus
 
-  Save_BMP = makeButton(Panel1, "Save_BMP", QStringLiteral("bmpSav"), {432, 32, 65, 25});
-  makeBlue(Save_BMP);
-  Save_BMP->setFocusPolicy(Qt::ClickFocus);
+  saveBitmapButton = makeButton(panel, "Save_BMP", QStringLiteral("bmpSav"), {432, 32, 65, 25});
+  makeBlue(saveBitmapButton);
+  saveBitmapButton->setFocusPolicy(Qt::ClickFocus);
 
-  BB_import = makeButton(Panel1, "BB_import", QStringLiteral("Import"), {296, 40, 49, 17});
-  BB_import->setFocusPolicy(Qt::NoFocus);
+  importButton = makeButton(panel, "BB_import", QStringLiteral("Import"), {296, 40, 49, 17});
+  importButton->setFocusPolicy(Qt::NoFocus);
 
-  connect(SpButt_quit, &QToolButton::clicked, this, [this] { guarded(&TForm1::SpButt_quitClick); });
-  connect(Relo_lab, &QPushButton::clicked, this, [this] { guarded(&TForm1::Relo_labClick); });
-  connect(Load_lab, &QPushButton::clicked, this, [this] { guarded(&TForm1::open1Click); });
-  connect(Save_BMP, &QPushButton::clicked, this, [this] { guarded(&TForm1::Save_BMPClick); });
-  connect(Solve_bt, &QPushButton::clicked, this, [this] { guarded(&TForm1::Solve_btClick); });
-  connect(SpinButton1Up, &QToolButton::clicked, this,
-          [this] { guarded(&TForm1::SpinButton1UpClick); });
-  connect(SpinButton1Down, &QToolButton::clicked, this,
-          [this] { guarded(&TForm1::SpinButton1DownClick); });
+  connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
+  connect(reopenButton, &QPushButton::clicked, this,
+          [this] { guarded(&TestWindow::reopenLastMaze); });
+  connect(openButton, &QPushButton::clicked, this, [this] { guarded(&TestWindow::openMaze); });
+  connect(saveBitmapButton, &QPushButton::clicked, this,
+          [this] { guarded(&TestWindow::saveBitmap); });
+  connect(solveButton, &QPushButton::clicked, this, [this] { guarded(&TestWindow::playMaze); });
+  connect(raiseSlowdownArrow, &QToolButton::clicked, this,
+          [this] { guarded(&TestWindow::raiseSlowdown); });
+  connect(lowerSlowdownArrow, &QToolButton::clicked, this,
+          [this] { guarded(&TestWindow::lowerSlowdown); });
 
-  count_.setButton(BT_diam2coll);
+  count_.setButton(diamondCount);
   app_.game.countDisplay = &count_;
   // A failure in the creation is reported; the window is there all the same.
-  guarded(&TForm1::FormCreate);
+  guarded(&TestWindow::setInitialState);
 }
 
-TForm1::~TForm1() {
+TestWindow::~TestWindow() {
   if (app_.game.countDisplay == &count_) app_.game.countDisplay = nullptr;
 }
 
-void TForm1::guarded(void (TForm1::*handler)()) {
+void TestWindow::guarded(void (TestWindow::*handler)()) {
   // No exception may leave a Qt event handler.
   try {
     (this->*handler)();
@@ -143,15 +145,15 @@ void TForm1::guarded(void (TForm1::*handler)()) {
   }
 }
 
-void TForm1::FormCreate() {
+void TestWindow::setInitialState() {
   GameState& g = app_.game;
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
-  BB_import->hide();
+  importButton->hide();
   resize(510, 90);
   g.maxX = 6;
   g.maxY = 6;
-  BT_diam2coll->hide();
-  Label1->show();
+  diamondCount->hide();
+  speedLabel->show();
   g.tileSize = 32;
   g.framesPerTick = 16;
   app_.names.sizeText = QStringLiteral("32");
@@ -166,46 +168,46 @@ void TForm1::FormCreate() {
   g.frameStep = 1;
 }
 
-bool TForm1::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+bool TestWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) onActivated();
   return QDialog::event(event);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void TestWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Some platforms activate a window only once it is on the screen, others not at all; the
   // record is read when the window opens either way.
-  FormActivate();
+  onActivated();
   if (!shownOnce_) {
     shownOnce_ = true;
-    Load_lab->setFocus();
+    openButton->setFocus();
   }
 }
 
-void TForm1::FormActivate() {
+void TestWindow::onActivated() {
   std::string path;
   if (readLastFileRecord(app_.names.lastSavePath.toStdString(), path)) {
     app_.names.lastFileName = QString::fromStdString(path);
-    Label_last_opned->setText(app_.names.lastFileName);
-    Label_last_opned->adjustSize();
-    Label_last_opned->show();
+    lastMazeLabel->setText(app_.names.lastFileName);
+    lastMazeLabel->adjustSize();
+    lastMazeLabel->show();
   } else {
-    Relo_lab->hide();
-    Label_last_opned->hide();
+    reopenButton->hide();
+    lastMazeLabel->hide();
   }
   // A click on "bmpSav" during a game first activates this window; hiding the button then would
   // swallow the click, so it stays while the game runs.
-  if (!board_ || !board_->gameRunning()) Save_BMP->hide();
+  if (!board_ || !board_->gameRunning()) saveBitmapButton->hide();
 }
 
-bool TForm1::readMaze() {
+bool TestWindow::readMaze() {
   std::string error;
   if (loadMazeIntoGame(app_.game, app_.names.lastFileName.toStdString(), error)) return true;
   if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
   return false;
 }
 
-void TForm1::open1Click() {
+void TestWindow::openMaze() {
   if (!app_.dialogs || !board_) return;
   const QString chosen = app_.dialogs->getOpenFileName(this, app_.names.mazeFolder,
                                                        QStringLiteral("Maze (*.maz)"),
@@ -213,8 +215,8 @@ void TForm1::open1Click() {
   if (chosen.isEmpty()) return;
   GameState& g = app_.game;
   app_.names.lastFileName = chosen;
-  Label_last_opned->setText(chosen);
-  Label_last_opned->adjustSize();
+  lastMazeLabel->setText(chosen);
+  lastMazeLabel->adjustSize();
   // The record names the file even when the maze then fails to read.
   std::string error;
   makeRecordFolder(app_.names);
@@ -223,31 +225,31 @@ void TForm1::open1Click() {
     return;
   }
   if (!readMaze()) return;
-  BT_diam2coll->setText(QString::number(g.diamondsToCollect));
-  prepareGame(g);  // counters and flags, cleared layers; no game runs until Solve_btClick
-  rozmiar_pct();
+  diamondCount->setText(QString::number(g.diamondsToCollect));
+  prepareGame(g);  // counters and flags, cleared layers; no game runs until playMaze
+  fitBoardWindow();
   move(0, 0);
-  Empty_lab();
-  if (!Reload(0, g.maxX, 0, g.maxY)) return;
-  Save_BMP->show();
-  Solve_btClick();
+  prepareBoard();
+  if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
+  saveBitmapButton->show();
+  playMaze();
 }
 
-void TForm1::Relo_labClick() {
+void TestWindow::reopenLastMaze() {
   if (app_.names.lastFileName.isEmpty() || !board_) return;
   GameState& g = app_.game;
   ClearStepFlags(g);
   if (!readMaze()) return;
   prepareGame(g);
-  BT_diam2coll->setText(QString::number(g.diamondsToCollect));
-  rozmiar_pct();
-  Empty_lab();
-  Save_BMP->show();
-  if (!Reload(0, g.maxX, 0, g.maxY)) return;
-  Solve_btClick();
+  diamondCount->setText(QString::number(g.diamondsToCollect));
+  fitBoardWindow();
+  prepareBoard();
+  saveBitmapButton->show();
+  if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
+  playMaze();
 }
 
-void TForm1::rozmiar_pct() {
+void TestWindow::fitBoardWindow() {
   const GameState& g = app_.game;
   const int width = std::min(g.tileSize * (g.maxX + 1) + 12, static_cast<int>(screenWidth));
   const int height = std::min(g.tileSize * (g.maxY + 1) + 31, static_cast<int>(screenHeight));
@@ -256,62 +258,62 @@ void TForm1::rozmiar_pct() {
 
 // The window's part of the preparation; the game's layers, frame counter and step flags were
 // prepared by prepareGame.
-void TForm1::Empty_lab() {
+void TestWindow::prepareBoard() {
   const GameState& g = app_.game;
   board_->newBoardPicture(g.tileSize * (g.maxX + 1), g.tileSize * (g.maxY + 1));
-  Solve_bt->hide();
+  solveButton->hide();
 }
 
-bool TForm1::Reload(std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint8_t firstRow,
-                    std::uint8_t lastRow) {
+bool TestWindow::redrawCells(std::uint8_t firstColumn, std::uint8_t lastColumn,
+                             std::uint8_t firstRow, std::uint8_t lastRow) {
   QString error;
   const bool drawn = drawCellsFromFiles(board_->boardPicture(), app_.game.cells, firstColumn,
                                         lastColumn, firstRow, lastRow,
                                         app_.names.pictureFolder(), error);
-  board_->Image->update();
+  board_->boardImage->update();
   if (!drawn && app_.dialogs) app_.dialogs->error(this, error);
   return drawn;
 }
 
-void TForm1::Solve_btClick() {
+void TestWindow::playMaze() {
   if (!board_) return;
   startGame(app_.game);
   count_.setCountColour(kCountRed);
-  Solve_bt->hide();
-  BT_diam2coll->show();
-  Label1->show();
-  Load_lab->hide();
-  Relo_lab->hide();
+  solveButton->hide();
+  diamondCount->show();
+  speedLabel->show();
+  openButton->hide();
+  reopenButton->hide();
   try {
     board_->showAndPlay();
   } catch (...) {
     // Whatever happened in the game, the window gets its controls back.
   }
-  BT_diam2coll->hide();
-  Label1->show();
+  diamondCount->hide();
+  speedLabel->show();
   board_->close();
-  Load_lab->show();
-  Relo_lab->show();
-  Relo_lab->setFocus();
+  openButton->show();
+  reopenButton->show();
+  reopenButton->setFocus();
 }
 
-void TForm1::showSpeed() {
+void TestWindow::showSpeed() {
   app_.game.frameDelay = 5 * slowdown;
-  Label1->setText(QStringLiteral("Spowolnienie :") + QString::number(slowdown));
-  Label1->adjustSize();
+  speedLabel->setText(QStringLiteral("Spowolnienie :") + QString::number(slowdown));
+  speedLabel->adjustSize();
 }
 
-void TForm1::SpinButton1UpClick() {
+void TestWindow::raiseSlowdown() {
   slowdown = std::min(slowdown + 1, 40);
   showSpeed();
 }
 
-void TForm1::SpinButton1DownClick() {
+void TestWindow::lowerSlowdown() {
   slowdown = std::max(slowdown - 1, 1);
   showSpeed();
 }
 
-void TForm1::Save_BMPClick() {
+void TestWindow::saveBitmap() {
   const QString& last = app_.names.lastFileName;
   if (last.isEmpty() || !board_) return;
   const QFileInfo info(last);
@@ -330,13 +332,13 @@ void TForm1::Save_BMPClick() {
   }
 }
 
-void TForm1::SpButt_quitClick() {
+void TestWindow::quit() {
   app_.game.gameOver = true;
   app_.game.quietEnd = true;
   close();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void TestWindow::closeEvent(QCloseEvent* event) {
   // However the window is closed, a game in progress ends quietly at the end of its frame.
   if (board_ && board_->gameRunning()) {
     app_.game.gameOver = true;
@@ -345,7 +347,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void TestWindow::keyPressEvent(QKeyEvent* event) {
   // Escape does not close this window; only the quit button and the title bar do.
   if (event->key() == Qt::Key_Escape) {
     event->accept();

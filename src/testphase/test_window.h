@@ -11,9 +11,9 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class QWidget;
-class TForm_pct;
+class BoardWindow;
 
-// The diamond count of a game, shown in the caption and font colour of BT_diam2coll.
+// The diamond count of a game, shown in the caption and font colour of diamondCount.
 class ButtonCountDisplay : public CountDisplay {
  public:
   void setButton(QPushButton* button) { button_ = button; }
@@ -24,44 +24,44 @@ class ButtonCountDisplay : public CountDisplay {
   QPushButton* button_ = nullptr;
 };
 
-class TForm1 : public QDialog {
+class TestWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm1(AppContext& app, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit TestWindow(AppContext& app, QWidget* parent = nullptr);
+  ~TestWindow() override;
   // The board window is created after this one; the program hands it over once it exists.
-  void setBoardWindow(TForm_pct* board) { board_ = board; }
+  void setBoardWindow(BoardWindow* board) { board_ = board; }
 
-  void FormActivate();
-  void open1Click();
-  void Relo_labClick();
-  void Solve_btClick();
-  void Save_BMPClick();
-  void SpinButton1UpClick();
-  void SpinButton1DownClick();
-  void SpButt_quitClick();
+  void onActivated();
+  void openMaze();
+  void reopenLastMaze();
+  void playMaze();
+  void saveBitmap();
+  void raiseSlowdown();
+  void lowerSlowdown();
+  void quit();
 
-  void rozmiar_pct();
-  void Empty_lab();
-  bool Reload(std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint8_t firstRow,
-              std::uint8_t lastRow);
+  void fitBoardWindow();
+  void prepareBoard();
+  bool redrawCells(std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint8_t firstRow,
+                   std::uint8_t lastRow);
 
   int slowdown = 6;
   std::uint16_t screenWidth = 0, screenHeight = 0;
 
-  QWidget* Panel1;
-  QToolButton* SpButt_quit;
-  QPushButton* Relo_lab;
-  QLabel* Label_last_opned;
-  QPushButton* BT_diam2coll;
-  QLabel* Label1;
-  QWidget* SpinButton1;
-  QToolButton* SpinButton1Up;
-  QToolButton* SpinButton1Down;
-  QPushButton* Solve_bt;
-  QPushButton* Load_lab;
-  QPushButton* Save_BMP;
-  QPushButton* BB_import;
+  QWidget* panel;
+  QToolButton* quitButton;
+  QPushButton* reopenButton;
+  QLabel* lastMazeLabel;
+  QPushButton* diamondCount;
+  QLabel* speedLabel;
+  QWidget* speedArrows;
+  QToolButton* raiseSlowdownArrow;
+  QToolButton* lowerSlowdownArrow;
+  QPushButton* solveButton;
+  QPushButton* openButton;
+  QPushButton* saveBitmapButton;
+  QPushButton* importButton;
 
  protected:
   bool event(QEvent* event) override;
@@ -70,13 +70,13 @@ class TForm1 : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void FormCreate();
+  void setInitialState();
   bool readMaze();
   void showSpeed();
-  void guarded(void (TForm1::*handler)());
+  void guarded(void (TestWindow::*handler)());
 
   AppContext& app_;
-  TForm_pct* board_ = nullptr;
+  BoardWindow* board_ = nullptr;
   ButtonCountDisplay count_;
   bool shownOnce_ = false;
 };

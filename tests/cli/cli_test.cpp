@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "support/maze_picture.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -25,15 +26,6 @@ Result cli(std::vector<std::string> args) {
 
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           (std::string("pebbrix-cli-") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string write(const std::string& name, const std::string& content) {
     const fs::path p = dir_ / name;
     std::ofstream(p, std::ios::binary) << content;
@@ -43,7 +35,8 @@ class CliTest : public ::testing::Test {
     return write("m.maz", mazText(rows, quota));
   }
 
-  fs::path dir_;
+  TempFolder temp_;
+  const fs::path dir_ = temp_.path();
 };
 
 // A corridor: the player walks right over a diamond (the quota) and onto the open door.

@@ -11,6 +11,7 @@
 
 #include "maze/tiles.h"
 #include "support/maze_picture.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -41,16 +42,6 @@ std::vector<std::string> picture(const DesignModel& m) {
     rows.push_back(row);
   }
   return rows;
-}
-
-fs::path tempDir() {
-  fs::path dir = fs::temp_directory_path() /
-                 ("pebbrix-design-" + std::string(::testing::UnitTest::GetInstance()
-                                                      ->current_test_info()
-                                                      ->name()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
 }
 
 std::string slurp(const fs::path& p) {
@@ -103,7 +94,7 @@ TEST(DesignModel, NewMazeDrawsTheWholePictureAndClearsTheChoice) {
   DesignModel m;
   RecordingView view;
   m.view = &view;
-  m.paletteFlags[BB_wall] = true;
+  m.paletteFlags[PaletteWall] = true;
   m.diamondQuota = 7;
   m.newMazeStep();
   EXPECT_EQ(view.reloads, (std::vector<Rect>{{0, 8, 0, 6}}));
@@ -112,7 +103,8 @@ TEST(DesignModel, NewMazeDrawsTheWholePictureAndClearsTheChoice) {
 }
 
 TEST(DesignModel, LoadTakesTheFileSizesAndKeepsCellsOutsideThem) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   spit(dir / "small.maz", mazText({"#P#", "*E#"}, 4));
   DesignModel m;
   m.newMazeStep();  // 9 x 7 default maze
@@ -129,7 +121,8 @@ TEST(DesignModel, LoadTakesTheFileSizesAndKeepsCellsOutsideThem) {
 }
 
 TEST(DesignModel, FailedLoadChangesNothing) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   std::string tooWide = mazText({"P:E"}, 1);
   tooWide.replace(0, 3, " 81");  // 82 columns do not fit the grid
   spit(dir / "wide.maz", tooWide);
@@ -155,7 +148,8 @@ TEST(DesignModel, FailedLoadChangesNothing) {
 }
 
 TEST(DesignModel, SaveWritesTheRecordThenTheExactMazeBytes) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   DesignModel m;
   m.newMazeStep();
   m.diamondQuota = -5;
@@ -179,7 +173,8 @@ TEST(DesignModel, SaveWritesTheRecordThenTheExactMazeBytes) {
 }
 
 TEST(DesignModel, FailedSaveKeepsTheChanges) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   DesignModel m;
   m.newMazeStep();
   m.designGrid.set(2, 2, tile::Stone);
@@ -204,10 +199,11 @@ TEST(DesignModel, FailedSaveKeepsTheChanges) {
 
 TEST_F(NewMaze, PlacementWritesTheChosenTileAndRedrawsOneCell) {
   const std::pair<PaletteButton, std::uint8_t> cases[] = {
-      {BB_diam, tile::Diamond}, {BB_gras, tile::Grass},     {BB_empt, tile::Empty},
-      {BB_wall, tile::Wall},    {BB_ston, tile::Stone},     {BB_moty, tile::Butterfly},
-      {BB_pack, tile::Bomb},    {BB_diab, tile::Devil},     {BB_lawa, tile::Lava},
-      {BB_czar, tile::MagicWall},
+      {PaletteDiamond, tile::Diamond}, {PaletteGrass, tile::Grass},
+      {PaletteEmpty, tile::Empty},     {PaletteWall, tile::Wall},
+      {PaletteStone, tile::Stone},     {PaletteButterfly, tile::Butterfly},
+      {PaletteBomb, tile::Bomb},       {PaletteDevil, tile::Devil},
+      {PaletteLava, tile::Lava},       {PaletteMagicWall, tile::MagicWall},
   };
   for (auto [button, code] : cases) {
     choose(button);
@@ -220,7 +216,7 @@ TEST_F(NewMaze, PlacementWritesTheChosenTileAndRedrawsOneCell) {
 
 TEST(DesignModel, NoPlacementBeforeTheFirstMazeOrWithoutAChoice) {
   DesignModel m;
-  m.paletteFlags[BB_wall] = true;
+  m.paletteFlags[PaletteWall] = true;
   m.FormMouseDown(MouseButton::Left, false, 40, 40);
   m.ImageClick();
   EXPECT_EQ(m.designGrid.at(1, 1), 0);
@@ -230,7 +226,7 @@ TEST(DesignModel, NoPlacementBeforeTheFirstMazeOrWithoutAChoice) {
 }
 
 TEST_F(NewMaze, RightPressMovesTheCursorOnly) {
-  choose(BB_wall);
+  choose(PaletteWall);
   m.FormMouseDown(MouseButton::Right, false, 3 * 32 + 31, 2 * 32);
   EXPECT_EQ(m.cursorX, 3);
   EXPECT_EQ(m.cursorY, 2);
@@ -242,13 +238,13 @@ TEST_F(NewMaze, RightPressMovesTheCursorOnly) {
 }
 
 TEST_F(NewMaze, PlayerAndDoorMoveAsSingleTiles) {
-  choose(BB_pebb);
+  choose(PalettePlayer);
   clickCell(4, 3);
   EXPECT_EQ(m.designGrid.at(1, 1), tile::Grass);  // the old place becomes Grass
   EXPECT_EQ(m.designGrid.at(4, 3), tile::Player);
   EXPECT_EQ(view.reloads, (std::vector<Rect>{{1, 1, 1, 1}, {4, 4, 3, 3}}));
 
-  choose(BB_door);
+  choose(PaletteExit);
   clickCell(4, 3);  // the door onto the player removes the player
   EXPECT_EQ(picture(m), (std::vector<std::string>{
                             "=========",
@@ -262,7 +258,8 @@ TEST_F(NewMaze, PlayerAndDoorMoveAsSingleTiles) {
 }
 
 TEST(DesignModel, PlacingAPlayerRemovesEveryLoadedPlayer) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   spit(dir / "two.maz", mazText({"=====", "=P:P=", "=:E:=", "====="}, 0));
   DesignModel m;
   RecordingView view;
@@ -272,7 +269,7 @@ TEST(DesignModel, PlacingAPlayerRemovesEveryLoadedPlayer) {
   m.newMazeStep();
   EXPECT_EQ(picture(m), (std::vector<std::string>{"=====", "=P:P=", "=:E:=", "====="}));
   view.reloads.clear();
-  m.paletteFlags[BB_pebb] = true;
+  m.paletteFlags[PalettePlayer] = true;
   m.FormMouseDown(MouseButton::Left, false, 2 * 32, 2 * 32);
   m.ImageClick();
   EXPECT_EQ(picture(m), (std::vector<std::string>{"=====", "=:::=", "=:P:=", "====="}));
@@ -280,7 +277,7 @@ TEST(DesignModel, PlacingAPlayerRemovesEveryLoadedPlayer) {
 }
 
 TEST_F(NewMaze, QuickFillWritesEachEnteredCellOnce) {
-  choose(BB_diam);
+  choose(PaletteDiamond);
   m.FormMouseDown(MouseButton::Left, false, 32 + 5, 32 + 5);
   m.ImageMouseMove(false, 2 * 32 + 5, 32 + 5);  // no Shift: nothing
   EXPECT_EQ(m.designGrid.at(2, 1), tile::Grass);
@@ -292,7 +289,7 @@ TEST_F(NewMaze, QuickFillWritesEachEnteredCellOnce) {
 }
 
 TEST_F(NewMaze, QuickFillOutsideThePicture) {
-  choose(BB_wall);
+  choose(PaletteWall);
   m.FormMouseDown(MouseButton::Left, false, 40, 40);
   // Left of or above the picture: no cell.
   m.ImageMouseMove(true, -1, 40);
@@ -313,7 +310,8 @@ TEST_F(NewMaze, QuickFillOutsideThePicture) {
 }
 
 TEST(DesignModel, DiamondCountIgnoresTheFrame) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   spit(dir / "d.maz", mazText({"=*===", "*:*:*", "=**:=", "====*"}, 0));
   DesignModel m;
   std::string error;
@@ -322,10 +320,10 @@ TEST(DesignModel, DiamondCountIgnoresTheFrame) {
 }
 
 TEST_F(NewMaze, UnsavedChangesFollowTheMazeNotTheClicks) {
-  choose(BB_pebb);
+  choose(PalettePlayer);
   clickCell(1, 1);  // the player onto its own cell: Grass, then the player again
   EXPECT_FALSE(m.hasUnsavedChanges());
-  choose(BB_ston);
+  choose(PaletteStone);
   clickCell(2, 2);
   EXPECT_TRUE(m.hasUnsavedChanges());
   m.markSaved();

@@ -8,6 +8,7 @@
 
 #include "game/game_setup.h"
 #include "maze/tiles.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -23,15 +24,6 @@ std::string parseError(const std::string& text, MazeFile& maze) {
   std::string error;
   EXPECT_FALSE(parseMaze(text, "broken.maz", maze, error));
   return error;
-}
-
-fs::path tempDir() {
-  fs::path dir = fs::temp_directory_path() /
-                 ("pebbrix-maze-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
 }
 
 std::string slurp(const fs::path& p) {
@@ -244,7 +236,8 @@ TEST(GameReader, AFailedReadLeavesTheGameAsItWas) {
 }
 
 TEST(MazeFiles, WriteAndReadBackThroughTheDisk) {
-  const fs::path dir = tempDir() / "a folder with spaces";
+  const TempFolder temp;
+  const fs::path dir = temp.path() / "a folder with spaces";
   fs::create_directories(dir);
   MazeFile maze;
   maze.maxX = 5;
@@ -263,7 +256,8 @@ TEST(MazeFiles, WriteAndReadBackThroughTheDisk) {
 }
 
 TEST(MazeFiles, AFailedWriteKeepsTheOldFile) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   // The target is a folder with something in it: the rename fails, the folder survives and no
   // temporary file is left behind.
   fs::create_directories(dir / "m.maz" / "inside");
@@ -277,7 +271,8 @@ TEST(MazeFiles, AFailedWriteKeepsTheOldFile) {
 }
 
 TEST(LastFileRecord, WritesOneLineAndReadsTheFirstLine) {
-  const fs::path dir = tempDir();
+  const TempFolder temp;
+  const fs::path& dir = temp.path();
   const std::string record = (dir / "lastsave.txt").string();
   std::string path = "kept";
   EXPECT_FALSE(readLastFileRecord(record, path));

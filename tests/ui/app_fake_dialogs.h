@@ -111,9 +111,9 @@ class GameWindowTest : public ::testing::Test {
   void SetUp() override {
     folder.create();
     p = folder.program.get();
-    Form1 = p->Form1;
-    Form_pct = p->Form_pct;
-    Form1->show();
+    testWindow = p->testWindow;
+    boardWindow = p->boardWindow;
+    testWindow->show();
     QCoreApplication::processEvents();  // let the window settle: activation and first paint
   }
   void TearDown() override {
@@ -122,10 +122,10 @@ class GameWindowTest : public ::testing::Test {
   GameState& game() { return p->app.game; }
   // Every pass of the event loop while a game runs, `action` gets a turn.
   void duringGame(std::function<void()> action) {
-    auto* timer = new QTimer(Form1);
+    auto* timer = new QTimer(testWindow);
     timer->setInterval(1);
     QObject::connect(timer, &QTimer::timeout, [this, action] {
-      if (Form_pct->gameRunning()) action();
+      if (boardWindow->gameRunning()) action();
     });
     timer->start();
     timers.push_back(timer);
@@ -133,7 +133,7 @@ class GameWindowTest : public ::testing::Test {
 
   ProgramFolder folder;
   PebbrixProgram* p = nullptr;
-  TForm1* Form1 = nullptr;
-  TForm_pct* Form_pct = nullptr;
+  TestWindow* testWindow = nullptr;
+  BoardWindow* boardWindow = nullptr;
   std::vector<QTimer*> timers;
 };

@@ -19,18 +19,18 @@ namespace {
 TEST(StartWindow, OpensSmallAndBlackAtTheTopLeftWithItsControls) {
   ProgramFolder folder;
   folder.create();
-  TF1& F1 = *folder.program->F1;
-  F1.show();
+  StartWindow& startWindow = *folder.program->startWindow;
+  startWindow.show();
 
-  EXPECT_EQ(F1.windowTitle(), QStringLiteral("Pebbrix - free ver.0.15"));
-  EXPECT_EQ(F1.pos(), QPoint(0, 0));
-  EXPECT_EQ(F1.size(), QSize(290, 90));
-  EXPECT_EQ(F1.palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(startWindow.windowTitle(), QStringLiteral("Pebbrix - free ver.0.15"));
+  EXPECT_EQ(startWindow.pos(), QPoint(0, 0));
+  EXPECT_EQ(startWindow.size(), QSize(290, 90));
+  EXPECT_EQ(startWindow.palette().color(QPalette::Window), QColor(Qt::black));
 
-  auto* proj = F1.findChild<QPushButton*>(QStringLiteral("Btt_proj"));
-  auto* game = F1.findChild<QPushButton*>(QStringLiteral("Btt_game"));
-  auto* quit = F1.findChild<QToolButton*>(QStringLiteral("SpButt_quitt"));
-  auto* label = F1.findChild<QLabel*>(QStringLiteral("Label1"));
+  auto* proj = startWindow.findChild<QPushButton*>(QStringLiteral("Btt_proj"));
+  auto* game = startWindow.findChild<QPushButton*>(QStringLiteral("Btt_game"));
+  auto* quit = startWindow.findChild<QToolButton*>(QStringLiteral("SpButt_quitt"));
+  auto* label = startWindow.findChild<QLabel*>(QStringLiteral("Label1"));
   ASSERT_TRUE(proj && game && quit && label);
   EXPECT_EQ(proj->text(), QStringLiteral("Projekt"));
   EXPECT_EQ(proj->geometry(), QRect(64, 32, 97, 25));
@@ -48,8 +48,8 @@ TEST(StartWindow, OpensSmallAndBlackAtTheTopLeftWithItsControls) {
   EXPECT_EQ(proj->nextInFocusChain(), game);
 
   // Only the start window is on the screen.
-  EXPECT_FALSE(folder.program->Form1->isVisible());
-  EXPECT_FALSE(folder.program->Form1proj->isVisible());
+  EXPECT_FALSE(folder.program->testWindow->isVisible());
+  EXPECT_FALSE(folder.program->designerWindow->isVisible());
   EXPECT_TRUE(folder.dialogs.errors.isEmpty());
 }
 
@@ -78,18 +78,19 @@ class StartWindowBrokenPicture : public ::testing::TestWithParam<BrokenPicture> 
 
 TEST_P(StartWindowBrokenPicture, NamesTheFileAndGoesOnOrEnds) {
   ProgramFolder folder;
-  const QString file = folder.path() + QStringLiteral("/pct32") + QString::fromLatin1(GetParam().file);
+  const QString file =
+      folder.path() + QStringLiteral("/pct32") + QString::fromLatin1(GetParam().file);
   QFile::remove(file);
   if (GetParam().refused) QImage(16, 16, QImage::Format_RGB32).save(file, "BMP");
   folder.create();
 
   if (GetParam().refused) {
     EXPECT_EQ(folder.dialogs.messages, QStringList{QStringLiteral("XXX") + file});
-    EXPECT_TRUE(folder.program->F1->endRequested());
+    EXPECT_TRUE(folder.program->startWindow->endRequested());
   } else {
     ASSERT_EQ(folder.dialogs.errors.size(), 1);
     EXPECT_TRUE(folder.dialogs.errors[0].contains(file)) << folder.dialogs.errors[0].toStdString();
-    EXPECT_FALSE(folder.program->F1->endRequested());
+    EXPECT_FALSE(folder.program->startWindow->endRequested());
     EXPECT_EQ(folder.program->app.pictures.count(il_bum), 6);
     EXPECT_EQ(folder.program->app.pictures.count(il_inn), 0);
   }
@@ -98,38 +99,40 @@ TEST_P(StartWindowBrokenPicture, NamesTheFileAndGoesOnOrEnds) {
 INSTANTIATE_TEST_SUITE_P(Pictures, StartWindowBrokenPicture,
                          ::testing::Values(BrokenPicture{"/boom/bo07.bmp", false},
                                            BrokenPicture{"/wall.bmp", true}),
-                         [](const auto& info) { return info.param.refused ? "refused" : "missing"; });
+                         [](const auto& info) {
+                           return info.param.refused ? "refused" : "missing";
+                         });
 
 TEST(StartWindow, TestShowsTheTestWindowModallyUntilItsQuitButton) {
   ProgramFolder folder;
   folder.create();
   PebbrixProgram& p = *folder.program;
-  p.F1->show();
+  p.startWindow->show();
   bool sawModal = false;
   QTimer::singleShot(0, [&] {
-    sawModal = QApplication::activeModalWidget() == p.Form1 && p.Form1->isVisible();
-    p.Form1->findChild<QToolButton*>(QStringLiteral("SpButt_quit"))->click();
+    sawModal = QApplication::activeModalWidget() == p.testWindow && p.testWindow->isVisible();
+    p.testWindow->findChild<QToolButton*>(QStringLiteral("SpButt_quit"))->click();
   });
-  p.F1->findChild<QPushButton*>(QStringLiteral("Btt_game"))->click();
+  p.startWindow->findChild<QPushButton*>(QStringLiteral("Btt_game"))->click();
   EXPECT_TRUE(sawModal);
-  EXPECT_FALSE(p.Form1->isVisible());
-  EXPECT_TRUE(p.F1->isVisible());
+  EXPECT_FALSE(p.testWindow->isVisible());
+  EXPECT_TRUE(p.startWindow->isVisible());
 }
 
 TEST(StartWindow, ProjektRunsTheDesignerAndThenClosesThePalette) {
   ProgramFolder folder;
   folder.create();
   PebbrixProgram& p = *folder.program;
-  p.F1->show();
+  p.startWindow->show();
   bool sawModal = false;
   QTimer::singleShot(0, [&] {
-    sawModal = QApplication::activeModalWidget() == p.Form1proj;
-    p.Form_proj_paleta->show();
-    p.Form1proj->reject();
+    sawModal = QApplication::activeModalWidget() == p.designerWindow;
+    p.tilePalette->show();
+    p.designerWindow->reject();
   });
-  p.F1->findChild<QPushButton*>(QStringLiteral("Btt_proj"))->click();
+  p.startWindow->findChild<QPushButton*>(QStringLiteral("Btt_proj"))->click();
   EXPECT_TRUE(sawModal);
-  EXPECT_FALSE(p.Form_proj_paleta->isVisible());
+  EXPECT_FALSE(p.tilePalette->isVisible());
 }
 
 TEST(StartWindow, FailureInAWindowsCreationIsReportedAndTheProgramGoesOn) {
@@ -138,8 +141,8 @@ TEST(StartWindow, FailureInAWindowsCreationIsReportedAndTheProgramGoesOn) {
   folder.create();
   PebbrixProgram& p = *folder.program;
   EXPECT_EQ(folder.dialogs.errors, QStringList{QStringLiteral("zegar nie odpowiada")});
-  ASSERT_TRUE(p.Form1 && p.Form_pct);
-  EXPECT_FALSE(p.F1->endRequested());
+  ASSERT_TRUE(p.testWindow && p.boardWindow);
+  EXPECT_FALSE(p.startWindow->endRequested());
   // The windows created after it are there and set up.
   EXPECT_NE(p.app.game.canvas, nullptr);
   EXPECT_NE(p.app.game.platform, nullptr);
@@ -149,9 +152,9 @@ TEST(StartWindow, FailureInAWindowsCreationIsReportedAndTheProgramGoesOn) {
 TEST(StartWindow, QuitButtonClosesTheStartWindow) {
   ProgramFolder folder;
   folder.create();
-  folder.program->F1->show();
-  folder.program->F1->findChild<QToolButton*>(QStringLiteral("SpButt_quitt"))->click();
-  EXPECT_FALSE(folder.program->F1->isVisible());
+  folder.program->startWindow->show();
+  folder.program->startWindow->findChild<QToolButton*>(QStringLiteral("SpButt_quitt"))->click();
+  EXPECT_FALSE(folder.program->startWindow->isVisible());
 }
 
 }  // namespace

@@ -18,44 +18,47 @@
 namespace {
 
 std::vector<std::string> boxMaze(int columns, int rows, int playerX, int playerY) {
-  std::vector<std::string> picture(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), '.'));
-  for (int x = 0; x < columns; ++x) picture.front()[static_cast<std::size_t>(x)] = picture.back()[static_cast<std::size_t>(x)] = '=';
+  std::vector<std::string> picture(static_cast<std::size_t>(rows),
+                                   std::string(static_cast<std::size_t>(columns), '.'));
+  for (int x = 0; x < columns; ++x)
+    picture.front()[static_cast<std::size_t>(x)] = picture.back()[static_cast<std::size_t>(x)] =
+        '=';
   for (auto& row : picture) row.front() = row.back() = '=';
   picture[static_cast<std::size_t>(playerY)][static_cast<std::size_t>(playerX)] = 'P';
   return picture;
 }
 
-class BoardWindow : public GameWindowTest {
+class BoardWindowTest : public GameWindowTest {
  protected:
   void play(const QString& name, const std::vector<std::string>& rows) {
     folder.dialogs.openNames = {folder.writeMaze(name, rows, 0)};
-    Form1->open1Click();
+    testWindow->openMaze();
   }
   void quitAfterTicks(unsigned ticks) {
     duringGame([this, ticks] {
-      if (game().ticksRun >= ticks) Form1->SpButt_quitClick();
+      if (game().ticksRun >= ticks) testWindow->quit();
     });
   }
 };
 
-TEST_F(BoardWindow, IsSizedToTheMazeAndPlacedOnceForTheWholeRun) {
+TEST_F(BoardWindowTest, IsSizedToTheMazeAndPlacedOnceForTheWholeRun) {
   QSize outer, picture, image;
   QPoint place;
   QString title;
   duringGame([&] {
-    outer = Form_pct->frameGeometry().size();
-    place = Form_pct->frameGeometry().topLeft();
-    picture = Form_pct->boardPicture().size();
-    image = Form_pct->Image->size();
-    title = Form_pct->windowTitle();
-    Form_pct->close();
+    outer = boardWindow->frameGeometry().size();
+    place = boardWindow->frameGeometry().topLeft();
+    picture = boardWindow->boardPicture().size();
+    image = boardWindow->boardImage->size();
+    title = boardWindow->windowTitle();
+    boardWindow->close();
   });
   play(QStringLiteral("nine.maz"), boxMaze(9, 7, 1, 1));
   EXPECT_EQ(title, QStringLiteral("Game : Solve"));
   EXPECT_EQ(outer, QSize(300, 255));
   EXPECT_EQ(picture, QSize(288, 224));
   EXPECT_EQ(image, picture);
-  int top = (Form1->screenHeight - 255) / 2 - 20;
+  int top = (testWindow->screenHeight - 255) / 2 - 20;
   if (top < 10) top = 0;
   EXPECT_EQ(place, QPoint(0, top));
 
@@ -65,39 +68,40 @@ TEST_F(BoardWindow, IsSizedToTheMazeAndPlacedOnceForTheWholeRun) {
   EXPECT_EQ(place, QPoint(0, top));
 }
 
-TEST_F(BoardWindow, LargestMazeGetsTheFullPictureInAWindowNoLargerThanTheScreen) {
+TEST_F(BoardWindowTest, LargestMazeGetsTheFullPictureInAWindowNoLargerThanTheScreen) {
   QSize outer, picture;
   duringGame([&] {
-    outer = Form_pct->frameGeometry().size();
-    picture = Form_pct->boardPicture().size();
-    Form_pct->close();
+    outer = boardWindow->frameGeometry().size();
+    picture = boardWindow->boardPicture().size();
+    boardWindow->close();
   });
   play(QStringLiteral("big.maz"), boxMaze(81, 61, 1, 1));
   EXPECT_EQ(picture, QSize(2592, 1952));
-  EXPECT_EQ(outer, QSize(std::min<int>(2592 + 12, Form1->screenWidth),
-                         std::min<int>(1952 + 31, Form1->screenHeight)));
+  EXPECT_EQ(outer, QSize(std::min<int>(2592 + 12, testWindow->screenWidth),
+                         std::min<int>(1952 + 31, testWindow->screenHeight)));
 }
 
-TEST_F(BoardWindow, ScrollsToKeepTheWalkingPlayerInView) {
-  Form1->SpinButton1DownClick();
+TEST_F(BoardWindowTest, ScrollsToKeepTheWalkingPlayerInView) {
+  testWindow->lowerSlowdown();
   game().frameDelay = 1;
   bool seenOutOfView = false;
   int lastX = 0;
   duringGame([&] {
-    const QScrollBar* bar = Form_pct->ScrollBox1->horizontalScrollBar();
+    const QScrollBar* bar = boardWindow->scrollBox->horizontalScrollBar();
     const int left = 32 * game().playerX, right = left + 32;
-    const int width = Form_pct->ScrollBox1->viewport()->width();
+    const int width = boardWindow->scrollBox->viewport()->width();
     if (left < bar->value() || right > bar->value() + width) seenOutOfView = true;
     lastX = game().playerX;
     if (game().playerX >= 60)
-      Form1->SpButt_quitClick();
+      testWindow->quit();
     else
-      QCoreApplication::postEvent(Form_pct, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+      QCoreApplication::postEvent(boardWindow,
+                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
   });
   play(QStringLiteral("corridor.maz"), boxMaze(81, 5, 1, 2));
   ASSERT_GE(lastX, 60) << "the player did not walk";
   EXPECT_FALSE(seenOutOfView);
-  EXPECT_GT(Form_pct->ScrollBox1->horizontalScrollBar()->value(), 0);
+  EXPECT_GT(boardWindow->scrollBox->horizontalScrollBar()->value(), 0);
 }
 
 // Records the rectangles the board picture is repainted with.
@@ -109,11 +113,11 @@ struct PaintRecorder : QObject {
   }
 };
 
-TEST_F(BoardWindow, StandingPlayerRepaintsOnlyItsOwnSquare) {
+TEST_F(BoardWindowTest, StandingPlayerRepaintsOnlyItsOwnSquare) {
   PaintRecorder recorder;
-  Form_pct->Image->installEventFilter(&recorder);
+  boardWindow->boardImage->installEventFilter(&recorder);
   game().frameDelay = 1;
-  Form1->SpinButton1DownClick();
+  testWindow->lowerSlowdown();
   bool cleared = false;
   duringGame([&] {
     // Past the first show, which paints what is visible of the whole picture.
@@ -121,22 +125,22 @@ TEST_F(BoardWindow, StandingPlayerRepaintsOnlyItsOwnSquare) {
       recorder.rects.clear();
       cleared = true;
     }
-    if (game().ticksRun >= 4) Form1->SpButt_quitClick();
+    if (game().ticksRun >= 4) testWindow->quit();
   });
   play(QStringLiteral("stand.maz"), boxMaze(9, 7, 3, 2));
   ASSERT_FALSE(recorder.rects.empty());
   for (const QRect& r : recorder.rects) EXPECT_EQ(r, QRect(3 * 32, 2 * 32, 32, 32));
 }
 
-TEST_F(BoardWindow, SecondActivationDuringAGameIsIgnored) {
+TEST_F(BoardWindowTest, SecondActivationDuringAGameIsIgnored) {
   bool nestedReturnedAtOnce = false;
   bool tried = false;
   duringGame([&] {
     if (!tried && game().ticksRun >= 1) {
       tried = true;
-      Form_pct->FormActivate();
+      boardWindow->runGame();
       nestedReturnedAtOnce = !game().gameOver;
-      Form1->SpButt_quitClick();
+      testWindow->quit();
     }
   });
   play(QStringLiteral("twice.maz"), boxMaze(9, 7, 1, 1));
@@ -145,12 +149,12 @@ TEST_F(BoardWindow, SecondActivationDuringAGameIsIgnored) {
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
 }
 
-TEST_F(BoardWindow, KeysBetweenGamesChangeNothing) {
+TEST_F(BoardWindowTest, KeysBetweenGamesChangeNothing) {
   quitAfterTicks(1);
   play(QStringLiteral("between.maz"), boxMaze(9, 7, 2, 2));
   ASSERT_TRUE(game().playerAlive);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QCoreApplication::sendEvent(Form_pct, &escape);
+  QCoreApplication::sendEvent(boardWindow, &escape);
   EXPECT_TRUE(game().playerAlive);
   EXPECT_FALSE(game().requestPending);
 }

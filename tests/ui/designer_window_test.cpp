@@ -20,10 +20,10 @@
 
 #include "app/app_context.h"
 #include "assets/picture_lists.h"
-#include "designer/align_edit.h"
+#include "designer/quota_field.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
-#include "designer/spin_edit.h"
+#include "designer/size_field.h"
 #include "maze/tiles.h"
 #include "support/maze_picture.h"
 
@@ -84,9 +84,9 @@ class Designer : public ::testing::Test {
     app.names.lastSavePath = folder + QStringLiteral("lastsave.txt");
     QDir().mkpath(app.names.mazeFolder);
     app.dialogs = &dialogs;
-    designer = std::make_unique<TForm1proj>(app);
-    palette = new TForm_proj_paleta(app, *designer, designer.get());
-    designer->setPalette(palette);
+    designer = std::make_unique<DesignerWindow>(app);
+    palette = new TilePalette(app, *designer, designer.get());
+    designer->setTilePalette(palette);
     designer->model().screenWidth = 1024;
     designer->model().screenHeight = 768;
     designer->show();
@@ -118,8 +118,8 @@ class Designer : public ::testing::Test {
   QTemporaryDir dir;
   DesignerDialogs dialogs;
   AppContext app;
-  std::unique_ptr<TForm1proj> designer;
-  TForm_proj_paleta* palette = nullptr;
+  std::unique_ptr<DesignerWindow> designer;
+  TilePalette* palette = nullptr;
 };
 
 TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
@@ -174,7 +174,7 @@ TEST_F(Designer, ToolbarControlsHaveTheirPlacesTextsAndFonts) {
     QString text;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
     if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-    if (auto* spin = qobject_cast<TSpinEdit*>(w)) text = spin->text();
+    if (auto* spin = qobject_cast<SizeField*>(w)) text = spin->text();
     EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
     EXPECT_EQ(w->font().pixelSize(), c.pixels) << c.name;
     EXPECT_FALSE(w->font().bold()) << c.name;
@@ -186,7 +186,7 @@ TEST_F(Designer, ToolbarControlsHaveTheirPlacesTextsAndFonts) {
 
 TEST_F(Designer, PressesOnTheToolbarOrBesideThePictureLeaveTheCursorCell) {
   child<QPushButton>("Creat_lab")->click();
-  palette->button(BB_wall)->click();
+  palette->button(PaletteWall)->click();
   clickCell(2, 2);
   struct Case {
     const char* control;
@@ -232,10 +232,10 @@ TEST_F(Designer, EscapeDoesNotCloseTheDesigner) {
 }
 
 TEST_F(Designer, LargestMazeIsCutToTheScreenAndScrolls) {
-  child<TSpinEdit>("SpinSze")->setText(QStringLiteral("80"));
-  designer->SpinSzeExit();
-  child<TSpinEdit>("SpinWys")->setText(QStringLiteral("60"));
-  designer->SpinWysExit();
+  child<SizeField>("SpinSze")->setText(QStringLiteral("80"));
+  designer->widthExited();
+  child<SizeField>("SpinWys")->setText(QStringLiteral("60"));
+  designer->heightExited();
   child<QPushButton>("Creat_lab")->click();
   EXPECT_EQ(designer->designPicture().size(), QSize(2592, 1952));
   EXPECT_EQ(designer->frameGeometry().size(), QSize(1024, 768));
@@ -244,13 +244,13 @@ TEST_F(Designer, LargestMazeIsCutToTheScreenAndScrolls) {
 
 TEST_F(Designer, NewMazeThenTilesThenQuotaThenSaveWritesTheFileAndTheRecord) {
   child<QPushButton>("Creat_lab")->click();
-  palette->button(BB_diam)->click();
+  palette->button(PaletteDiamond)->click();
   clickCell(2, 2);
   clickCell(3, 2);
   clickCell(0, 3);  // on the frame: not counted
-  palette->button(BB_pebb)->click();
+  palette->button(PalettePlayer)->click();
   clickCell(5, 4);
-  palette->button(BB_ston)->click();
+  palette->button(PaletteStone)->click();
   clickCell(4, 3);
   // Entering the field while it shows 0 counts the diamonds inside the frame.
   focus(palette->quotaField(), QEvent::FocusIn);
@@ -280,7 +280,7 @@ TEST_F(Designer, NewMazeThenTilesThenQuotaThenSaveWritesTheFileAndTheRecord) {
   EXPECT_FALSE(designer->isVisible());
   EXPECT_TRUE(dialogs.questions.isEmpty());
   EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
-  EXPECT_TRUE(palette->button(BB_ston)->isEnabled());
+  EXPECT_TRUE(palette->button(PaletteStone)->isEnabled());
   EXPECT_EQ(designer->model().paletteFlags, (std::array<bool, kPaletteButtonCount>{}));
   // The next showing reads the record and names the file.
   designer->show();
@@ -297,7 +297,7 @@ TEST_F(Designer, CancelledOpenAndSaveChangeNothing) {
   EXPECT_EQ(dialogs.openFilter, QStringLiteral("Maze (*.maz)"));
 
   child<QPushButton>("Creat_lab")->click();
-  palette->button(BB_wall)->click();
+  palette->button(PaletteWall)->click();
   clickCell(3, 3);
   child<QPushButton>("Save_lab")->click();  // cancelled
   EXPECT_TRUE(designer->isVisible());
@@ -334,7 +334,7 @@ TEST_F(Designer, OpenTakesTheFileSizesAndQuotaAndKeepsTheFields) {
   dialogs.openNames.push_back(path);
   // A size field holding the focus loses it when the toolbar hides; the file's sizes stay.
   designer->activateWindow();
-  child<TSpinEdit>("SpinSze")->setFocus();
+  child<SizeField>("SpinSze")->setFocus();
   QApplication::processEvents();
   child<QPushButton>("Load_lab")->click();
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
@@ -343,8 +343,8 @@ TEST_F(Designer, OpenTakesTheFileSizesAndQuotaAndKeepsTheFields) {
   EXPECT_EQ(designer->frameGeometry().size(), QSize(25 * 32 + 12, 4 * 32 + 95));
   EXPECT_EQ(designer->designPicture().size(), QSize(800, 128));
   EXPECT_EQ(quotaText(), QStringLiteral("12"));
-  EXPECT_EQ(child<TSpinEdit>("SpinSze")->text(), QStringLiteral("8"));
-  EXPECT_EQ(child<TSpinEdit>("SpinWys")->text(), QStringLiteral("6"));
+  EXPECT_EQ(child<SizeField>("SpinSze")->text(), QStringLiteral("8"));
+  EXPECT_EQ(child<SizeField>("SpinWys")->text(), QStringLiteral("6"));
   EXPECT_EQ(designer->designPicture().pixel(4 * 32 + 5, 3 * 32 + 5), qRgb(255, 255, 255));
 }
 
@@ -374,15 +374,15 @@ TEST_F(Designer, SizeFieldsClampAndReachTheModelOnLeaving) {
       {"SpinWys", "60", "60"},
   };
   for (const Case& c : cases) {
-    TSpinEdit* spin = child<TSpinEdit>(c.field);
+    SizeField* spin = child<SizeField>(c.field);
     spin->setText(QString::fromLatin1(c.typed));
     EXPECT_EQ(spin->text(), QString::fromLatin1(c.shown)) << c.field << " " << c.typed;
   }
   EXPECT_EQ(designer->model().designMaxX, 8);  // not before the field is left
-  child<TSpinEdit>("SpinSze")->setText(QStringLiteral("20"));
-  focus(child<TSpinEdit>("SpinSze"), QEvent::FocusOut);
+  child<SizeField>("SpinSze")->setText(QStringLiteral("20"));
+  focus(child<SizeField>("SpinSze"), QEvent::FocusOut);
   EXPECT_EQ(designer->model().designMaxX, 20);
-  designer->SpinWysExit();
+  designer->heightExited();
   EXPECT_EQ(designer->model().designMaxY, 60);
 }
 
@@ -399,7 +399,7 @@ TEST_F(Designer, SizeFieldsTakeTypedNumbersBelowTheLeastUntilLeft) {
       {"SpinWys", "75", "60", 60},  // too big is capped at once
   };
   for (const Case& c : cases) {
-    TSpinEdit* spin = child<TSpinEdit>(c.field);
+    SizeField* spin = child<SizeField>(c.field);
     spin->setText(QString());
     spin->setText(QStringLiteral("6"));
     spin->selectAll();
@@ -416,7 +416,7 @@ TEST_F(Designer, SizeFieldsTakeTypedNumbersBelowTheLeastUntilLeft) {
 }
 
 TEST_F(Designer, SizeFieldsRefuseOtherCharactersWithABeep) {
-  TSpinEdit* spin = child<TSpinEdit>("SpinSze");
+  SizeField* spin = child<SizeField>("SpinSze");
   spin->setText(QStringLiteral("12"));
   // Digits of other scripts are no digits of a number the field can read.
   for (const char* key : {"a", "x", ".", " ", "\u0663", "\uff15"}) {
@@ -434,10 +434,11 @@ TEST_F(Designer, SizeFieldsRefuseOtherCharactersWithABeep) {
 
 TEST_F(Designer, PaletteCheckMarksFollowTheChoice) {
   child<QPushButton>("Creat_lab")->click();
-  TileButton* wall = palette->button(BB_wall);
-  TileButton* diam = palette->button(BB_diam);
+  TileButton* wall = palette->button(PaletteWall);
+  TileButton* diam = palette->button(PaletteDiamond);
   EXPECT_EQ(wall->toolTip(), QStringLiteral("Mur - bomba go niszczy"));
-  EXPECT_EQ(palette->button(BB_lawa)->toolTip(), QStringLiteral("Lawa -  rozrasta się i zmienia"));
+  EXPECT_EQ(palette->button(PaletteLava)->toolTip(),
+            QStringLiteral("Lawa -  rozrasta się i zmienia"));
   EXPECT_EQ(wall->geometry(), QRect(222, 8, 32, 34));
   EXPECT_EQ(wall->shownImage(), 0);
   wall->setDown(true);
@@ -446,18 +447,18 @@ TEST_F(Designer, PaletteCheckMarksFollowTheChoice) {
   wall->click();
   EXPECT_FALSE(wall->isEnabled());
   EXPECT_EQ(wall->shownImage(), 1);  // red check mark while chosen
-  EXPECT_TRUE(designer->model().paletteFlags[BB_wall]);
+  EXPECT_TRUE(designer->model().paletteFlags[PaletteWall]);
   diam->click();
   EXPECT_TRUE(wall->isEnabled());
   EXPECT_EQ(wall->shownImage(), 0);
   EXPECT_EQ(diam->shownImage(), 1);
-  EXPECT_FALSE(designer->model().paletteFlags[BB_wall]);
-  EXPECT_TRUE(designer->model().paletteFlags[BB_diam]);
+  EXPECT_FALSE(designer->model().paletteFlags[PaletteWall]);
+  EXPECT_TRUE(designer->model().paletteFlags[PaletteDiamond]);
   // A new maze clears the choice but leaves the buttons as they were.
   designer->reject();
   designer->show();
   child<QPushButton>("Creat_lab")->click();
-  EXPECT_FALSE(designer->model().paletteFlags[BB_diam]);
+  EXPECT_FALSE(designer->model().paletteFlags[PaletteDiamond]);
   EXPECT_FALSE(diam->isEnabled());
   // The quit button resets the palette.
   child<QToolButton>("SpButt_quit")->click();
@@ -466,18 +467,18 @@ TEST_F(Designer, PaletteCheckMarksFollowTheChoice) {
 
 TEST_F(Designer, QuotaFieldReadsCountsAndWarns) {
   child<QPushButton>("Creat_lab")->click();
-  TAlignEdit* field = palette->quotaField();
+  QuotaField* field = palette->quotaField();
   EXPECT_EQ(field->text(), QStringLiteral("0"));
   EXPECT_EQ(field->geometry(), QRect(128, 48, 41, 21));
-  EXPECT_EQ(field->Color(), QColor(Qt::yellow));
+  EXPECT_EQ(field->colour(), QColor(Qt::yellow));
   EXPECT_EQ(field->focusPolicy(), Qt::ClickFocus);
   focus(field, QEvent::FocusIn);
-  EXPECT_EQ(field->Color(), field->ColorOnEnter());
+  EXPECT_EQ(field->colour(), field->focusColour());
   EXPECT_EQ(field->text(), QStringLiteral("0"));  // no diamonds yet
   focus(field, QEvent::FocusOut);
-  EXPECT_EQ(field->Color(), QColor(Qt::yellow));
+  EXPECT_EQ(field->colour(), QColor(Qt::yellow));
 
-  palette->button(BB_diam)->click();
+  palette->button(PaletteDiamond)->click();
   for (int x = 2; x <= 4; ++x) clickCell(x, 3);
   field->setText(QStringLiteral("abc"));
   focus(field, QEvent::FocusIn);
@@ -507,14 +508,14 @@ TEST_F(Designer, LeavingWithUnsavedChangesAsks) {
 
   designer->show();
   child<QPushButton>("Creat_lab")->click();
-  palette->button(BB_ston)->click();
+  palette->button(PaletteStone)->click();
   clickCell(2, 2);
   dialogs.answer = false;  // "Nie": stay
   child<QToolButton>("SpButt_quit")->click();
   EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Porzucić niezapisane zmiany?")});
   EXPECT_TRUE(designer->isVisible());
   EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
-  EXPECT_FALSE(palette->button(BB_ston)->isEnabled());
+  EXPECT_FALSE(palette->button(PaletteStone)->isEnabled());
   designer->close();  // the window's own close control asks as well
   EXPECT_EQ(dialogs.questions.size(), 2);
   EXPECT_TRUE(designer->isVisible());
@@ -528,7 +529,7 @@ TEST_F(Designer, LeavingWithUnsavedChangesAsks) {
   designer->show();
   EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
   EXPECT_TRUE(child<QWidget>("Creat_lab")->isVisible());
-  EXPECT_FALSE(palette->button(BB_ston)->isEnabled());
+  EXPECT_FALSE(palette->button(PaletteStone)->isEnabled());
   child<QToolButton>("SpButt_quit")->click();  // given up once: no second question
   EXPECT_EQ(dialogs.questions.size(), 3);
   EXPECT_FALSE(designer->isVisible());
@@ -552,25 +553,25 @@ TEST_F(Designer, ActivationShowsOrHidesTheLastFile) {
 
 TEST(AlignEdit, EnterMovesTheFocusOnlyWhenAskedTo) {
   QWidget owner;
-  auto* edit = new TAlignEdit(&owner);
+  auto* edit = new QuotaField(&owner);
   auto* next = new QLineEdit(&owner);
   edit->move(0, 0);
   next->move(0, 30);
   owner.show();
-  EXPECT_EQ(edit->Alignment(), TAlignEdit::taLeftJustify);
-  edit->setAlignment(TAlignEdit::taRightJustify);
+  EXPECT_EQ(edit->textPlacement(), QuotaField::PlaceLeft);
+  edit->setTextPlacement(QuotaField::PlaceRight);
   EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   int entered = 0, exited = 0;
-  QObject::connect(edit, &TAlignEdit::entered, [&] { ++entered; });
-  QObject::connect(edit, &TAlignEdit::exited, [&] { ++exited; });
-  edit->setColorOnEnter(Qt::green);
-  edit->setColor(Qt::yellow);
+  QObject::connect(edit, &QuotaField::entered, [&] { ++entered; });
+  QObject::connect(edit, &QuotaField::exited, [&] { ++exited; });
+  edit->setFocusColour(Qt::green);
+  edit->setColour(Qt::yellow);
   QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(edit, &in);
-  EXPECT_EQ(edit->Color(), QColor(Qt::green));
+  EXPECT_EQ(edit->colour(), QColor(Qt::green));
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(edit, &out);
-  EXPECT_EQ(edit->Color(), QColor(Qt::yellow));
+  EXPECT_EQ(edit->colour(), QColor(Qt::yellow));
   EXPECT_EQ(entered, 1);
   EXPECT_EQ(exited, 1);
 
@@ -580,7 +581,7 @@ TEST(AlignEdit, EnterMovesTheFocusOnlyWhenAskedTo) {
   QApplication::sendEvent(edit, &enter);
   QApplication::processEvents();
   if (QApplication::focusWidget() == edit) {  // a platform that gives focus at all
-    edit->setTabOnEnter(true);
+    edit->setEnterActsAsTab(true);
     QApplication::sendEvent(edit, &enter);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), next);
@@ -598,9 +599,9 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   app.names.lastSavePath = dir.path() + QStringLiteral("/lastsave.txt");
   DesignerDialogs dialogs;
   app.dialogs = &dialogs;
-  TForm1proj designer(app);
-  auto* palette = new TForm_proj_paleta(app, designer, &designer);
-  designer.setPalette(palette);
+  DesignerWindow designer(app);
+  auto* palette = new TilePalette(app, designer, &designer);
+  designer.setTilePalette(palette);
   designer.model().screenWidth = 760;
   designer.model().screenHeight = 600;
   const QString path = dir.path() + QStringLiteral("/demo.maz");
@@ -621,15 +622,16 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   if (const char* out = std::getenv("PEBBRIX_SCREENSHOT")) {
     designer.grab().save(QString::fromLocal8Bit(out) + QStringLiteral(".idle.png"));
   }
-  designer.open1Click();
+  designer.openMaze();
   QApplication::processEvents();
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-  palette->BB_stonClick();
+  palette->chooseTile(PaletteStone);
   // Pixels of a drawn cell are the designer's picture of its tile.
   const QImage* stone = app.pictures.picture(il_inn, inn::Stone);
   ASSERT_NE(stone, nullptr);
-  EXPECT_EQ(designer.designPicture().copy(4 * 32, 2 * 32, 32, 32).convertToFormat(QImage::Format_RGB32),
-            stone->convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(
+      designer.designPicture().copy(4 * 32, 2 * 32, 32, 32).convertToFormat(QImage::Format_RGB32),
+      stone->convertToFormat(QImage::Format_RGB32));
 
   const QPixmap main = designer.grab();
   const QPixmap tools = palette->grab();

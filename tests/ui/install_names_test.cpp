@@ -100,7 +100,8 @@ TEST(FolderIsWritable, OnlyForAFolderWhereAFileCanBeMade) {
       {file, false},  // a file, not a folder
       {QString(), false},
   };
-  for (const auto& c : cases) EXPECT_EQ(folderIsWritable(c.folder), c.writable) << c.folder.toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(folderIsWritable(c.folder), c.writable) << c.folder.toStdString();
   // The probe goes again: only the plain file is left.
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("plain.txt")});
@@ -148,8 +149,9 @@ class InstalledCopy : public ::testing::Test {
  protected:
   void SetUp() override {
     folder.create();
-    names = buildSharedNames(folder.path(), false, UserFolders{user.filePath(QStringLiteral("config")),
-                                                               user.filePath(QStringLiteral("docs"))});
+    names = buildSharedNames(folder.path(), false,
+                             UserFolders{user.filePath(QStringLiteral("config")),
+                                         user.filePath(QStringLiteral("docs"))});
     folder.program->app.names = names;
   }
   QByteArray record() {
@@ -166,17 +168,18 @@ TEST_F(InstalledCopy, OtworzInTheTestWindowWritesTheRecordInTheUsersConfiguratio
   // A maze that fails to read: the record is written all the same, and no game starts.
   const QString maze = folder.writeFile(QStringLiteral("bad.maz"), "  2   1   x\r\n");
   folder.dialogs.openNames = {maze};
-  TForm1* Form1 = folder.program->Form1;
-  Form1->open1Click();
+  TestWindow* testWindow = folder.program->testWindow;
+  testWindow->openMaze();
   EXPECT_EQ(folder.dialogs.lastOpenFolder, folder.path() + QStringLiteral("/Maze/"));
   EXPECT_EQ(record(), (maze + QStringLiteral("\r\n")).toUtf8());
   ASSERT_EQ(folder.dialogs.errors.size(), 1);
-  EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("format"))) << folder.dialogs.errors[0].toStdString();
+  EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("format")))
+      << folder.dialogs.errors[0].toStdString();
   EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/lastsave.txt")));
 
   // The next activation reads it back.
   folder.program->app.names.lastFileName.clear();
-  Form1->FormActivate();
+  testWindow->onActivated();
   EXPECT_EQ(folder.program->app.names.lastFileName, maze);
 }
 
@@ -185,10 +188,10 @@ TEST_F(InstalledCopy, ZapiszDzieloSavesIntoTheUsersDocuments) {
   folder.program->app.dialogs = &dialogs;
   const QString path = user.filePath(QStringLiteral("docs/Pebbrix/mine.maz"));
   dialogs.saveName = path;
-  TForm1proj* designer = folder.program->Form1proj;
+  DesignerWindow* designer = folder.program->designerWindow;
   designer->show();
-  designer->Creat_labClick();
-  designer->Save1Click();
+  designer->createMaze();
+  designer->saveMaze();
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   // The dialog starts in a folder that is there.
   EXPECT_EQ(dialogs.saveFolder, user.filePath(QStringLiteral("docs/Pebbrix/")));
@@ -198,7 +201,7 @@ TEST_F(InstalledCopy, ZapiszDzieloSavesIntoTheUsersDocuments) {
   EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/lastsave.txt")));
   // The open dialogs keep starting among the installed mazes.
   designer->show();
-  designer->open1Click();
+  designer->openMaze();
   EXPECT_EQ(dialogs.lastOpenFolder, folder.path() + QStringLiteral("/Maze/"));
   EXPECT_EQ(folder.program->app.names.lastFileName, path);
   folder.program->app.dialogs = &folder.dialogs;

@@ -25,7 +25,7 @@ const std::vector<std::string> kWinMaze = {
     "=====",
 };
 
-class TestWindow : public GameWindowTest {
+class TestWindowTest : public GameWindowTest {
  protected:
   QString recordText() {
     std::string path;
@@ -46,24 +46,28 @@ void click(QWidget* widget, QPoint at) {
                                                       Qt::NoModifier));
 }
 
-TEST_F(TestWindow, OpensWithItsControlsAsAtCreation) {
-  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Pebbrix: Faza testowa"));
-  EXPECT_EQ(Form1->pos(), QPoint(0, 0));
-  EXPECT_EQ(Form1->size(), QSize(510, 90));
-  EXPECT_EQ(Form1->Label1->text(), QStringLiteral("Spowolnienie : 6"));
+TEST_F(TestWindowTest, OpensWithItsControlsAsAtCreation) {
+  EXPECT_EQ(testWindow->windowTitle(), QStringLiteral("Pebbrix: Faza testowa"));
+  EXPECT_EQ(testWindow->pos(), QPoint(0, 0));
+  EXPECT_EQ(testWindow->size(), QSize(510, 90));
+  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 6"));
   EXPECT_EQ(game().frameDelay, 30);
-  EXPECT_EQ(Form1->Load_lab->text(), QStringLiteral("Otwórz"));
-  EXPECT_EQ(Form1->Load_lab->geometry(), QRect(432, 8, 65, 25));
-  EXPECT_EQ(Form1->Load_lab->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
-  EXPECT_EQ(Form1->BT_diam2coll->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-  EXPECT_TRUE(Form1->Load_lab->isVisible());
-  EXPECT_TRUE(Form1->Label1->isVisible());
-  EXPECT_TRUE(Form1->SpinButton1->isVisible());
-  for (QWidget* hidden : {static_cast<QWidget*>(Form1->BT_diam2coll), static_cast<QWidget*>(Form1->Save_BMP),
-                          static_cast<QWidget*>(Form1->Solve_bt), static_cast<QWidget*>(Form1->BB_import),
-                          static_cast<QWidget*>(Form1->Relo_lab), static_cast<QWidget*>(Form1->Label_last_opned)})
+  EXPECT_EQ(testWindow->openButton->text(), QStringLiteral("Otwórz"));
+  EXPECT_EQ(testWindow->openButton->geometry(), QRect(432, 8, 65, 25));
+  EXPECT_EQ(testWindow->openButton->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+  EXPECT_EQ(testWindow->diamondCount->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+  EXPECT_TRUE(testWindow->openButton->isVisible());
+  EXPECT_TRUE(testWindow->speedLabel->isVisible());
+  EXPECT_TRUE(testWindow->speedArrows->isVisible());
+  for (QWidget* hidden : {static_cast<QWidget*>(testWindow->diamondCount),
+                          static_cast<QWidget*>(testWindow->saveBitmapButton),
+                          static_cast<QWidget*>(testWindow->solveButton),
+                          static_cast<QWidget*>(testWindow->importButton),
+                          static_cast<QWidget*>(testWindow->reopenButton),
+                          static_cast<QWidget*>(testWindow->lastMazeLabel)})
     EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-  EXPECT_EQ(Form1->findChild<QWidget*>(QStringLiteral("BT_diam2coll")), Form1->BT_diam2coll);
+  EXPECT_EQ(testWindow->findChild<QWidget*>(QStringLiteral("BT_diam2coll")),
+            testWindow->diamondCount);
 }
 
 struct ControlLook {
@@ -76,13 +80,14 @@ struct ControlLook {
 };
 void PrintTo(const ControlLook& c, std::ostream* os) { *os << c.name; }
 
-class TestWindowControl : public TestWindow, public ::testing::WithParamInterface<ControlLook> {};
+class TestWindowControl : public TestWindowTest,
+                          public ::testing::WithParamInterface<ControlLook> {};
 
 TEST_P(TestWindowControl, HasItsPlaceCaptionFontAndTabStop) {
   const ControlLook& c = GetParam();
-  auto* control = Form1->findChild<QWidget*>(QString::fromLatin1(c.name));
+  auto* control = testWindow->findChild<QWidget*>(QString::fromLatin1(c.name));
   ASSERT_TRUE(control);
-  EXPECT_EQ(control->parentWidget(), Form1->Panel1);
+  EXPECT_EQ(control->parentWidget(), testWindow->panel);
   if (auto* label = qobject_cast<QLabel*>(control)) {
     EXPECT_EQ(label->pos(), c.place.topLeft());
     EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
@@ -116,43 +121,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlLook{"BB_import", {296, 40, 49, 17}, "Import", 0, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TestWindow, PanelFillsTheWindowAndTheOpenButtonHasTheFirstFocus) {
-  EXPECT_EQ(Form1->Panel1->geometry(), Form1->rect());
-  Form1->resize(600, 130);
+TEST_F(TestWindowTest, PanelFillsTheWindowAndTheOpenButtonHasTheFirstFocus) {
+  EXPECT_EQ(testWindow->panel->geometry(), testWindow->rect());
+  testWindow->resize(600, 130);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Form1->Panel1->geometry(), QRect(0, 0, 600, 130));
-  EXPECT_TRUE(Form1->Label1->font().bold());
-  EXPECT_EQ(Form1->focusWidget(), Form1->Load_lab);
+  EXPECT_EQ(testWindow->panel->geometry(), QRect(0, 0, 600, 130));
+  EXPECT_TRUE(testWindow->speedLabel->font().bold());
+  EXPECT_EQ(testWindow->focusWidget(), testWindow->openButton);
 }
 
-TEST_F(TestWindow, ActivationShowsTheLastFileFromTheRecord) {
+TEST_F(TestWindowTest, ActivationShowsTheLastFileFromTheRecord) {
   const QString maze = folder.writeMaze(QStringLiteral("level1.maz"), kWinMaze, 1);
   std::string error;
-  ASSERT_TRUE(writeLastFileRecord(p->app.names.lastSavePath.toStdString(), maze.toStdString(), error));
-  Form1->hide();
-  Form1->Relo_lab->show();
-  Form1->show();
+  ASSERT_TRUE(
+      writeLastFileRecord(p->app.names.lastSavePath.toStdString(), maze.toStdString(), error));
+  testWindow->hide();
+  testWindow->reopenButton->show();
+  testWindow->show();
   EXPECT_EQ(p->app.names.lastFileName, maze);
-  EXPECT_EQ(Form1->Label_last_opned->text(), maze);
-  EXPECT_TRUE(Form1->Label_last_opned->isVisible());
-  EXPECT_TRUE(Form1->Relo_lab->isVisible());
+  EXPECT_EQ(testWindow->lastMazeLabel->text(), maze);
+  EXPECT_TRUE(testWindow->lastMazeLabel->isVisible());
+  EXPECT_TRUE(testWindow->reopenButton->isVisible());
 }
 
 enum class Steer { Keys, Mouse };
 
-class TestWindowWin : public TestWindow, public ::testing::WithParamInterface<Steer> {};
+void PrintTo(Steer steer, std::ostream* os) { *os << (steer == Steer::Keys ? "keys" : "mouse"); }
+
+class TestWindowWin : public TestWindowTest, public ::testing::WithParamInterface<Steer> {};
 
 TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
   const QString maze = folder.writeMaze(QStringLiteral("win.maz"), kWinMaze, 1);
   folder.dialogs.openNames = {maze};
-  Form1->slowdown = 1;
-  Form1->SpinButton1DownClick();  // the fastest setting
+  testWindow->slowdown = 1;
+  testWindow->lowerSlowdown();  // the fastest setting
   QStringList countWhenWon;
   QColor colourWhenWon;
   folder.dialogs.onInformation = [&](const QString& text) {
     if (text == QStringLiteral("Gratulacje !")) {
-      countWhenWon << Form1->BT_diam2coll->text();
-      colourWhenWon = Form1->BT_diam2coll->palette().color(QPalette::ButtonText);
+      countWhenWon << testWindow->diamondCount->text();
+      colourWhenWon = testWindow->diamondCount->palette().color(QPalette::ButtonText);
     }
   };
   QStringList shownAtStart;
@@ -160,24 +168,24 @@ TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
   duringGame([&] {
     if (!started) {
       started = true;
-      shownAtStart << Form1->BT_diam2coll->text();
-      EXPECT_EQ(Form1->BT_diam2coll->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-      EXPECT_TRUE(Form1->BT_diam2coll->isVisible());
-      EXPECT_FALSE(Form1->Load_lab->isVisible());
-      EXPECT_FALSE(Form1->Relo_lab->isVisible());
-      EXPECT_TRUE(Form1->Save_BMP->isVisible());
-      EXPECT_TRUE(Form_pct->isVisible());
+      shownAtStart << testWindow->diamondCount->text();
+      EXPECT_EQ(testWindow->diamondCount->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+      EXPECT_TRUE(testWindow->diamondCount->isVisible());
+      EXPECT_FALSE(testWindow->openButton->isVisible());
+      EXPECT_FALSE(testWindow->reopenButton->isVisible());
+      EXPECT_TRUE(testWindow->saveBitmapButton->isVisible());
+      EXPECT_TRUE(boardWindow->isVisible());
       // Clicking "bmpSav" during a game activates the test window first: the button stays.
-      Form1->FormActivate();
-      EXPECT_TRUE(Form1->Save_BMP->isVisible());
+      testWindow->onActivated();
+      EXPECT_TRUE(testWindow->saveBitmapButton->isVisible());
     }
     if (GetParam() == Steer::Keys)
-      press(Form_pct, Qt::Key_Right);
+      press(boardWindow, Qt::Key_Right);
     else
-      click(Form_pct->Image, QPoint(32 * 3 + 7, 32 * 1 + 20));  // the door's cell
+      click(boardWindow->boardImage, QPoint(32 * 3 + 7, 32 * 1 + 20));  // the door's cell
   });
 
-  Form1->Load_lab->click();
+  testWindow->openButton->click();
 
   EXPECT_EQ(folder.dialogs.lastOpenFolder, p->app.names.mazeFolder);
   EXPECT_EQ(folder.dialogs.lastOpenFilter, QStringLiteral("Maze (*.maz)"));
@@ -189,23 +197,26 @@ TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
   EXPECT_EQ(colourWhenWon, QColor(0, 128, 0));
   EXPECT_TRUE(folder.dialogs.errors.isEmpty());
   // After the game the window has its controls back and the board is closed.
-  EXPECT_FALSE(Form_pct->isVisible());
-  Form1->FormActivate();
-  EXPECT_FALSE(Form1->Save_BMP->isVisible());
-  EXPECT_FALSE(Form1->BT_diam2coll->isVisible());
-  EXPECT_TRUE(Form1->Load_lab->isVisible());
-  EXPECT_TRUE(Form1->Relo_lab->isVisible());
-  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_FALSE(boardWindow->isVisible());
+  testWindow->onActivated();
+  EXPECT_FALSE(testWindow->saveBitmapButton->isVisible());
+  EXPECT_FALSE(testWindow->diamondCount->isVisible());
+  EXPECT_TRUE(testWindow->openButton->isVisible());
+  EXPECT_TRUE(testWindow->reopenButton->isVisible());
+  EXPECT_TRUE(testWindow->isVisible());
   EXPECT_EQ(recordText(), maze);
-  EXPECT_EQ(Form1->Label_last_opned->text(), maze);
+  EXPECT_EQ(testWindow->lastMazeLabel->text(), maze);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steering, TestWindowWin, ::testing::Values(Steer::Keys, Steer::Mouse));
+INSTANTIATE_TEST_SUITE_P(Steering, TestWindowWin, ::testing::Values(Steer::Keys, Steer::Mouse),
+                         [](const auto& info) {
+                           return info.param == Steer::Keys ? "keys" : "mouse";
+                         });
 
-TEST_F(TestWindow, MazeWithoutPlayerEndsAtOnce) {
+TEST_F(TestWindowTest, MazeWithoutPlayerEndsAtOnce) {
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("empty.maz"),
                                                {"=====", "=.*E=", "====="}, 1)};
-  Form1->open1Click();
+  testWindow->openMaze();
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Nie ma mnie :("), QStringLiteral("Koniec")}));
 }
@@ -216,7 +227,7 @@ struct QuitWay {
 };
 void PrintTo(const QuitWay& w, std::ostream* os) { *os << w.name; }
 
-class TestWindowQuit : public TestWindow, public ::testing::WithParamInterface<QuitWay> {};
+class TestWindowQuit : public TestWindowTest, public ::testing::WithParamInterface<QuitWay> {};
 
 TEST_P(TestWindowQuit, EndsTheGameQuietly) {
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("q.maz"), kWinMaze, 1)};
@@ -224,52 +235,54 @@ TEST_P(TestWindowQuit, EndsTheGameQuietly) {
   duringGame([&] {
     if (game().ticksRun < 2) return;
     if (GetParam().closeBoard)
-      Form_pct->close();
+      boardWindow->close();
     else
-      Form1->SpButt_quit->click();
+      testWindow->quitButton->click();
   });
-  Form1->open1Click();
+  testWindow->openMaze();
   EXPECT_TRUE(game().gameOver);
   EXPECT_TRUE(game().quietEnd);
   EXPECT_TRUE(folder.dialogs.messages.isEmpty()) << folder.dialogs.messages.join(',').toStdString();
-  EXPECT_FALSE(Form_pct->isVisible());
+  EXPECT_FALSE(boardWindow->isVisible());
   // The quit button closes the test window too; closing only the board leaves it open.
-  EXPECT_EQ(Form1->isVisible(), GetParam().closeBoard);
-  EXPECT_TRUE(Form1->Load_lab->isVisibleTo(Form1));
+  EXPECT_EQ(testWindow->isVisible(), GetParam().closeBoard);
+  EXPECT_TRUE(testWindow->openButton->isVisibleTo(testWindow));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TestWindowQuit,
-                         ::testing::Values(QuitWay{"quitButton", false}, QuitWay{"closeBoard", true}),
+                         ::testing::Values(QuitWay{"quitButton", false},
+                                           QuitWay{"closeBoard", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TestWindow, SpeedStaysBetween1And40) {
-  Form1->SpinButton1Up->click();
-  EXPECT_EQ(Form1->Label1->text(), QStringLiteral("Spowolnienie :7"));
+TEST_F(TestWindowTest, SpeedStaysBetween1And40) {
+  testWindow->raiseSlowdownArrow->click();
+  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :7"));
   EXPECT_EQ(game().frameDelay, 35);
-  for (int i = 0; i < 20; ++i) Form1->SpinButton1Down->click();
-  EXPECT_EQ(Form1->slowdown, 1);
+  for (int i = 0; i < 20; ++i) testWindow->lowerSlowdownArrow->click();
+  EXPECT_EQ(testWindow->slowdown, 1);
   EXPECT_EQ(game().frameDelay, 5);
-  EXPECT_EQ(Form1->Label1->text(), QStringLiteral("Spowolnienie :1"));
-  for (int i = 0; i < 50; ++i) Form1->SpinButton1Up->click();
-  EXPECT_EQ(Form1->slowdown, 40);
+  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :1"));
+  for (int i = 0; i < 50; ++i) testWindow->raiseSlowdownArrow->click();
+  EXPECT_EQ(testWindow->slowdown, 40);
   EXPECT_EQ(game().frameDelay, 200);
-  EXPECT_EQ(Form1->Label1->text(), QStringLiteral("Spowolnienie :40"));
+  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :40"));
 }
 
-TEST_F(TestWindow, OpenLastWithoutLastFileDoesNothing) {
+TEST_F(TestWindowTest, OpenLastWithoutLastFileDoesNothing) {
   ASSERT_TRUE(p->app.names.lastFileName.isEmpty());
-  Form1->Relo_labClick();
+  testWindow->reopenLastMaze();
   EXPECT_EQ(folder.dialogs.openCalls, 0);
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
   EXPECT_TRUE(folder.dialogs.errors.isEmpty());
-  EXPECT_FALSE(Form_pct->isVisible());
+  EXPECT_FALSE(boardWindow->isVisible());
   EXPECT_EQ(game().ticksRun, 0u);
 }
 
-TEST_F(TestWindow, OpenLastReplaysTheRecordedMazeWithoutRewritingTheRecord) {
-  const QString maze = folder.writeMaze(QStringLiteral("again.maz"), {"=====", "=.*E=", "====="}, 1);
+TEST_F(TestWindowTest, OpenLastReplaysTheRecordedMazeWithoutRewritingTheRecord) {
+  const QString maze =
+      folder.writeMaze(QStringLiteral("again.maz"), {"=====", "=.*E=", "====="}, 1);
   p->app.names.lastFileName = maze;
-  Form1->Relo_labClick();
+  testWindow->reopenLastMaze();
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Nie ma mnie :("), QStringLiteral("Koniec")}));
   EXPECT_FALSE(QFile::exists(p->app.names.lastSavePath));
@@ -281,16 +294,17 @@ struct BitmapName {
 };
 void PrintTo(const BitmapName& b, std::ostream* os) { *os << b.maze << " -> " << b.bitmap; }
 
-class TestWindowBitmap : public TestWindow, public ::testing::WithParamInterface<BitmapName> {};
+class TestWindowBitmap : public TestWindowTest, public ::testing::WithParamInterface<BitmapName> {};
 
 TEST_P(TestWindowBitmap, SavesTheBoardBesideTheMaze) {
   // A maze without a player: the game ends at once and leaves the drawn board.
   const QString maze = folder.writeMaze(QString::fromLatin1(GetParam().maze),
                                         {"=====", "=.*E=", "=:O#=", "====="}, 1);
   folder.dialogs.openNames = {maze};
-  Form1->open1Click();
-  Form1->Save_BMPClick();
-  const QString bitmap = folder.path() + QStringLiteral("/Maze/") + QString::fromLatin1(GetParam().bitmap);
+  testWindow->openMaze();
+  testWindow->saveBitmap();
+  const QString bitmap =
+      folder.path() + QStringLiteral("/Maze/") + QString::fromLatin1(GetParam().bitmap);
   ASSERT_TRUE(QFile::exists(bitmap)) << bitmap.toStdString();
   QFile file(bitmap);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -298,7 +312,7 @@ TEST_P(TestWindowBitmap, SavesTheBoardBesideTheMaze) {
   const QImage saved(bitmap, "BMP");
   EXPECT_EQ(saved.size(), QSize(160, 128));
   EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
-            Form_pct->boardPicture().convertToFormat(QImage::Format_RGB32));
+            boardWindow->boardPicture().convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(folder.dialogs.errors.isEmpty());
 }
 
@@ -307,44 +321,45 @@ INSTANTIATE_TEST_SUITE_P(Names, TestWindowBitmap,
                                            BitmapName{"map.data", "map..BMP"}),
                          [](const auto& info) { return info.index == 0 ? "maz" : "otherSuffix"; });
 
-TEST_F(TestWindow, MazeThatFailsToReadShowsTheErrorAndStartsNoGame) {
+TEST_F(TestWindowTest, MazeThatFailsToReadShowsTheErrorAndStartsNoGame) {
   const QString maze = folder.writeFile(QStringLiteral("bad.maz"), "  2   1   1\r\n   5  abc\r\n");
   folder.dialogs.openNames = {maze};
   QString recordWhenReported;
   folder.dialogs.onError = [&](const QString&) { recordWhenReported = recordText(); };
-  Form1->open1Click();
+  testWindow->openMaze();
   ASSERT_EQ(folder.dialogs.errors.size(), 1);
   EXPECT_TRUE(folder.dialogs.errors[0].contains(maze)) << folder.dialogs.errors[0].toStdString();
   EXPECT_EQ(recordWhenReported, maze);  // written before the maze was read
-  EXPECT_EQ(Form1->Label_last_opned->text(), maze);
+  EXPECT_EQ(testWindow->lastMazeLabel->text(), maze);
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
-  EXPECT_FALSE(Form_pct->isVisible());
+  EXPECT_FALSE(boardWindow->isVisible());
   EXPECT_EQ(game().ticksRun, 0u);
-  EXPECT_TRUE(Form1->Load_lab->isVisible());
+  EXPECT_TRUE(testWindow->openButton->isVisible());
 }
 
-TEST_F(TestWindow, RecordThatCannotBeWrittenStopsTheOpenBeforeReading) {
+TEST_F(TestWindowTest, RecordThatCannotBeWrittenStopsTheOpenBeforeReading) {
   QDir().mkpath(p->app.names.lastSavePath);  // a folder where the record should go
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("ok.maz"), kWinMaze, 1)};
-  Form1->open1Click();
+  testWindow->openMaze();
   EXPECT_EQ(folder.dialogs.errors.size(), 1);
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
   EXPECT_EQ(game().ticksRun, 0u);
   EXPECT_NE(game().playerX, 1);  // the maze was not read
 }
 
-TEST_F(TestWindow, MissingPictureStopsTheDrawingAndStartsNoGame) {
+TEST_F(TestWindowTest, MissingPictureStopsTheDrawingAndStartsNoGame) {
   QFile::remove(p->app.names.pictureFolder() + QStringLiteral("/ston.bmp"));
-  folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("s.maz"), {"=====", "=PO.=", "====="}, 0)};
-  Form1->open1Click();
+  folder.dialogs.openNames = {
+      folder.writeMaze(QStringLiteral("s.maz"), {"=====", "=PO.=", "====="}, 0)};
+  testWindow->openMaze();
   ASSERT_EQ(folder.dialogs.errors.size(), 1);
   EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("ston.bmp")));
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
   EXPECT_EQ(game().ticksRun, 0u);
 }
 
-TEST_F(TestWindow, CancelledOpenChangesNothing) {
-  Form1->open1Click();
+TEST_F(TestWindowTest, CancelledOpenChangesNothing) {
+  testWindow->openMaze();
   EXPECT_EQ(folder.dialogs.openCalls, 1);
   EXPECT_FALSE(QFile::exists(p->app.names.lastSavePath));
   EXPECT_TRUE(p->app.names.lastFileName.isEmpty());

@@ -12,7 +12,9 @@ set -euo pipefail
 if [[ ${1:-} == --inside ]]; then
   work=$2 shot=${3:-}
   cd "$work"
-  ./pebbrix >"$work/out.txt" 2>&1 &
+  # The program must draw on this X server, whatever platform the caller's environment names
+  # (window tests run with QT_QPA_PLATFORM=offscreen).
+  QT_QPA_PLATFORM=xcb ./pebbrix >"$work/out.txt" 2>&1 &
   pid=$!
   trap 'kill $pid 2>/dev/null || true' EXIT
 

@@ -32,8 +32,8 @@ constexpr std::uint8_t kPaletteCodes[kPaletteButtonCount] = {
 
 // The order in which a placement tests the flags; the door and the player move, the rest write.
 constexpr PaletteButton kPlacementOrder[] = {
-    BB_door, BB_pebb, BB_gras, BB_wall, BB_ston, BB_diam,
-    BB_empt, BB_moty, BB_pack, BB_czar, BB_lawa, BB_diab,
+    PaletteExit, PalettePlayer, PaletteGrass, PaletteWall, PaletteStone, PaletteDiamond,
+    PaletteEmpty, PaletteButterfly, PaletteBomb, PaletteMagicWall, PaletteLava, PaletteDevil,
 };
 
 int hexDigit(char c) {
@@ -70,7 +70,7 @@ void drawDesignCells(const Grid& grid, int tileSize, std::uint8_t firstX, std::u
   }
 }
 
-void DesignModel::Empty_lab() {
+void DesignModel::clearDesign() {
   if (!designLoaded) {
     designGrid.fill(designMaxX, designMaxY, tile::Empty);
     for (int x = 0; x <= designMaxX; ++x) {
@@ -86,7 +86,7 @@ void DesignModel::Empty_lab() {
   paletteFlags.fill(false);
 }
 
-void DesignModel::Default_lab() {
+void DesignModel::fillDefaultMaze() {
   for (int x = 1; x <= designMaxX - 1; ++x)
     for (int y = 1; y <= designMaxY - 1; ++y) designGrid.set(x, y, tile::Grass);
   designGrid.set(1, 1, tile::Player);
@@ -100,11 +100,11 @@ void DesignModel::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t f
 
 void DesignModel::newMazeStep() {
   designActive = true;
-  Empty_lab();
+  clearDesign();
   if (designLoaded)
     designLoaded = false;
   else
-    Default_lab();
+    fillDefaultMaze();
   Reload(0, designMaxX, 0, designMaxY);
   markSaved();
 }
@@ -142,8 +142,8 @@ void DesignModel::ImageClick() {
   for (PaletteButton button : kPlacementOrder) {
     if (!paletteFlags[button]) continue;
     const std::uint8_t code = kPaletteCodes[button];
-    if (button == BB_door || button == BB_pebb) {
-      NoweMiejsceDla(code);
+    if (button == PaletteExit || button == PalettePlayer) {
+      moveSingleTile(code);
     } else {
       designGrid.set(cursorX, cursorY, code);
       Reload(static_cast<std::uint8_t>(cursorX), static_cast<std::uint8_t>(cursorX),
@@ -152,7 +152,7 @@ void DesignModel::ImageClick() {
   }
 }
 
-void DesignModel::NoweMiejsceDla(std::uint8_t code) {
+void DesignModel::moveSingleTile(std::uint8_t code) {
   for (int x = 0; x <= designMaxX; ++x) {
     for (int y = 0; y <= designMaxY; ++y) {
       if (designGrid.at(x, y) != code) continue;

@@ -13,8 +13,8 @@
 
 // The palette's twelve tile buttons, left to right.
 enum PaletteButton {
-  BB_diam, BB_pebb, BB_door, BB_gras, BB_empt, BB_wall,
-  BB_ston, BB_moty, BB_pack, BB_diab, BB_lawa, BB_czar,
+  PaletteDiamond, PalettePlayer, PaletteExit, PaletteGrass, PaletteEmpty, PaletteWall,
+  PaletteStone, PaletteButterfly, PaletteBomb, PaletteDevil, PaletteLava, PaletteMagicWall,
 };
 constexpr int kPaletteButtonCount = 12;
 
@@ -35,7 +35,7 @@ class DesignView {
                       std::uint8_t lastY) = 0;
 };
 
-// Draws the cells of a rectangle with Draw_tile: columns in the outer loop, rows in the inner,
+// Draws the cells of a rectangle on `canvas`: columns in the outer loop, rows in the inner,
 // both ascending. Codes without a picture are skipped and their squares keep what they showed.
 void drawDesignCells(const Grid& grid, int tileSize, std::uint8_t firstX, std::uint8_t lastX,
                      std::uint8_t firstY, std::uint8_t lastY, Canvas& canvas);
@@ -63,11 +63,11 @@ struct DesignModel {
 
   DesignView* view = nullptr;  // may be null: then nothing is drawn
 
-  void Empty_lab();
-  void Default_lab();
+  void clearDesign();
+  void fillDefaultMaze();
   void Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY, std::uint8_t lastY);
 
-  // The model's part of the new-maze step: designActive, Empty_lab, the default content unless a
+  // The model's part of the new-maze step: designActive, clearDesign, the default content unless a
   // load has just filled the grid, and the whole picture drawn.
   void newMazeStep();
 
@@ -86,7 +86,7 @@ struct DesignModel {
   void FormMouseDown(MouseButton button, bool shift, int x, int y);
   void ImageClick();
   void ImageMouseMove(bool shift, int x, int y);
-  void NoweMiejsceDla(std::uint8_t code);
+  void moveSingleTile(std::uint8_t code);
 
   // Diamonds inside the frame (columns 1..designMaxX-1, rows 1..designMaxY-1).
   int countDiamonds() const;

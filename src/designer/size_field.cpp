@@ -1,5 +1,5 @@
-// TSpinEdit: the designer's size fields.
-#include "designer/spin_edit.h"
+// SizeField: the designer's size fields.
+#include "designer/size_field.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,35 +12,35 @@ namespace {
 bool allowed(QChar c) { return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'; }
 }  // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+SizeField::SizeField(QWidget* parent) : QAbstractSpinBox(parent) {
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   setKeyboardTracking(true);
-  connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::changed);
+  connect(lineEdit(), &QLineEdit::textChanged, this, &SizeField::changed);
 }
 
-int TSpinEdit::value() const {
+int SizeField::value() const {
   std::int32_t v = 0;
   int position = 0;
   return parseQuota(text().toStdString(), v, position) ? v : 0;
 }
 
-void TSpinEdit::setValue(int value) { setText(QString::number(value)); }
+void SizeField::setValue(int value) { setText(QString::number(value)); }
 
-QString TSpinEdit::text() const { return lineEdit()->text(); }
+QString SizeField::text() const { return lineEdit()->text(); }
 
-void TSpinEdit::setText(const QString& text) {
+void SizeField::setText(const QString& text) {
   if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
-void TSpinEdit::stepBy(int steps) { setValue(value() + steps); }
+void SizeField::stepBy(int steps) { setValue(value() + steps); }
 
-QValidator::State TSpinEdit::validate(QString& input, int&) const {
+QValidator::State SizeField::validate(QString& input, int&) const {
   for (QChar c : input)
     if (!allowed(c)) return QValidator::Invalid;
   return QValidator::Acceptable;
 }
 
-void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+void SizeField::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   if (!typed.isEmpty() && typed.at(0).isPrint() && !allowed(typed.at(0))) {
     if (beep) beep();
@@ -52,7 +52,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   typing_ = false;
 }
 
-void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+void SizeField::focusOutEvent(QFocusEvent* event) {
   QAbstractSpinBox::focusOutEvent(event);
   emit exited();
 }

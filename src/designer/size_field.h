@@ -1,13 +1,13 @@
-// TSpinEdit: an integer field with up and down arrows and no limits of its own. Typed characters
+// SizeField: an integer field with up and down arrows and no limits of its own. Typed characters
 // other than digits, "+" and "-" are refused with a beep; the owner checks the value.
 #pragma once
 #include <QAbstractSpinBox>
 #include <functional>
 
-class TSpinEdit : public QAbstractSpinBox {
+class SizeField : public QAbstractSpinBox {
   Q_OBJECT
  public:
-  explicit TSpinEdit(QWidget* parent = nullptr);
+  explicit SizeField(QWidget* parent = nullptr);
 
   // The field's value; a text that is not an integer counts as 0.
   int value() const;
