@@ -79,4 +79,5 @@ class TestWindow : public QDialog {
   BoardWindow* board_ = nullptr;
   ButtonCountDisplay count_;
   bool shownOnce_ = false;
+  QString recordError_;  // shown once, not at every activation
 };

@@ -189,7 +189,7 @@ TEST(DesignModel, FailedSaveKeepsTheChanges) {
   EXPECT_NE(error.find("b.maz"), std::string::npos) << error;
   EXPECT_TRUE(m.hasUnsavedChanges());
   // The maze is written, the record cannot be: the maze counts as saved, the error names the record.
-  EXPECT_FALSE(m.saveMaze((dir / "no" / "lastsave.txt").string(), (dir / "a.maz").string(), error,
+  EXPECT_TRUE(m.saveMaze((dir / "no" / "lastsave.txt").string(), (dir / "a.maz").string(), error,
                           recordWritten));
   EXPECT_FALSE(recordWritten);
   EXPECT_TRUE(fs::exists(dir / "a.maz"));

@@ -301,35 +301,26 @@ TEST(MazeFile, MessagesShowInvisibleBytesEscaped) {
 }
 
 namespace {
-// A folder for one test, removed when it ends.
-struct TempFolder {
-  fs::path path = tempDir();
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-};
-
 fs::perms permissions(const fs::path& p) { return fs::status(p).permissions(); }
 }  // namespace
 
 TEST(ReadWholeFile, OnlyRegularFilesUpToTheirCapAreRead) {
-  TempFolder temp;
-  const fs::path fifo = temp.path / "fifo";
+  const TempFolder temp;
+  const fs::path fifo = temp.path() / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::ofstream(temp.path / "ten", std::ios::binary) << "0123456789";
+  std::ofstream(temp.path() / "ten", std::ios::binary) << "0123456789";
   struct Case {
     fs::path path;
     std::size_t cap;
     const char* why;  // empty: reads
   };
   const Case cases[] = {
-      {temp.path / "ten", 10, ""},
-      {temp.path / "ten", 9, "za duży"},
-      {temp.path, kMaxMazeFileBytes, "folder"},
+      {temp.path() / "ten", 10, ""},
+      {temp.path() / "ten", 9, "za duży"},
+      {temp.path(), kMaxMazeFileBytes, "folder"},
       {fifo, kMaxMazeFileBytes, "nie jest zwykły"},  // would wait for a writer
       {"/dev/zero", kMaxMazeFileBytes, "nie jest zwykły"},  // would never end
-      {temp.path / "none", kMaxMazeFileBytes, "No such file"},
+      {temp.path() / "none", kMaxMazeFileBytes, "No such file"},
   };
   for (const Case& c : cases) {
     std::string content = "kept", error;
@@ -346,52 +337,52 @@ TEST(ReadWholeFile, OnlyRegularFilesUpToTheirCapAreRead) {
   // The maze reader takes the same road, with the maze cap.
   MazeFile maze;
   std::string error;
-  EXPECT_FALSE(readMazeFile(temp.path.string(), maze, error));
-  std::ofstream(temp.path / "huge.maz", std::ios::binary)
+  EXPECT_FALSE(readMazeFile(temp.path().string(), maze, error));
+  std::ofstream(temp.path() / "huge.maz", std::ios::binary)
       << "0 0 0\r\n5" << std::string(kMaxMazeFileBytes, ' ');
-  EXPECT_FALSE(readMazeFile((temp.path / "huge.maz").string(), maze, error));
+  EXPECT_FALSE(readMazeFile((temp.path() / "huge.maz").string(), maze, error));
   EXPECT_NE(error.find("za duży"), std::string::npos) << error;
 }
 
 TEST(MazeFiles, ASaveThroughALinkWritesItsFileAndKeepsLinkAndMode) {
-  TempFolder temp;
-  fs::create_directories(temp.path / "links");
-  const fs::path real = temp.path / "real.maz";
+  const TempFolder temp;
+  fs::create_directories(temp.path() / "links");
+  const fs::path real = temp.path() / "real.maz";
   std::ofstream(real, std::ios::binary) << "old";
   fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  fs::create_symlink("../real.maz", temp.path / "links" / "link.maz");
-  fs::create_symlink(temp.path / "new.maz", temp.path / "dangling.maz");
+  fs::create_symlink("../real.maz", temp.path() / "links" / "link.maz");
+  fs::create_symlink(temp.path() / "new.maz", temp.path() / "dangling.maz");
   MazeFile maze;
   maze.maxX = 1;
   maze.maxY = 1;
   std::string error;
-  ASSERT_TRUE(writeMazeFile((temp.path / "links" / "link.maz").string(), maze, error)) << error;
-  EXPECT_TRUE(fs::is_symlink(temp.path / "links" / "link.maz"));
+  ASSERT_TRUE(writeMazeFile((temp.path() / "links" / "link.maz").string(), maze, error)) << error;
+  EXPECT_TRUE(fs::is_symlink(temp.path() / "links" / "link.maz"));
   EXPECT_EQ(slurp(real), formatMaze(maze));
   EXPECT_EQ(permissions(real), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   // A link to a file that does not exist yet makes that file.
-  ASSERT_TRUE(writeMazeFile((temp.path / "dangling.maz").string(), maze, error)) << error;
-  EXPECT_TRUE(fs::is_symlink(temp.path / "dangling.maz"));
-  EXPECT_EQ(slurp(temp.path / "new.maz"), formatMaze(maze));
+  ASSERT_TRUE(writeMazeFile((temp.path() / "dangling.maz").string(), maze, error)) << error;
+  EXPECT_TRUE(fs::is_symlink(temp.path() / "dangling.maz"));
+  EXPECT_EQ(slurp(temp.path() / "new.maz"), formatMaze(maze));
   // A new file gets the usual permissions, not the temporary's own.
   const mode_t mask = ::umask(022);
   ::umask(mask);
-  EXPECT_EQ(static_cast<unsigned>(permissions(temp.path / "new.maz")), 0666u & ~mask);
+  EXPECT_EQ(static_cast<unsigned>(permissions(temp.path() / "new.maz")), 0666u & ~mask);
   // Nothing else is left in either folder.
-  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path), fs::directory_iterator()), 4);
-  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path / "links"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path() / "links"), fs::directory_iterator()), 1);
 }
 
 TEST(LastFileRecord, AFolderInItsPlaceIsAnErrorAMissingRecordIsNot) {
-  TempFolder temp;
+  const TempFolder temp;
   std::string path = "kept", error = "old";
-  EXPECT_FALSE(readLastFileRecord((temp.path / "lastsave.txt").string(), path, error));
+  EXPECT_FALSE(readLastFileRecord((temp.path() / "lastsave.txt").string(), path, error));
   EXPECT_EQ(error, "");
-  fs::create_directories(temp.path / "lastsave.txt");
-  EXPECT_FALSE(readLastFileRecord((temp.path / "lastsave.txt").string(), path, error));
+  fs::create_directories(temp.path() / "lastsave.txt");
+  EXPECT_FALSE(readLastFileRecord((temp.path() / "lastsave.txt").string(), path, error));
   EXPECT_NE(error.find("lastsave.txt"), std::string::npos) << error;
   EXPECT_EQ(path, "kept");
-  std::ofstream(temp.path / "bom.txt", std::ios::binary) << "\xEF\xBB\xBF/a.maz\r\n";
-  ASSERT_TRUE(readLastFileRecord((temp.path / "bom.txt").string(), path, error)) << error;
+  std::ofstream(temp.path() / "bom.txt", std::ios::binary) << "\xEF\xBB\xBF/a.maz\r\n";
+  ASSERT_TRUE(readLastFileRecord((temp.path() / "bom.txt").string(), path, error)) << error;
   EXPECT_EQ(path, "/a.maz");
 }

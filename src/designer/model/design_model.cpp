@@ -123,10 +123,11 @@ bool DesignModel::loadMaze(const std::string& path, std::string& error) {
 bool DesignModel::saveMaze(const std::string& recordPath, const std::string& path,
                            std::string& error, bool& recordWritten) {
   recordWritten = false;
+  error.clear();
   if (!writeMazeFile(path, current(), error)) return false;
   markSaved();
   recordWritten = writeLastFileRecord(recordPath, path, error);
-  return recordWritten;
+  return true;
 }
 
 void DesignModel::FormMouseDown(MouseButton, bool, int x, int y) {

@@ -77,8 +77,8 @@ struct DesignModel {
 
   // Writes the maze, then, once it is on disk, the last-file record, so that the record never
   // names a file that was not written. `recordWritten` says whether the record names it now.
-  // Returns false with `error` when either write failed; a maze that was written counts as
-  // saved even when the record then failed.
+  // Returns whether the maze was written; `error` names what failed (the maze, or the record
+  // after a maze that was written) and stays empty when both were written.
   bool saveMaze(const std::string& recordPath, const std::string& path, std::string& error,
                 bool& recordWritten);
 
