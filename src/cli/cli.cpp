@@ -63,7 +63,8 @@ Exit status:
   1  a maze cannot be read, or the picture of render cannot be written
   2  a usage or input-file error
   3  check: every maze read, and at least one warning was printed
-  4  run: the game stopped on an internal error (the reason is on standard error)
+  4  an internal error: for run, the game stopped inside its loop or its output could not be
+     written (the reason is on standard error)
 )";
 
 constexpr int kExitWarnings = 3;
@@ -226,7 +227,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kExitGameFailed;
   }
   platform.finish();
-  if (!out) {
+  if (!out.flush()) {
     err << "pebbrix-cli: the output cannot be written\n";
     return kExitGameFailed;
   }
