@@ -367,6 +367,9 @@ bool writeFileReplacing(const std::string& path, std::string_view content, std::
   // A replaced file keeps its permission bits; a new one gets 0666 less the umask, as any file.
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
+  // Only a file is replaced: a device or a FIFO in its place stays what it is.
+  if (replacing && S_ISDIR(old.st_mode)) return fail("to jest folder, nie plik");
+  if (replacing && !S_ISREG(old.st_mode)) return fail("to nie jest zwykły plik");
 
   std::random_device seed;
   std::mt19937 random(seed());
@@ -382,7 +385,7 @@ bool writeFileReplacing(const std::string& path, std::string_view content, std::
   if (fd < 0) return fail(systemError(EEXIST));
 
   int code = 0;
-  if (replacing && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) code = errno;
+  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) code = errno;
   if (code == 0 && !writeAll(fd, content)) code = errno;
   if (code == 0 && ::fsync(fd) != 0) code = errno;
   if (::close(fd) != 0 && code == 0) code = errno;

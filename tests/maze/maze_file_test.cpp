@@ -268,6 +268,11 @@ TEST(MazeFiles, AFailedWriteKeepsTheOldFile) {
   EXPECT_TRUE(fs::is_directory(dir / "m.maz" / "inside"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   EXPECT_FALSE(writeMazeFile("/nonexistent/dir/m.maz", maze, error));
+  // A FIFO (or a device) in the file's place is not replaced by a plain file.
+  ASSERT_EQ(::mkfifo((dir / "fifo.maz").c_str(), 0600), 0);
+  EXPECT_FALSE(writeMazeFile((dir / "fifo.maz").string(), maze, error));
+  EXPECT_NE(error.find("nie jest zwykły"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo.maz"));
 }
 
 TEST(LastFileRecord, WritesOneLineAndReadsTheFirstLine) {
