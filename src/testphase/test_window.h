@@ -3,6 +3,7 @@
 #pragma once
 #include <QDialog>
 #include <cstdint>
+#include <string>
 
 #include "game/seams.h"
 
@@ -36,6 +37,11 @@ class TestWindow : public QDialog {
   void openMaze();
   void reopenLastMaze();
   void playMaze();
+  // Plays a maze given as the text of a maze file, read as a file is, at once: the designer's
+  // "Graj". The window shows for the game and hides again when the game has ended, if it was
+  // hidden; the last-file record and lastFileName stay as they are. `name` names the maze in
+  // error messages.
+  void playMazeText(const std::string& text, const QString& name);
   void saveBitmap();
   void raiseSlowdown();
   void lowerSlowdown();
