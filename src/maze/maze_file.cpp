@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -371,8 +372,11 @@ bool writeFileReplacing(const std::string& path, std::string_view content, std::
   if (replacing && S_ISDIR(old.st_mode)) return fail("to jest folder, nie plik");
   if (replacing && !S_ISREG(old.st_mode)) return fail("to nie jest zwykły plik");
 
-  std::random_device seed;
-  std::mt19937 random(seed());
+  // Names differ between processes and calls; O_EXCL settles any clash. (No random_device: it
+  // may throw.)
+  static unsigned calls = 0;
+  std::mt19937 random(static_cast<unsigned>(
+      std::chrono::steady_clock::now().time_since_epoch().count() ^ (static_cast<unsigned>(::getpid()) << 16) ^ ++calls));
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
