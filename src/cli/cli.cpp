@@ -271,7 +271,8 @@ int checkOne(const std::string& path, std::ostream& out, std::ostream& err,
   if (warnings.empty()) out << "no warnings\n";
   if (summary) {
     *summary << escapeForMessage(path) << (warnings.empty() ? ": no warnings" : ": warnings: ");
-    for (std::size_t i = 0; i < warnings.size(); ++i) *summary << (i ? "; " : "") << warnings[i].english;
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+      *summary << (i ? "; " : "") << warnings[i].english;
     *summary << '\n';
   }
   return warnings.empty() ? 0 : kExitWarnings;

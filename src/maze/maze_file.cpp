@@ -375,8 +375,9 @@ bool writeFileReplacing(const std::string& path, std::string_view content, std::
   // Names differ between processes and calls; O_EXCL settles any clash. (No random_device: it
   // may throw.)
   static unsigned calls = 0;
-  std::mt19937 random(static_cast<unsigned>(
-      std::chrono::steady_clock::now().time_since_epoch().count() ^ (static_cast<unsigned>(::getpid()) << 16) ^ ++calls));
+  const auto now =
+      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+  std::mt19937 random(now ^ (static_cast<unsigned>(::getpid()) << 16) ^ ++calls);
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

@@ -175,7 +175,8 @@ TEST_F(CliTest, ExitStatuses) {
   const Result help = cli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("pebbrix-cli run MAZE"), std::string::npos);
-  EXPECT_NE(help.out.find("3  check: every maze read, and at least one warning"), std::string::npos);
+  EXPECT_NE(help.out.find("3  check: every maze read, and at least one warning"),
+            std::string::npos);
   const Result version = cli({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("pebbrix-cli ", 0), 0u) << version.out;

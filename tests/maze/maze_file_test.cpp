@@ -364,7 +364,8 @@ TEST(MazeFiles, ASaveThroughALinkWritesItsFileAndKeepsLinkAndMode) {
   ASSERT_TRUE(writeMazeFile((temp.path() / "links" / "link.maz").string(), maze, error)) << error;
   EXPECT_TRUE(fs::is_symlink(temp.path() / "links" / "link.maz"));
   EXPECT_EQ(slurp(real), formatMaze(maze));
-  EXPECT_EQ(permissions(real), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(permissions(real),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   // A link to a file that does not exist yet makes that file.
   ASSERT_TRUE(writeMazeFile((temp.path() / "dangling.maz").string(), maze, error)) << error;
   EXPECT_TRUE(fs::is_symlink(temp.path() / "dangling.maz"));
@@ -375,7 +376,8 @@ TEST(MazeFiles, ASaveThroughALinkWritesItsFileAndKeepsLinkAndMode) {
   EXPECT_EQ(static_cast<unsigned>(permissions(temp.path() / "new.maz")), 0666u & ~mask);
   // Nothing else is left in either folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 4);
-  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path() / "links"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path() / "links"), fs::directory_iterator()),
+            1);
 }
 
 TEST(LastFileRecord, AFolderInItsPlaceIsAnErrorAMissingRecordIsNot) {

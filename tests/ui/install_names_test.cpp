@@ -166,7 +166,8 @@ class InstalledCopy : public ::testing::Test {
 
 TEST_F(InstalledCopy, OtworzInTheTestWindowWritesTheRecordInTheUsersConfiguration) {
   // A maze without a player: it is read, the record is written, and its game ends at once.
-  const QString maze = folder.writeMaze(QStringLiteral("alone.maz"), {"=====", "=..E=", "====="}, 0);
+  const QString maze =
+      folder.writeMaze(QStringLiteral("alone.maz"), {"=====", "=..E=", "====="}, 0);
   folder.dialogs.openNames = {maze};
   TestWindow* testWindow = folder.program->testWindow;
   testWindow->openMaze();
