@@ -209,6 +209,8 @@ void BoardWindow::present() {
   keepPlayerInView();
   const QRect dirty = canvas_.takeDirty();
   if (!dirty.isEmpty()) boardImage->repaint(dirty);
+  // What the frame did is heard as it is shown.
+  testWindow_.sounds().playPending();
 }
 
 void BoardWindow::keepPlayerInView() {

@@ -4,6 +4,7 @@
 #include "testphase/test_window.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -28,6 +30,11 @@
 
 namespace {
 
+// The user's settings of the desktop program.
+QSettings userSettings() {
+  return QSettings(QStringLiteral("Pebbrix"), QStringLiteral("pebbrix"));
+}
+const QString kSoundKey = QStringLiteral("sound");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
   auto* button = new QPushButton(text, parent);
@@ -53,7 +60,8 @@ void ButtonCountDisplay::setCountColour(Rgb colour) {
   if (button_) setTextColour(button_, QColor(colour.r, colour.g, colour.b));
 }
 
-TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+TestWindow::TestWindow(AppContext& app, QWidget* parent)
+    : QDialog(parent), app_(app), sounds_(app.names.programFolder + QStringLiteral("snd/")) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Pebbrix: Faza testowa"));
 
@@ -113,6 +121,14 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_
   importButton = makeButton(panel, "BB_import", QStringLiteral("Import"), {296, 40, 49, 17});
   importButton->setFocusPolicy(Qt::NoFocus);
 
+  soundSwitch = new QCheckBox(QStringLiteral("Dźwięk"), panel);
+  soundSwitch->setObjectName(QStringLiteral("soundSwitch"));
+  soundSwitch->setGeometry(330, 62, 80, 22);
+  soundSwitch->setFont(pixelFont(soundSwitch, 11));
+  soundSwitch->setFocusPolicy(Qt::NoFocus);  // the arrow keys belong to the game
+  soundSwitch->setChecked(userSettings().value(kSoundKey, true).toBool());
+  sounds_.setEnabled(soundSwitch->isChecked());
+
   connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
   connect(reopenButton, &QPushButton::clicked, this,
           [this] { guarded(&TestWindow::reopenLastMaze); });
@@ -124,15 +140,23 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_
           [this] { guarded(&TestWindow::raiseSlowdown); });
   connect(lowerSlowdownArrow, &QToolButton::clicked, this,
           [this] { guarded(&TestWindow::lowerSlowdown); });
+  connect(soundSwitch, &QCheckBox::toggled, this, [this](bool on) {
+    try {
+      switchSound(on);
+    } catch (...) {
+    }
+  });
 
   count_.setButton(diamondCount);
   app_.game.countDisplay = &count_;
+  app_.game.events = &sounds_;
   // A failure in the creation is reported; the window is there all the same.
   guarded(&TestWindow::setInitialState);
 }
 
 TestWindow::~TestWindow() {
   if (app_.game.countDisplay == &count_) app_.game.countDisplay = nullptr;
+  if (app_.game.events == &sounds_) app_.game.events = nullptr;
 }
 
 void TestWindow::guarded(void (TestWindow::*handler)()) {
@@ -149,7 +173,7 @@ void TestWindow::setInitialState() {
   GameState& g = app_.game;
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   importButton->hide();
-  resize(510, 90);
+  resize(510, 120);
   g.maxX = 6;
   g.maxY = 6;
   diamondCount->hide();
@@ -313,6 +337,12 @@ void TestWindow::showSpeed() {
   app_.game.frameDelay = 5 * slowdown;
   speedLabel->setText(QStringLiteral("Spowolnienie :") + QString::number(slowdown));
   speedLabel->adjustSize();
+}
+
+// The switch takes effect at once, during a game too, and is remembered for the next run.
+void TestWindow::switchSound(bool on) {
+  sounds_.setEnabled(on);
+  userSettings().setValue(kSoundKey, on);
 }
 
 void TestWindow::raiseSlowdown() {

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "game/seams.h"
+#include "testphase/game_sounds.h"
 
 struct AppContext;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -32,6 +34,8 @@ class TestWindow : public QDialog {
   ~TestWindow() override;
   // The board window is created after this one; the program hands it over once it exists.
   void setBoardWindow(BoardWindow* board) { board_ = board; }
+  // The game's sounds, which the board window plays after each frame.
+  GameSounds& sounds() { return sounds_; }
 
   void onActivated();
   void openMaze();
@@ -68,6 +72,7 @@ class TestWindow : public QDialog {
   QPushButton* openButton;
   QPushButton* saveBitmapButton;
   QPushButton* importButton;
+  QCheckBox* soundSwitch;
 
  protected:
   bool event(QEvent* event) override;
@@ -79,11 +84,13 @@ class TestWindow : public QDialog {
   void setInitialState();
   bool readMaze();
   void showSpeed();
+  void switchSound(bool on);
   void guarded(void (TestWindow::*handler)());
 
   AppContext& app_;
   BoardWindow* board_ = nullptr;
   ButtonCountDisplay count_;
+  GameSounds sounds_;
   bool shownOnce_ = false;
   QString recordError_;  // shown once, not at every activation
 };

@@ -49,7 +49,7 @@ void click(QWidget* widget, QPoint at) {
 TEST_F(TestWindowTest, OpensWithItsControlsAsAtCreation) {
   EXPECT_EQ(testWindow->windowTitle(), QStringLiteral("Pebbrix: Faza testowa"));
   EXPECT_EQ(testWindow->pos(), QPoint(0, 0));
-  EXPECT_EQ(testWindow->size(), QSize(510, 90));
+  EXPECT_EQ(testWindow->size(), QSize(510, 120));
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 6"));
   EXPECT_EQ(game().frameDelay, 30);
   EXPECT_EQ(testWindow->openButton->text(), QStringLiteral("Otwórz"));
@@ -93,7 +93,7 @@ TEST_P(TestWindowControl, HasItsPlaceCaptionFontAndTabStop) {
     EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
   } else {
     EXPECT_EQ(control->geometry(), c.place);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
       EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
     }
   }
@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlLook{"Solve_bt", {408, 40, 17, 17}, "s", 0, {}, false},
                       ControlLook{"Load_lab", {432, 8, 65, 25}, "Otwórz", 16, kBlue, false},
                       ControlLook{"Save_BMP", {432, 32, 65, 25}, "bmpSav", 16, kBlue, false},
-                      ControlLook{"BB_import", {296, 40, 49, 17}, "Import", 0, {}, false}),
+                      ControlLook{"BB_import", {296, 40, 49, 17}, "Import", 0, {}, false},
+                      ControlLook{"soundSwitch", {330, 62, 80, 22}, "Dźwięk", 11, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TestWindowTest, PanelFillsTheWindowAndTheOpenButtonHasTheFirstFocus) {
