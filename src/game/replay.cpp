@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <exception>
 #include <iterator>
 
 #include "maze/maze_file.h"
@@ -23,23 +22,8 @@ const char* nameOf(Key key) {
   return "?";
 }
 
-// A word of the file as a message shows it: bytes other than printable ASCII as \xHH, so that
-// nothing invisible or controlling reaches a terminal or a message box.
-std::string shown(std::string_view word, bool keepUtf8 = false) {
-  static const char* const kHex = "0123456789ABCDEF";
-  std::string out;
-  for (char ch : word) {
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c > 32 && c < 127) || c == ' ' || (keepUtf8 && c >= 128)) {
-      out += ch;
-    } else {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
+// A word of the file as a message shows it: anything invisible or controlling escaped.
+std::string shown(std::string_view word) { return escapeForMessage(word); }
 
 bool toNumber(std::string_view word, unsigned long long max, unsigned long long& value) {
   if (word.empty() || word.size() > 20) return false;
@@ -72,12 +56,12 @@ bool earlierFrame(const ReplayEvent& a, const ReplayEvent& b) {
 
 bool parseReplay(std::string_view text, const std::string& fileName, Replay& replay,
                  std::string& error) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text = skipUtf8Bom(text);
   Replay read;
   int lineNumber = 0;
   std::string message;
   auto fail = [&](const std::string& what) {
-    error = shown(fileName, true) + ":" + std::to_string(lineNumber) + ": " + what;
+    error = shown(fileName) + ":" + std::to_string(lineNumber) + ": " + what;
     return false;
   };
   while (!text.empty()) {
@@ -153,12 +137,7 @@ bool parseReplay(std::string_view text, const std::string& fileName, Replay& rep
 
 bool readReplayFile(const std::string& path, Replay& replay, std::string& error) {
   std::string text;
-  try {
-    if (!readWholeFile(path, text, error)) return false;
-  } catch (const std::exception&) {
-    error = "Nie można odczytać pliku \"" + shown(path, true) + "\".";
-    return false;
-  }
+  if (!readWholeFile(path, text, error)) return false;
   return parseReplay(text, path, replay, error);
 }
 
@@ -167,7 +146,7 @@ bool replayFitsMaze(const Replay& replay, const std::string& fileName, int maxX,
   const int width = tileSize * (maxX + 1), height = tileSize * (maxY + 1);
   for (const ReplayEvent& e : replay.events) {
     if (e.kind != ReplayEvent::Kind::Click || (e.x < width && e.y < height)) continue;
-    error = shown(fileName, true) + ":" + std::to_string(e.line) + ": kliknięcie " +
+    error = shown(fileName) + ":" + std::to_string(e.line) + ": kliknięcie " +
             std::to_string(e.x) + " " + std::to_string(e.y) + " leży poza planszą " +
             std::to_string(width) + " x " + std::to_string(height) + " pikseli (" +
             std::to_string(maxX + 1) + " x " + std::to_string(maxY + 1) + " pól)";

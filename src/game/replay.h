@@ -55,8 +55,8 @@ bool earlierFrame(const ReplayEvent& a, const ReplayEvent& b);
 // `error` to "FILE:LINE: what is wrong". A UTF-8 byte order mark at the start is skipped.
 bool parseReplay(std::string_view text, const std::string& fileName, Replay& replay,
                  std::string& error);
-// Reads a replay file whole and parses it; the reader's refusals (not a regular file, too large,
-// unreadable) come back as `error`.
+// Reads a replay file whole (a regular file of at most kMaxInputFileBytes) and parses it; the
+// reader's refusals (not a regular file, too large, unreadable) come back as `error`.
 bool readReplayFile(const std::string& path, Replay& replay, std::string& error);
 
 // A replay fits a maze when each of its clicks lies on the board picture of maxX + 1 by maxY + 1

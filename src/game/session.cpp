@@ -86,7 +86,7 @@ void GameSession::startWatching(const Replay& replay, std::uint32_t seed) {
   watching_ = true;
 }
 
-void GameSession::run(Platform& platform) {
+std::string GameSession::run(Platform& platform) {
   Frames frames(*this, platform);
   Platform* const previous = g_.platform;
   g_.platform = &frames;
@@ -96,11 +96,14 @@ void GameSession::run(Platform& platform) {
   frameTick_ = g_.ticksRun + 1;
   frameNumber_ = g_.frameCounter + g_.frameStep;
   waiting_.clear();
+  // The loop catches every failure inside it; only its closing message could still throw.
+  std::string failure;
   try {
-    FormActivate(g_);
+    failure = FormActivate(g_);
   } catch (...) {
     g_.platform = previous;
     running_ = false;
+    watching_ = false;
     throw;
   }
   g_.platform = previous;
@@ -108,6 +111,7 @@ void GameSession::run(Platform& platform) {
   waiting_.clear();  // input that came too late for the game
   if (!watching_ && framesRun_ > 0) game_.ticks = frameTick_;
   watching_ = false;
+  return failure;
 }
 
 void GameSession::frameTop() {

@@ -47,7 +47,9 @@ class GameSession {
   // decides between the replay's seed and its own).
   void startWatching(const Replay& replay, std::uint32_t seed);
   // Runs the started game through `platform` until it ends, as the board window's activation does.
-  void run(Platform& platform);
+  // Returns the reason of a failure inside the loop, which ends the game quietly; empty after a
+  // normal end.
+  std::string run(Platform& platform);
 
   // Input, from the board window, the test window or a tool. Keys other than the game's five are
   // not taken. Outside run() nothing is taken.

@@ -114,6 +114,7 @@ class TestWindow : public QDialog {
   ButtonCountDisplay count_;
   GameSounds sounds_;
   bool shownOnce_ = false;
+  QString recordError_;  // shown once, not at every activation
   // The maze prepared last and the maze of the last game, for the replay's default name.
   QString preparedMaze_, lastGameMaze_;
 };

@@ -111,7 +111,8 @@ class EveryFrame : public ReplayFile,
                    public ::testing::WithParamInterface<std::tuple<Scenario, Position>> {};
 
 TEST_P(EveryFrame, TheReplayEndsInTheSameStateAsThePlayedGame) {
-  const auto [scenario, at] = GetParam();
+  const Scenario scenario = std::get<0>(GetParam());
+  const Position at = std::get<1>(GetParam());
   const Played played = play(kQuarry, 2, 17, [&](GameSession& s, int frame) {
     // The corner rule: after a click on (0, 0) the next request ends the game.
     if (scenario == Scenario::CornerEnd && frame == 1) s.click(5, 5);
