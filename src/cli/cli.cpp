@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 
-#include "cli/input_script.h"
 #include "cli/solve_command.h"
 #include "cli/state_text.h"
 #include "game/frame_loop.h"
 #include "game/game_setup.h"
+#include "game/replay.h"
+#include "game/session.h"
 #include "game/player.h"
 #include "maze/maze_check.h"
 #include "maze/maze_file.h"
@@ -23,26 +26,34 @@ const char* const kHelp = R"(pebbrix-cli - the Pebbrix game rules without a wind
 Usage:
   pebbrix-cli run MAZE [--ticks N] [--seed S] [--input FILE] [--trace] [--format layers|board]
                    [--events]
-  pebbrix-cli check MAZE
+  pebbrix-cli check MAZE...
   pebbrix-cli render MAZE OUT.png|OUT.bmp
   pebbrix-cli solve MAZE [--seed S] [--time-limit SEC] [--max-ticks N] [--memory MB] [--out FILE]
-  pebbrix-cli --help
+  pebbrix-cli --help | --version
 
 run
   Loads MAZE as the test window's "Otwórz" does, prepares a game and runs the frame loop with no
   pause between frames and no picture. The first frame runs tick 1, every 16th frame after it the
-  next tick. The run stops at the end of the frame that ran tick N (default 1000), as if the user
+  next tick. The run stops at the end of the frame that ran tick N (see --ticks), as if the user
   had quit, or earlier when the game ends; then the game's closing message "Koniec" is shown
   unless the game was quit.
-  --ticks N        the last tick to run (1 or more; default 1000)
-  --seed S         seed of the lava's random generator (0..4294967295); without it the seed comes
-                   from the clock and is printed on standard error as "seed S"
-  --input FILE     keys and clicks, one event per line:
+  --ticks N        the last tick to run (1 or more; default: the input file's "ticks" line,
+                   otherwise 1000)
+  --seed S         seed of the lava's random generator (0..4294967295); default: the input
+                   file's "seed" line; without either the seed comes from the clock and is
+                   printed on standard error as "seed S"
+  --input FILE     a replay: what the player did, one event per line:
                        T left|right|up|down|escape
                        T click X Y
-                   T (1 or more) is the tick before which the event is handled; X, Y are pixel
-                   positions on the board picture (32 pixels per cell). Events of the same tick
-                   are handled in file order. Blank lines and lines starting with # are skipped.
+                       T quit
+                   T (1 or more) is the tick before which the event is taken, in the frame that
+                   runs that tick; "T:F" takes it in frame F (1..16) of the sixteen that lead to
+                   tick T instead, where frame 16 runs the tick (tick 1 has only frame 16). X, Y
+                   are pixel positions on the board picture (32 pixels per cell), inside the
+                   board. "quit" ends the game quietly at the end of its frame, as the test
+                   window's quit button does. Events of the same frame are taken in file order.
+                   "seed S" and "ticks N" lines give the defaults above. Blank lines and lines
+                   starting with # are skipped; a UTF-8 byte order mark at the start too.
   --trace          print the state after every tick instead of once at the end
   --format F       "board" (default): one line per row, one character per tile, with a legend;
                    "layers": the cells, motion and claims layers as numbers, column by column
@@ -51,12 +62,14 @@ run
                    the cell); an Escape before a tick counts toward that tick. Names:
                    stone-lands diamond-lands diamond-collected door-opens blast butterfly-bursts
                    lava-grows push win death
-  Every message the game shows is printed when it is shown, as "message TEXT".
+  Every message the game shows is printed when it is shown, as "message TEXT". With --trace,
+  a game that ends in a frame without a tick (a quit between ticks) prints its end state too.
 
 check
   Reads MAZE and prints its size, quota, Player and Exit door positions, a count per tile kind
   and warnings (Player or Exit door missing or repeated, quota 0, quota out of reach, unknown
-  codes).
+  codes). With several mazes, prints one line per maze instead: "MAZE: no warnings" or
+  "MAZE: warnings: W1; W2"; a maze that cannot be read is reported on standard error.
 
 render
   Draws MAZE as the test window's first drawing does, from the pictures in the pct32 folder
@@ -72,13 +85,24 @@ solve
   --time-limit SEC give up after SEC seconds (default 60)
   --max-ticks N    consider no game longer than N ticks (default 5000)
   --memory MB      use at most about MB megabytes (default 2048)
-  --threads N      1 or 2 searches at once (default 2)
+  --threads N      1 or 2 threads (default 2)
   --out FILE       write the input file to FILE (replaced whole, or left as it was)
-  Exit status: 0 found, 3 not found within the limits, 4 not winnable, 1 when the maze cannot be
-  read or FILE cannot be written, 2 for a usage error.
 
-Exit status: 0 after a run, 1 when the maze cannot be read, 2 for a usage or input-file error.
+Files: a maze file may have at most 1 MiB, an input file 16 MiB; only regular files are read.
+
+Exit status:
+  0  success; for check: every maze read and no warning printed; for solve: a win was found
+  1  a maze cannot be read, or the picture of render or the input file of solve cannot be written
+  2  a usage or input-file error
+  3  check: every maze read, and at least one warning was printed
+  4  an internal error: for run, the game stopped inside its loop or its output could not be
+     written (the reason is on standard error)
+  5  solve: no win found within the limits (time, ticks or memory)
+  6  solve: the maze cannot be won
 )";
+
+constexpr int kExitWarnings = 3;
+constexpr int kExitGameFailed = 4;
 
 int usage(std::ostream& err, const std::string& what) {
   err << "pebbrix-cli: " << what << "\nTry 'pebbrix-cli --help'.\n";
@@ -115,62 +139,55 @@ class EventLog : public GameEvents {
   std::string line_;
 };
 
-// The frame loop's platform for a run without a window: delivers the scripted events, prints
-// messages and states, and quits after the last tick asked for.
+// The frame loop's platform for a run without a window: prints messages and states, and quits
+// after the last tick asked for. The input comes from the session, which watches the input file.
 class ScriptPlatform : public Platform {
  public:
-  ScriptPlatform(GameState& g, std::ostream& out, std::vector<InputEvent> events,
-                 std::uint32_t lastTick, bool trace, bool layers, EventLog* log)
-      : g_(g), out_(out), events_(std::move(events)), lastTick_(lastTick), trace_(trace),
+  ScriptPlatform(GameSession& session, std::ostream& out, std::uint32_t lastTick, bool trace,
+                 bool layers, EventLog* log)
+      : session_(session), g_(session.state()), out_(out), lastTick_(lastTick), trace_(trace),
         layers_(layers), log_(log) {}
 
-  void deliverEvents() override {
-    // Events of tick T arrive in the frame that runs tick T, before it.
-    if (g_.frameCounter + g_.frameStep != g_.framesPerTick) return;
-    const std::uint32_t tick = g_.ticksRun + 1;
-    while (next_ < events_.size() && events_[next_].tick <= tick) {
-      const InputEvent& e = events_[next_++];
-      if (e.tick != tick) continue;
-      if (e.click)
-        ImageMouseDown(g_, e.x, e.y);
-      else
-        FormKeyDown(g_, e.key);
-    }
-  }
+  void deliverEvents() override {}
 
   void present() override {
-    const bool tickRan = g_.ticksRun != ticksSeen_;
+    lastFrameTicked_ = g_.ticksRun != ticksSeen_;
     ticksSeen_ = g_.ticksRun;
-    if (!tickRan) return;
+    if (!lastFrameTicked_) return;
     if (trace_) printState();
     if (log_) log_->flush(out_, g_.ticksRun);
     if (!g_.gameOver && g_.ticksRun >= lastTick_) {
       // The state shown is the game's own, before the tool quits it.
       if (!trace_) printState();
       printed_ = true;
-      g_.gameOver = true;  // as the quit button would: no closing message
-      g_.quietEnd = true;
+      session_.quit();  // as the quit button would: no closing message
     }
   }
 
-  // After the loop: the last tick's state, unless it was printed already.
+  // After the loop: the final state, unless it was printed already. A game that ended in a frame
+  // without a tick (a quit, a request after a click on the corner) has changed since the last
+  // tick's state.
   void finish() {
-    if (!trace_ && !printed_) printState();
+    if (trace_ ? !lastFrameTicked_ : !printed_) printState();
   }
 
   void sleep(int) override {}
 
   void showMessage(const std::string& text) override { out_ << "message " << text << '\n'; }
 
-  void printState() { out_ << (layers_ ? formatLayers(g_) : formatBoard(g_)); }
+  void printState() {
+    out_ << (layers_ ? formatLayers(g_) : formatBoard(g_));
+    // A run whose states cannot be written has failed, and must not end as a success.
+    if (!out_) throw std::runtime_error("the output cannot be written");
+  }
 
  private:
+  GameSession& session_;
   GameState& g_;
   std::ostream& out_;
-  std::vector<InputEvent> events_;
-  std::size_t next_ = 0;
   std::uint32_t lastTick_;
   std::uint32_t ticksSeen_ = 0;
+  bool lastFrameTicked_ = true;
   bool trace_;
   bool layers_;
   EventLog* log_;
@@ -180,7 +197,7 @@ class ScriptPlatform : public Platform {
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string mazePath, inputPath, format = "board";
   unsigned long long ticks = 1000, seed = 0;
-  bool haveSeed = false, trace = false, listEvents = false;
+  bool haveTicks = false, haveSeed = false, trace = false, listEvents = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -192,6 +209,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (a == "--ticks") {
       if (!value(v) || !parseUnsigned(v, 0xFFFFFFFFULL, ticks) || ticks == 0)
         return usage(err, "--ticks takes a whole number from 1 to 4294967295");
+      haveTicks = true;
     } else if (a == "--seed") {
       if (!value(v) || !parseUnsigned(v, 0xFFFFFFFFULL, seed))
         return usage(err, "--seed takes a whole number from 0 to 4294967295");
@@ -215,50 +233,60 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (mazePath.empty()) return usage(err, "run needs a maze file");
 
-  std::vector<InputEvent> events;
-  if (!inputPath.empty()) {
-    std::string text, error;
-    if (!readWholeFile(inputPath, text, error)) {
-      err << error << '\n';
-      return 2;
-    }
-    if (!parseInputScript(text, inputPath, events, error)) {
-      err << error << '\n';
-      return 2;
-    }
+  Replay input;
+  std::string error;
+  if (!inputPath.empty() && !readReplayFile(inputPath, input, error)) {
+    err << error << '\n';
+    return 2;
   }
 
   GameState g;
-  std::string error;
-  if (!loadMazeIntoGame(g, mazePath, error)) {
+  GameSession session(g);
+  if (!session.loadMaze(mazePath, error)) {
     err << error << '\n';
     return 1;
   }
+  if (!replayFitsMaze(input, inputPath, g.maxX, g.maxY, g.tileSize, error)) {
+    err << error << '\n';
+    return 2;
+  }
+  // The command line wins over the input file.
+  if (!haveSeed && input.seed) {
+    seed = *input.seed;
+    haveSeed = true;
+  }
+  if (!haveTicks && input.ticks) ticks = *input.ticks;
   if (!haveSeed) {
     seed = static_cast<std::uint32_t>(
         std::chrono::system_clock::now().time_since_epoch().count());
     err << "seed " << seed << '\n';
   }
-  g.random.seed(static_cast<std::uint32_t>(seed));
   g.frameDelay = 0;
-  prepareGame(g);
-  startGame(g);
 
   const bool layers = format == "layers";
   EventLog log;
-  ScriptPlatform platform(g, out, std::move(events), static_cast<std::uint32_t>(ticks), trace,
-                          layers, listEvents ? &log : nullptr);
-  g.platform = &platform;
+  ScriptPlatform platform(session, out, static_cast<std::uint32_t>(ticks), trace, layers,
+                          listEvents ? &log : nullptr);
   if (listEvents) g.events = &log;
   if (!layers) out << boardLegend();
-  FormActivate(g);
+  session.startWatching(input, static_cast<std::uint32_t>(seed));
+  const std::string failure = session.run(platform);
+  if (!failure.empty()) {
+    err << "pebbrix-cli: the game stopped at tick " << g.ticksRun << ": " << failure << '\n';
+    return kExitGameFailed;
+  }
   platform.finish();
+  if (!out.flush()) {
+    err << "pebbrix-cli: the output cannot be written\n";
+    return kExitGameFailed;
+  }
   return 0;
 }
 
-int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) return usage(err, "check needs exactly one maze file");
-  const std::string& path = args[1];
+// Checks one maze. The full report goes to `out`; with `summary`, one line naming the maze and
+// its warnings goes there as well.
+int checkOne(const std::string& path, std::ostream& out, std::ostream& err,
+             std::ostream* summary) {
   MazeFile maze;
   std::string error;
   if (!readMazeFile(path, maze, error)) {
@@ -289,7 +317,26 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       checkMaze(maze.grid, maze.maxX, maze.maxY, maze.quota);
   for (const MazeProblem& w : warnings) out << "warning: " << w.english << '\n';
   if (warnings.empty()) out << "no warnings\n";
-  return 0;
+  if (summary) {
+    *summary << escapeForMessage(path) << (warnings.empty() ? ": no warnings" : ": warnings: ");
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+      *summary << (i ? "; " : "") << warnings[i].english;
+    *summary << '\n';
+  }
+  return warnings.empty() ? 0 : kExitWarnings;
+}
+
+int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 2) return usage(err, "check needs a maze file");
+  if (args.size() == 2) return checkOne(args[1], out, err, nullptr);
+  // Several mazes: a line each. An unreadable maze outweighs a warning in the exit status.
+  int status = 0;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::ostringstream report;
+    const int one = checkOne(args[i], report, err, &out);
+    if (one == 1 || status == 0) status = one;
+  }
+  return status;
 }
 
 }  // namespace
@@ -299,6 +346,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     out << kHelp;
+    return 0;
+  }
+  if (command == "--version") {
+    out << "pebbrix-cli " PEBBRIX_VERSION "\n";
     return 0;
   }
   if (command == "run") return runCommand(args, out, err);

@@ -193,12 +193,16 @@ void BoardWindow::runGame() {
   if (running_) return;
   running_ = true;
   centreOnScreen();
+  std::string failure;
   try {
-    ::FormActivate(app_.game);
+    failure = app_.session.run(*platform_);
   } catch (...) {
-    // The loop swallows its own failures; this only guards the closing message.
+    failure = "nieznany błąd";  // the loop returns its own failures; this guards "Koniec"
   }
   running_ = false;
+  if (!failure.empty() && app_.dialogs)
+    app_.dialogs->error(this, QStringLiteral("Gra przerwana przez błąd: ") +
+                                  QString::fromStdString(failure));
 }
 
 void BoardWindow::present() {
@@ -223,10 +227,11 @@ void BoardWindow::keepPlayerInView() {
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
-  // Keys count only while a game runs; between games the state must not change.
+  // Keys count only while a game runs; between games the state must not change. The session
+  // takes them at the top of a frame and records them, or ignores them while a replay is watched.
   if (running_) {
     try {
-      FormKeyDown(app_.game, keyFor(event->key()));
+      app_.session.key(keyFor(event->key()));
     } catch (...) {
     }
   }
@@ -236,17 +241,14 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
 void BoardWindow::onBoardPressed(int x, int y) {
   if (!running_) return;
   try {
-    ::ImageMouseDown(app_.game, x, y);
+    app_.session.click(x, y);
   } catch (...) {
   }
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
   // Closing the board during a game ends that game as the quit button would, without the
-  // closing message; the test window stays open.
-  if (running_) {
-    app_.game.gameOver = true;
-    app_.game.quietEnd = true;
-  }
+  // closing message; the test window stays open. A replay being watched ends the same way.
+  if (running_) app_.session.quit();
   event->accept();
 }

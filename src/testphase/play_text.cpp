@@ -18,7 +18,8 @@ void TestWindow::playMazeText(const std::string& text, const QString& name) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
-  prepareGame(g);
+  app_.session.prepare();
+  preparedMaze_ = name;
   diamondCount->setText(QString::number(g.diamondsToCollect));
   // Called from another modal window (the designer): this one must be modal too, or neither it
   // nor its board would take the keys.

@@ -3,6 +3,7 @@
 // the board window.
 #include "testphase/test_window.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QToolButton>
@@ -129,6 +129,8 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   soundSwitch->setChecked(userSettings().value(kSoundKey, true).toBool());
   sounds_.setEnabled(soundSwitch->isChecked());
 
+  makeReplayButtons();
+
   connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
   connect(reopenButton, &QPushButton::clicked, this,
           [this] { guarded(&TestWindow::reopenLastMaze); });
@@ -209,8 +211,16 @@ void TestWindow::showEvent(QShowEvent* event) {
 }
 
 void TestWindow::onActivated() {
-  std::string path;
-  if (readLastFileRecord(app_.names.lastSavePath.toStdString(), path)) {
+  std::string path, error;
+  const bool read = readLastFileRecord(app_.names.lastSavePath.toStdString(), path, error);
+  // A record that is there but cannot be read (a folder in its place) is reported once; the
+  // box would otherwise come back with every activation it causes.
+  if (!error.empty() && recordError_ != QString::fromStdString(error) && app_.dialogs) {
+    recordError_ = QString::fromStdString(error);
+    app_.dialogs->error(this, recordError_);
+  }
+  if (error.empty()) recordError_.clear();
+  if (read) {
     app_.names.lastFileName = QString::fromStdString(path);
     lastMazeLabel->setText(app_.names.lastFileName);
     lastMazeLabel->adjustSize();
@@ -238,19 +248,24 @@ void TestWindow::openMaze() {
                                                        QStringLiteral("maz"));
   if (chosen.isEmpty()) return;
   GameState& g = app_.game;
-  app_.names.lastFileName = chosen;
-  lastMazeLabel->setText(chosen);
-  lastMazeLabel->adjustSize();
-  // The record names the file even when the maze then fails to read.
+  // The record names the file only once it has been read, so that a broken file never replaces
+  // the name of a good one.
   std::string error;
+  if (!loadMazeIntoGame(g, chosen.toStdString(), error)) {
+    app_.dialogs->error(this, QString::fromStdString(error));
+    return;
+  }
   makeRecordFolder(app_.names);
   if (!writeLastFileRecord(app_.names.lastSavePath.toStdString(), chosen.toStdString(), error)) {
     app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
-  if (!readMaze()) return;
+  app_.names.lastFileName = chosen;
+  lastMazeLabel->setText(chosen);
+  lastMazeLabel->adjustSize();
   diamondCount->setText(QString::number(g.diamondsToCollect));
-  prepareGame(g);  // counters and flags, cleared layers; no game runs until playMaze
+  app_.session.prepare();  // counters and flags, cleared layers; no game runs until playMaze
+  preparedMaze_ = chosen;
   fitBoardWindow();
   move(0, 0);
   prepareBoard();
@@ -264,7 +279,8 @@ void TestWindow::reopenLastMaze() {
   GameState& g = app_.game;
   ClearStepFlags(g);
   if (!readMaze()) return;
-  prepareGame(g);
+  app_.session.prepare();
+  preparedMaze_ = app_.names.lastFileName;
   diamondCount->setText(QString::number(g.diamondsToCollect));
   fitBoardWindow();
   prepareBoard();
@@ -301,13 +317,20 @@ bool TestWindow::redrawCells(std::uint8_t firstColumn, std::uint8_t lastColumn,
 
 void TestWindow::playMaze() {
   if (!board_) return;
-  startGame(app_.game);
+  // Each game gets a seed of its own, so that its replay can carry it.
+  app_.session.start(app_.dialogs ? app_.dialogs->clockSeed() : 0);
+  lastGameMaze_ = preparedMaze_;
+  runStartedGame();
+}
+
+void TestWindow::runStartedGame() {
   count_.setCountColour(kCountRed);
   solveButton->hide();
   diamondCount->show();
   speedLabel->show();
   openButton->hide();
   reopenButton->hide();
+  updateReplayButtons(true);
   try {
     board_->showAndPlay();
   } catch (...) {
@@ -319,6 +342,7 @@ void TestWindow::playMaze() {
   openButton->show();
   reopenButton->show();
   reopenButton->setFocus();
+  updateReplayButtons();
 }
 
 void TestWindow::showSpeed() {
@@ -351,18 +375,22 @@ void TestWindow::saveBitmap() {
   const QString target = info.path() + QLatin1Char('/') +
                          name.left(std::max(0, static_cast<int>(name.size()) - 4)) +
                          QStringLiteral(".BMP");
-  // Written beside the old bitmap and renamed over it, so a failed save leaves it whole.
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly) || !board_->boardPicture().save(&file, "BMP") ||
-      !file.commit()) {
-    if (app_.dialogs)
-      app_.dialogs->error(this, QStringLiteral("Nie można zapisać pliku \"") + target +
-                                    QStringLiteral("\": ") + file.errorString() +
-                                    QStringLiteral("."));
-  }
+  // Encoded in memory, then written by the program's one writer: a temporary beside the old
+  // bitmap renamed over it, so a failed save leaves it whole.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  std::string error;
+  if (!board_->boardPicture().save(&buffer, "BMP"))
+    error = "Nie można zapisać pliku \"" + target.toStdString() + "\".";
+  else
+    writeFileReplacing(target.toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                       error);
+  if (!error.empty() && app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
 }
 
 void TestWindow::quit() {
+  app_.session.quit();  // a game in progress records its quit
   app_.game.gameOver = true;
   app_.game.quietEnd = true;
   close();
@@ -371,6 +399,7 @@ void TestWindow::quit() {
 void TestWindow::closeEvent(QCloseEvent* event) {
   // However the window is closed, a game in progress ends quietly at the end of its frame.
   if (board_ && board_->gameRunning()) {
+    app_.session.quit();
     app_.game.gameOver = true;
     app_.game.quietEnd = true;
   }

@@ -15,6 +15,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class BoardWindow;
+struct Replay;
 
 // The diamond count of a game, shown in the caption and font colour of diamondCount.
 class ButtonCountDisplay : public CountDisplay {
@@ -51,6 +52,17 @@ class TestWindow : public QDialog {
   void lowerSlowdown();
   void quit();
 
+  // Replays (test_window_replays.cpp). "Zapisz przebieg" saves the last game, "Powtórka" watches
+  // it again, "Otwórz przebieg" watches a replay file on the maze loaded last.
+  void saveReplay();
+  void watchLastGame();
+  void openReplay();
+  // Watches `replayText` played on the maze `mazeText` (named `mazeName` in messages) in the
+  // board window and returns when it has ended. A maze or replay that cannot be read, or a replay
+  // that does not fit the maze, is refused with a message before anything is played: false.
+  bool watchReplay(const std::string& mazeText, const QString& mazeName,
+                   const std::string& replayText);
+
   void fitBoardWindow();
   void prepareBoard();
   bool redrawCells(std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint8_t firstRow,
@@ -73,6 +85,9 @@ class TestWindow : public QDialog {
   QPushButton* saveBitmapButton;
   QPushButton* importButton;
   QCheckBox* soundSwitch;
+  QPushButton* saveReplayButton;
+  QPushButton* watchReplayButton;
+  QPushButton* openReplayButton;
 
  protected:
   bool event(QEvent* event) override;
@@ -86,10 +101,20 @@ class TestWindow : public QDialog {
   void showSpeed();
   void switchSound(bool on);
   void guarded(void (TestWindow::*handler)());
+  void makeReplayButtons();
+  void updateReplayButtons(bool gameAhead = false);
+  // Runs the started game (played or watched) in the board window, with the controls of a game.
+  void runStartedGame();
+  // Sizes and draws the board for the game prepared in the session.
+  bool setUpBoard();
+  bool watch(const Replay& replay, const QString& replayName);
 
   AppContext& app_;
   BoardWindow* board_ = nullptr;
   ButtonCountDisplay count_;
   GameSounds sounds_;
   bool shownOnce_ = false;
+  QString recordError_;  // shown once, not at every activation
+  // The maze prepared last and the maze of the last game, for the replay's default name.
+  QString preparedMaze_, lastGameMaze_;
 };

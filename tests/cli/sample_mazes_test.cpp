@@ -1,10 +1,9 @@
 // The sample mazes shipped beside the program: each reads without warnings and is won by the
-// recorded input in tests/solutions/ (keys by tick; mazes with lava name their seed in a
-// "# seed N" comment line, the others must be won whatever the seed).
+// recorded input in tests/solutions/ (replays; mazes with lava carry their seed in a "seed N"
+// line, the others must be won whatever the seed).
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli.h"
+#include "game/replay.h"
 
 namespace {
 
@@ -31,29 +31,16 @@ std::vector<std::string> mazeNames() {
 
 struct Solution {
   bool found = false;
-  bool hasSeed = false;
-  unsigned long seed = 0;
-  unsigned long lastTick = 0;
+  Replay replay;
+  std::string error;
+  std::uint32_t lastTick = 0;
 };
 
 Solution readSolution(const fs::path& file) {
   Solution s;
-  std::ifstream in(file);
-  if (!in) return s;
-  s.found = true;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string first;
-    if (!(words >> first)) continue;
-    if (first == "#") {
-      std::string key;
-      if (words >> key && key == "seed" && words >> s.seed) s.hasSeed = true;
-      continue;
-    }
-    if (first[0] == '#') continue;
-    s.lastTick = std::max(s.lastTick, std::stoul(first));
-  }
+  s.found = fs::exists(file);
+  if (s.found && readReplayFile(file.string(), s.replay, s.error) && !s.replay.events.empty())
+    s.lastTick = s.replay.events.back().tick;
   return s;
 }
 
@@ -83,19 +70,20 @@ TEST_P(SampleMaze, IsWonByItsRecordedInput) {
   const fs::path input = kSolutions / (GetParam() + ".in");
   const Solution solution = readSolution(input);
   ASSERT_TRUE(solution.found) << "no solution file " << input;
-  // Without lava the maze has no chance in it, so the same input must win under any seed.
-  std::vector<unsigned long> seeds = {solution.seed};
-  if (!solution.hasSeed) seeds = {1, 2026, 4294967295UL};
-  for (unsigned long seed : seeds) {
+  ASSERT_EQ(solution.error, "");
+  // Without lava the maze has no chance in it, so the same input must win under any seed; a maze
+  // with lava is run with the seed its solution names.
+  std::vector<std::string> seeds = {""};
+  if (!solution.replay.seed) seeds = {"1", "2026", "4294967295"};
+  for (const std::string& seed : seeds) {
+    std::vector<std::string> args = {"run", mazeFile(GetParam()), "--input", input.string(),
+                                      "--ticks", std::to_string(solution.lastTick + 600)};
+    if (!seed.empty()) args.insert(args.end(), {"--seed", seed});
     std::ostringstream out, err;
-    const std::string ticks = std::to_string(solution.lastTick + 600);
-    ASSERT_EQ(runCli({"run", mazeFile(GetParam()), "--input", input.string(), "--seed",
-                      std::to_string(seed), "--ticks", ticks},
-                     out, err),
-              0)
-        << err.str();
+    ASSERT_EQ(runCli(args, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "") << "the seed comes from the file or the command line";
     EXPECT_TRUE(hasLine(out.str(), "message Gratulacje !"))
-        << "seed " << seed << ", not won; the game ended with:\n"
+        << "seed " << (seed.empty() ? "from the file" : seed) << ", not won; the game ended with:\n"
         << out.str();
   }
 }

@@ -122,8 +122,8 @@ const std::vector<std::string> kLongWalk = {
 };
 
 const StatusCase kStatusCases[] = {
-    {"NotWinnable", kWalledOffDoor, 2, {}, 4, "not winnable: "},
-    {"NotFoundWithinTheTicks", kLongWalk, 1, {"--max-ticks", "5"}, 3,
+    {"NotWinnable", kWalledOffDoor, 2, {}, 6, "not winnable: "},
+    {"NotFoundWithinTheTicks", kLongWalk, 1, {"--max-ticks", "5"}, 5,
      "not found: no win within 5 ticks"},
     {"MissingMaze", {}, 0, {}, 1, "maze.maz"},
     {"UnknownOption", kLongWalk, 1, {"--fast"}, 2, "unknown option \"--fast\""},

@@ -13,6 +13,10 @@ class FakePlatform : public Platform {
 
   // Called in frame step 1 with the number of the frame (1 = first) about to run.
   std::function<void(int frame)> onEvents;
+  // Called in frame step 8, the sleep, with the number of the frame running.
+  std::function<void(int frame)> onSleep;
+  // Called while a message is shown.
+  std::function<void(const std::string& text)> onMessage;
   // Stops the run as the quit button would, after this many frames (0: never).
   int quitAfterFrames = 0;
 
@@ -28,8 +32,14 @@ class FakePlatform : public Platform {
       g_.quietEnd = true;
     }
   }
-  void sleep(int ms) override { sleeps.push_back(ms); }
-  void showMessage(const std::string& text) override { messages.push_back(text); }
+  void sleep(int ms) override {
+    sleeps.push_back(ms);
+    if (onSleep) onSleep(frames);
+  }
+  void showMessage(const std::string& text) override {
+    messages.push_back(text);
+    if (onMessage) onMessage(text);
+  }
 
   int frames = 0;
   int presents = 0;

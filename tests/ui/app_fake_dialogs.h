@@ -47,8 +47,17 @@ struct FakeDialogs : Dialogs {
     openNames.pop_front();
     return name;
   }
-  QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
-    return QString();
+  std::deque<QString> saveNames;  // answers of the save dialog, in turn; empty = cancel
+  QString lastSaveFolder, lastSaveFilter, lastSaveSuffix;
+  QString getSaveFileName(QWidget*, const QString& folder, const QString& filter,
+                          const QString& suffix) override {
+    lastSaveFolder = folder;
+    lastSaveFilter = filter;
+    lastSaveSuffix = suffix;
+    if (saveNames.empty()) return QString();
+    QString name = saveNames.front();
+    saveNames.pop_front();
+    return name;
   }
   void information(QWidget*, const QString& text) override {
     messages << text;

@@ -1,0 +1,185 @@
+// Reading and writing replays.
+#include "game/replay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+#include "maze/maze_file.h"
+
+namespace {
+
+struct KeyName {
+  const char* name;
+  Key key;
+};
+constexpr KeyName kKeys[] = {{"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},
+                             {"down", Key::Down},   {"escape", Key::Escape}};
+
+const char* nameOf(Key key) {
+  for (const KeyName& k : kKeys)
+    if (k.key == key) return k.name;
+  return "?";
+}
+
+// A word of the file as a message shows it: anything invisible or controlling escaped.
+std::string shown(std::string_view word) { return escapeForMessage(word); }
+
+bool toNumber(std::string_view word, unsigned long long max, unsigned long long& value) {
+  if (word.empty() || word.size() > 20) return false;
+  const char* end = word.data() + word.size();
+  unsigned long long v = 0;
+  auto [ptr, ec] = std::from_chars(word.data(), end, v);
+  if (ec != std::errc() || ptr != end || v > max) return false;
+  value = v;
+  return true;
+}
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> out;
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; };
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && blank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !blank(line[i])) ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+}  // namespace
+
+bool earlierFrame(const ReplayEvent& a, const ReplayEvent& b) {
+  return a.tick != b.tick ? a.tick < b.tick : a.frame < b.frame;
+}
+
+bool parseReplay(std::string_view text, const std::string& fileName, Replay& replay,
+                 std::string& error) {
+  text = skipUtf8Bom(text);
+  Replay read;
+  int lineNumber = 0;
+  std::string message;
+  auto fail = [&](const std::string& what) {
+    error = shown(fileName) + ":" + std::to_string(lineNumber) + ": " + what;
+    return false;
+  };
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    ++lineNumber;
+
+    const std::vector<std::string_view> w = words(line);
+    if (w.empty() || w[0][0] == '#') continue;
+    unsigned long long number = 0;
+    if (w[0] == "seed") {
+      if (read.seed) return fail("drugi wiersz \"seed\"; ziarno podaje się raz");
+      if (w.size() != 2 || !toNumber(w[1], 0xFFFFFFFFULL, number))
+        return fail("po \"seed\" oczekiwano jednej liczby od 0 do 4294967295");
+      read.seed = static_cast<std::uint32_t>(number);
+      continue;
+    }
+    if (w[0] == "ticks") {
+      if (read.ticks) return fail("drugi wiersz \"ticks\"; długość gry podaje się raz");
+      if (w.size() != 2 || !toNumber(w[1], 0xFFFFFFFFULL, number) || number == 0)
+        return fail("po \"ticks\" oczekiwano jednej liczby od 1 do 4294967295");
+      read.ticks = static_cast<std::uint32_t>(number);
+      continue;
+    }
+
+    ReplayEvent e;
+    e.line = lineNumber;
+    const std::size_t colon = w[0].find(':');
+    if (!toNumber(w[0].substr(0, colon), 0xFFFFFFFFULL, number) || number == 0)
+      return fail("oczekiwano numeru tiku od 1 wzwyż, a jest \"" + shown(w[0]) + "\"");
+    e.tick = static_cast<std::uint32_t>(number);
+    if (colon != std::string_view::npos) {
+      if (!toNumber(w[0].substr(colon + 1), kReplayFrames, number) || number == 0)
+        return fail("po \"" + shown(w[0].substr(0, colon + 1)) +
+                    "\" oczekiwano numeru klatki od 1 do 16, a jest \"" + shown(w[0]) + "\"");
+      e.frame = static_cast<int>(number);
+      if (e.tick == 1 && e.frame != kReplayFrames)
+        return fail("tik 1 biegnie w pierwszej klatce gry; ma tylko klatkę 16, a jest \"" +
+                    shown(w[0]) + "\"");
+    }
+    if (w.size() < 2) return fail("po numerze tiku brak klawisza, \"click X Y\" lub \"quit\"");
+
+    const std::string_view what = w[1];
+    if (what == "click") {
+      unsigned long long x = 0, y = 0;
+      if (w.size() != 4 || !toNumber(w[2], 100000, x) || !toNumber(w[3], 100000, y))
+        return fail("oczekiwano \"click X Y\": dwóch pozycji w pikselach, od 0 wzwyż");
+      e.kind = ReplayEvent::Kind::Click;
+      e.x = static_cast<int>(x);
+      e.y = static_cast<int>(y);
+    } else {
+      if (what == "quit") {
+        e.kind = ReplayEvent::Kind::Quit;
+      } else {
+        const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                     [&](const KeyName& k) { return what == k.name; });
+        if (it == std::end(kKeys))
+          return fail("nieznany klawisz \"" + shown(what) +
+                      "\" (left, right, up, down, escape, click lub quit)");
+        e.kind = ReplayEvent::Kind::Key;
+        e.key = it->key;
+      }
+      if (w.size() != 2)
+        return fail("zbędny tekst po \"" + shown(what) + "\": \"" + shown(w[2]) + "\"");
+    }
+    read.events.push_back(e);
+  }
+  std::stable_sort(read.events.begin(), read.events.end(), earlierFrame);
+  replay = std::move(read);
+  return true;
+}
+
+bool readReplayFile(const std::string& path, Replay& replay, std::string& error) {
+  std::string text;
+  if (!readWholeFile(path, text, error)) return false;
+  return parseReplay(text, path, replay, error);
+}
+
+bool replayFitsMaze(const Replay& replay, const std::string& fileName, int maxX, int maxY,
+                    int tileSize, std::string& error) {
+  const int width = tileSize * (maxX + 1), height = tileSize * (maxY + 1);
+  for (const ReplayEvent& e : replay.events) {
+    if (e.kind != ReplayEvent::Kind::Click || (e.x < width && e.y < height)) continue;
+    error = shown(fileName) + ":" + std::to_string(e.line) + ": kliknięcie " +
+            std::to_string(e.x) + " " + std::to_string(e.y) + " leży poza planszą " +
+            std::to_string(width) + " x " + std::to_string(height) + " pikseli (" +
+            std::to_string(maxX + 1) + " x " + std::to_string(maxY + 1) + " pól)";
+    return false;
+  }
+  return true;
+}
+
+std::string formatReplay(const Replay& replay, const std::string& comment) {
+  std::string out;
+  if (!comment.empty()) {
+    out += "# ";
+    for (char c : comment) out += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+    out += '\n';
+  }
+  if (replay.seed) out += "seed " + std::to_string(*replay.seed) + "\n";
+  if (replay.ticks) out += "ticks " + std::to_string(*replay.ticks) + "\n";
+  for (const ReplayEvent& e : replay.events) {
+    out += std::to_string(e.tick);
+    if (e.frame != kReplayFrames) out += ":" + std::to_string(e.frame);
+    switch (e.kind) {
+      case ReplayEvent::Kind::Key: out += ' '; out += nameOf(e.key); break;
+      case ReplayEvent::Kind::Click:
+        out += " click " + std::to_string(e.x) + " " + std::to_string(e.y);
+        break;
+      case ReplayEvent::Kind::Quit: out += " quit"; break;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+bool writeReplayFile(const std::string& path, const Replay& replay, const std::string& comment,
+                     std::string& error) {
+  return writeFileReplacing(path, formatReplay(replay, comment), error);
+}

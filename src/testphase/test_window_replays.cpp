@@ -1,0 +1,157 @@
+// The test window's replays: saving the last game, watching it again, watching a replay file on
+// the maze loaded last, and watching a replay on a maze given as text.
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "app/app_context.h"
+#include "app/widget_style.h"
+#include "game/replay.h"
+#include "maze/maze_file.h"
+#include "testphase/board_window.h"
+#include "testphase/test_window.h"
+
+namespace {
+
+QString replayFilter() { return QStringLiteral("Przebieg (*.in)"); }
+
+QPushButton* makeSmallButton(QWidget* parent, const char* name, const QString& text,
+                             QRect place) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  button->setFont(pixelFont(button, 11));
+  button->setFocusPolicy(Qt::ClickFocus);
+  return button;
+}
+
+}  // namespace
+
+void TestWindow::makeReplayButtons() {
+  saveReplayButton = makeSmallButton(panel, "saveReplayButton", QStringLiteral("Zapisz przebieg"),
+                                     {64, 90, 120, 22});
+  watchReplayButton =
+      makeSmallButton(panel, "watchReplayButton", QStringLiteral("Powtórka"), {188, 90, 90, 22});
+  openReplayButton = makeSmallButton(panel, "openReplayButton", QStringLiteral("Otwórz przebieg"),
+                                     {282, 90, 120, 22});
+  connect(saveReplayButton, &QPushButton::clicked, this,
+          [this] { guarded(&TestWindow::saveReplay); });
+  connect(watchReplayButton, &QPushButton::clicked, this,
+          [this] { guarded(&TestWindow::watchLastGame); });
+  connect(openReplayButton, &QPushButton::clicked, this,
+          [this] { guarded(&TestWindow::openReplay); });
+  updateReplayButtons();
+}
+
+void TestWindow::updateReplayButtons(bool gameAhead) {
+  // A replay never starts inside a running game.
+  const bool idle = !gameAhead && !(board_ && board_->gameRunning());
+  saveReplayButton->setEnabled(idle && app_.session.hasLastGame());
+  watchReplayButton->setEnabled(idle && app_.session.hasLastGame());
+  openReplayButton->setEnabled(idle && app_.session.hasPreparedGame());
+}
+
+void TestWindow::saveReplay() {
+  if (!app_.dialogs || !app_.session.hasLastGame()) return;
+  // <maze>.in beside the maze, or in the user's folder when the maze's folder cannot be written.
+  const QFileInfo maze(lastGameMaze_);
+  const QString base = maze.completeBaseName();
+  QString folder = maze.absolutePath();
+  if (lastGameMaze_.isEmpty() || !QFileInfo(folder).isWritable()) folder = QDir::homePath();
+  const QString suggested =
+      folder + QLatin1Char('/') + (base.isEmpty() ? QStringLiteral("przebieg") : base) +
+      QStringLiteral(".in");
+  const QString chosen =
+      app_.dialogs->getSaveFileName(this, suggested, replayFilter(), QStringLiteral("in"));
+  if (chosen.isEmpty()) return;
+  std::string error;
+  if (!writeReplayFile(chosen.toStdString(), app_.session.lastGame(),
+                       maze.fileName().toStdString(), error))
+    app_.dialogs->error(this, QString::fromStdString(error));
+}
+
+void TestWindow::watchLastGame() {
+  if (!app_.session.hasLastGame()) return;
+  const Replay game = app_.session.lastGame();  // a copy: watching it starts a new last game
+  watch(game, QStringLiteral("przebieg"));
+}
+
+void TestWindow::openReplay() {
+  if (!app_.dialogs || !app_.session.hasPreparedGame()) return;
+  const QString folder = app_.names.lastFileName.isEmpty()
+                             ? app_.names.mazeFolder
+                             : QFileInfo(app_.names.lastFileName).absolutePath();
+  const QString chosen =
+      app_.dialogs->getOpenFileName(this, folder, replayFilter(), QStringLiteral("in"));
+  if (chosen.isEmpty()) return;
+  Replay replay;
+  std::string error;
+  if (!readReplayFile(chosen.toStdString(), replay, error)) {
+    app_.dialogs->error(this, QString::fromStdString(error));
+    return;
+  }
+  watch(replay, chosen);
+}
+
+bool TestWindow::watch(const Replay& replay, const QString& replayName) {
+  if (!board_ || board_->gameRunning() || !app_.session.hasPreparedGame()) return false;
+  const GameState& maze = app_.session.preparedGame();
+  std::string error;
+  if (!replayFitsMaze(replay, replayName.toStdString(), maze.maxX, maze.maxY, maze.tileSize,
+                      error)) {
+    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
+    return false;
+  }
+  app_.session.prepareAgain();
+  if (!setUpBoard()) return false;
+  const std::uint32_t seed = replay.seed ? *replay.seed
+                             : app_.dialogs ? app_.dialogs->clockSeed()
+                                            : 0;
+  app_.session.startWatching(replay, seed);
+  lastGameMaze_ = preparedMaze_;
+  runStartedGame();
+  return true;
+}
+
+bool TestWindow::watchReplay(const std::string& mazeText, const QString& mazeName,
+                             const std::string& replayText) {
+  if (!board_ || board_->gameRunning()) return false;
+  // Everything is checked before the maze replaces the one loaded last.
+  const QString replayName = QStringLiteral("przebieg");
+  Replay replay;
+  MazeFile maze;
+  std::string error;
+  const bool fits = parseReplay(replayText, replayName.toStdString(), replay, error) &&
+                    parseMaze(mazeText, mazeName.toStdString(), maze, error) &&
+                    replayFitsMaze(replay, replayName.toStdString(), maze.maxX, maze.maxY,
+                                   app_.game.tileSize, error) &&
+                    app_.session.loadMazeText(mazeText, mazeName.toStdString(), error);
+  if (!fits) {
+    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
+    return false;
+  }
+  preparedMaze_ = mazeName;
+  // Called from another modal window (the designer), this window must be modal too, or neither
+  // it nor its board would take a click: the quit button and the speed arrows work as in play.
+  const bool wasHidden = !isVisible();
+  const Qt::WindowModality modality = windowModality();
+  if (wasHidden) {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+  }
+  const bool watched = watch(replay, replayName);
+  if (wasHidden) {
+    hide();
+    setWindowModality(modality);
+  }
+  return watched;
+}
+
+bool TestWindow::setUpBoard() {
+  const GameState& g = app_.game;
+  diamondCount->setText(QString::number(g.diamondsToCollect));
+  fitBoardWindow();
+  prepareBoard();
+  return redrawCells(0, g.maxX, 0, g.maxY);
+}
