@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "game/replay.h"
 #include "maze/maze_file.h"
 #include "solver/solver.h"
 
@@ -133,12 +134,12 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     case SolverAnswer::Found:
       break;
   }
-  const std::string input = formatSolverInput(
-      result.input, static_cast<std::uint32_t>(seed),
-      "pebbrix-cli solve: wins at tick " + std::to_string(result.ticks));
+  const Replay replay =
+      solverReplay(result.input, static_cast<std::uint32_t>(seed), result.ticks);
+  const std::string comment = "pebbrix-cli solve: wins at tick " + std::to_string(result.ticks);
   if (outPath.empty()) {
-    out << input;
-  } else if (!writeFileReplacing(outPath, input, error)) {
+    out << formatReplay(replay, comment);
+  } else if (!writeReplayFile(outPath, replay, comment, error)) {
     err << error << '\n';
     return 1;
   }

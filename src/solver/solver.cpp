@@ -4,11 +4,11 @@
 #include "solver/solver.h"
 
 #include <chrono>
-#include <sstream>
 #include <thread>
 
 #include "game/frame_loop.h"
 #include "game/game_setup.h"
+#include "game/session.h"
 #include "maze/tiles.h"
 #include "solver/search.h"
 
@@ -20,27 +20,15 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-const char* keyWord(Key key) {
-  switch (key) {
-    case Key::Left: return "left";
-    case Key::Up: return "up";
-    case Key::Right: return "right";
-    case Key::Down: return "down";
-    case Key::Escape: return "escape";
-    case Key::Other: break;
-  }
-  return "?";
-}
-
-// A game as the board window starts it: loaded, prepared, started, and with the frame loop's own
-// start (walk goal at the player, no target, no request) done.
+// A game as the board window starts it: loaded and prepared through a session, started, and with
+// the frame loop's own start (walk goal at the player, no target, no request) done.
 bool startedGame(GameState& g, const std::string& mazeText, const std::string& name,
                  std::uint32_t seed, std::string& error) {
-  if (!loadMazeTextIntoGame(g, mazeText, name, error)) return false;
-  g.random.seed(seed);
+  GameSession session(g);
+  if (!session.loadMazeText(mazeText, name, error)) return false;
   g.frameDelay = 0;
-  prepareGame(g);
-  startGame(g);
+  session.prepare();
+  session.start(seed);
   g.goalX = g.playerX;
   g.goalY = g.playerY;
   g.targetX = 0;
@@ -49,43 +37,30 @@ bool startedGame(GameState& g, const std::string& mazeText, const std::string& n
   return true;
 }
 
-// The frame loop's platform for a replay: keys of tick T in the frame that runs tick T, as
-// pebbrix-cli run delivers them; the game is quit once no key can win it any more.
+// The frame loop's platform for watching a solution: it notes the win, and quits once no key can
+// win any more (a key's step is taken in the tick after it).
 class ReplayPlatform : public Platform {
  public:
-  ReplayPlatform(GameState& g, const std::vector<SolverKey>& input) : g_(g), input_(input) {
-    for (const SolverKey& k : input) lastTick_ = std::max(lastTick_, k.tick);
-  }
-  void deliverEvents() override {
-    if (g_.frameCounter + g_.frameStep != g_.framesPerTick) return;
-    const std::uint32_t tick = g_.ticksRun + 1;
-    while (next_ < input_.size() && input_[next_].tick <= tick) {
-      const SolverKey& k = input_[next_++];
-      if (k.tick == tick) FormKeyDown(g_, k.key);
-    }
-  }
+  ReplayPlatform(GameSession& session, std::uint32_t lastTick)
+      : session_(session), lastTick_(lastTick) {}
+  void deliverEvents() override {}
   void present() override {
-    // A key's step is taken in the tick after it; nothing the player does comes later.
-    if (!g_.gameOver && g_.ticksRun > lastTick_ + 1) {
-      g_.gameOver = true;
-      g_.quietEnd = true;
-    }
+    const GameState& g = session_.state();
+    if (!g.gameOver && g.ticksRun > lastTick_ + 1) session_.quit();
   }
   void sleep(int) override {}
   void showMessage(const std::string& text) override {
-    if (text == "Gratulacje !") {
-      won = true;
-      wonAt = g_.ticksRun;
-    }
+    if (text != "Gratulacje !") return;
+    won = true;
+    // The message comes inside the tick that wins, so ticksRun already counts it.
+    wonAt = session_.state().ticksRun;
   }
   bool won = false;
   std::uint32_t wonAt = 0;
 
  private:
-  GameState& g_;
-  const std::vector<SolverKey>& input_;
-  std::size_t next_ = 0;
-  std::uint32_t lastTick_ = 0;
+  GameSession& session_;
+  std::uint32_t lastTick_;
 };
 
 bool hasLava(const GameState& g) {
@@ -101,27 +76,28 @@ bool hasLava(const GameState& g) {
 bool replayWins(const std::string& mazeText, std::uint32_t seed,
                 const std::vector<SolverKey>& input, std::uint32_t* wonAtTick) {
   GameState g;
+  GameSession session(g);
   std::string error;
-  if (!loadMazeTextIntoGame(g, mazeText, "replay", error)) return false;
-  g.random.seed(seed);
+  if (!session.loadMazeText(mazeText, "replay", error)) return false;
   g.frameDelay = 0;
-  prepareGame(g);
-  startGame(g);
-  ReplayPlatform platform(g, input);
-  g.platform = &platform;
-  FormActivate(g);
-  // The win's message comes inside the tick that ran it, so ticksRun already counts it.
+  session.prepare();
+  std::uint32_t lastTick = 0;
+  for (const SolverKey& k : input) lastTick = std::max(lastTick, k.tick);
+  session.startWatching(solverReplay(input, seed, 0), seed);
+  ReplayPlatform platform(session, lastTick);
+  if (!session.run(platform).empty()) return false;
   if (wonAtTick) *wonAtTick = platform.wonAt;
   return platform.won;
 }
 
-std::string formatSolverInput(const std::vector<SolverKey>& input, std::uint32_t seed,
-                              const std::string& comment) {
-  std::ostringstream out;
-  if (!comment.empty()) out << "# " << comment << '\n';
-  out << "seed " << seed << '\n';
-  for (const SolverKey& k : input) out << k.tick << ' ' << keyWord(k.key) << '\n';
-  return out.str();
+Replay solverReplay(const std::vector<SolverKey>& input, std::uint32_t seed, std::uint32_t ticks) {
+  Replay replay;
+  replay.seed = seed;
+  if (ticks > 0) replay.ticks = ticks;
+  for (const SolverKey& k : input)
+    replay.events.push_back(
+        {.tick = k.tick, .frame = kReplayFrames, .kind = ReplayEvent::Kind::Key, .key = k.key});
+  return replay;
 }
 
 SolverResult solveMaze(const std::string& mazeText, const std::string& name, std::uint32_t seed,

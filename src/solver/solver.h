@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/player.h"
+#include "game/replay.h"
 
 struct SolverLimits {
   double seconds = 60;                         // wall-clock time
@@ -65,11 +66,11 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
                        const SolverLimits& limits, const std::atomic<bool>* cancel = nullptr,
                        const std::function<void(const SolverProgress&)>& progress = {});
 
-// Plays `input` on the maze through the game's frame loop, as `pebbrix-cli run --input` does,
+// Watches `input` played on the maze through a game session, as `pebbrix-cli run --input` does,
 // and tells whether the game is won ("Gratulacje !"). `wonAtTick` receives the tick of the win.
 bool replayWins(const std::string& mazeText, std::uint32_t seed,
                 const std::vector<SolverKey>& input, std::uint32_t* wonAtTick = nullptr);
 
-// The input as an input file: a comment, the "seed N" line and one "T key" line per key.
-std::string formatSolverInput(const std::vector<SolverKey>& input, std::uint32_t seed,
-                              const std::string& comment);
+// The input as a replay: the seed, the tick the game ends with (the win) and one key event per
+// key, each in the frame that runs its tick.
+Replay solverReplay(const std::vector<SolverKey>& input, std::uint32_t seed, std::uint32_t ticks);

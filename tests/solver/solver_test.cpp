@@ -305,10 +305,10 @@ const LimitCase kLimitCases[] = {
 INSTANTIATE_TEST_SUITE_P(Limits, SolverLimitsReached, ::testing::ValuesIn(kLimitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SolverInput, IsWrittenAsAnInputFileWithItsSeed) {
-  const std::string text = formatSolverInput(
-      {{1, Key::Right}, {2, Key::Down}, {9, Key::Left}, {12, Key::Up}}, 42, "a comment");
-  EXPECT_EQ(text, "# a comment\nseed 42\n1 right\n2 down\n9 left\n12 up\n");
+TEST(SolverInput, IsAReplayWithItsSeedAndTheWinningTick) {
+  const Replay replay =
+      solverReplay({{1, Key::Right}, {2, Key::Down}, {9, Key::Left}, {12, Key::Up}}, 42, 13);
+  EXPECT_EQ(formatReplay(replay), "seed 42\nticks 13\n1 right\n2 down\n9 left\n12 up\n");
 }
 
 }  // namespace
