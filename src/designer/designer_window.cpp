@@ -24,6 +24,7 @@
 #include "app/widget_style.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
+#include "designer/solve_dialog.h"
 #include "maze/maze_check.h"
 #include "maze/maze_file.h"
 #include "testphase/test_window.h"
@@ -252,8 +253,8 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   }
 
   // While a maze is edited the size fields and the opening buttons are hidden; the editing tools
-  // take their place in the first row. The second row, from 64 to 356 at 32, stays free for one
-  // more tool.
+  // take their place: undo, redo, Graj, Sprawdź and Paleta in the first row, the solver in the
+  // second.
   undoStack_ = new QUndoStack(this);
   undoButton = place(new QToolButton(toolbar), "undoButton", 64, 8, 28, 25);
   undoButton->setIcon(turnIcon(20, true));
@@ -280,10 +281,15 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   paletteButton = place(toolbarButton(toolbar, QStringLiteral("Paleta"), Qt::yellow, 16),
                         "paletteButton", 290, 8, 66, 25);
   paletteButton->setToolTip(QStringLiteral("Pokaż paletę obrazków"));
+  solveButton = place(toolbarButton(toolbar, QStringLiteral("Czy da się przejść?"), Qt::yellow, 16),
+                      "solveButton", 64, 32, 292, 25);
+  solveButton->setToolTip(
+      QStringLiteral("Niech Pebbrix sam poszuka wygranej gry w tym projekcie"));
+  connect(solveButton, &QPushButton::clicked, this, &DesignerWindow::askSolver);
   connect(playButton, &QPushButton::clicked, this, &DesignerWindow::playDesign);
   connect(checkButton, &QPushButton::clicked, this, &DesignerWindow::checkDesign);
   connect(paletteButton, &QPushButton::clicked, this, &DesignerWindow::showPalette);
-  for (QPushButton* b : {playButton, checkButton, paletteButton}) {
+  for (QPushButton* b : {playButton, checkButton, paletteButton, solveButton}) {
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     fitText(b, b->text(), b->width() - 8);
@@ -352,7 +358,7 @@ void DesignerWindow::onActivated() {
 
 void DesignerWindow::setEditingTools(bool shown) {
   for (QWidget* w : std::initializer_list<QWidget*>{undoButton, redoButton, playButton,
-                                                    checkButton, paletteButton})
+                                                    checkButton, paletteButton, solveButton})
     w->setVisible(shown);
 }
 
@@ -603,6 +609,36 @@ void DesignerWindow::playDesign() {
   if (paletteShown) palette_->hide();
   try {
     testWindow_->playMazeText(formatMaze(model_.content()), QStringLiteral("projekt"));
+  } catch (const std::exception& e) {
+    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
+  } catch (...) {
+  }
+  playing_ = false;
+  if (paletteShown) showPalette();
+  activateWindow();
+}
+
+void DesignerWindow::askSolver() {
+  if (!editing_ || playing_) return;
+  finishStep();
+  const std::string text = formatMaze(model_.content());
+  const std::uint32_t seed = app_.dialogs ? app_.dialogs->clockSeed() : 1;
+  // The dialog keeps the designer's event loop going while the solver runs in its own thread.
+  auto* dialog = new SolveDialog(text, seed, SolverLimits{}, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &SolveDialog::showSolution, this,
+          [this, text](const QString& replayText) { watchSolution(text, replayText); });
+  dialog->open();
+  dialog->start();
+}
+
+void DesignerWindow::watchSolution(const std::string& mazeText, const QString& replayText) {
+  if (!testWindow_ || playing_) return;
+  playing_ = true;
+  const bool paletteShown = palette_ && palette_->isVisible();
+  if (paletteShown) palette_->hide();
+  try {
+    testWindow_->watchReplay(mazeText, QStringLiteral("projekt"), replayText.toStdString());
   } catch (const std::exception& e) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
   } catch (...) {

@@ -58,6 +58,9 @@ class DesignerWindow : public QDialog, private DesignView {
   void undo();
   void redo();
   void playDesign();
+  void askSolver();  // "Czy da się przejść?"
+  // "Pokaż" of the solver's answer: the winning game played in the board window.
+  void watchSolution(const std::string& mazeText, const QString& replayText);
   void checkDesign();
   void showPalette();
 
@@ -127,6 +130,7 @@ class DesignerWindow : public QDialog, private DesignView {
   QToolButton* redoButton = nullptr;
   QPushButton* playButton = nullptr;
   QPushButton* checkButton = nullptr;
+  QPushButton* solveButton = nullptr;
   QPushButton* paletteButton = nullptr;
   QScrollArea* scrollBox = nullptr;
   DesignImage* designImage = nullptr;

@@ -1,0 +1,156 @@
+// "Czy da się przejść?": the solver at work on a design.
+#include "designer/solve_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/widget_style.h"
+#include "game/replay.h"
+
+namespace {
+QString secondsText(double seconds) {
+  return QString::number(seconds, 'f', 1).replace(u'.', u',') + QStringLiteral(" s");
+}
+}  // namespace
+
+SolveDialog::SolveDialog(std::string mazeText, std::uint32_t seed, const SolverLimits& limits,
+                         QWidget* parent)
+    : QDialog(parent), mazeText_(std::move(mazeText)), seed_(seed), limits_(limits) {
+  setObjectName(QStringLiteral("solveDialog"));
+  setWindowTitle(QStringLiteral("Czy da się przejść?"));
+  setFont(sansFont(13));
+  setFixedWidth(420);
+
+  statusLabel = new QLabel(QStringLiteral("Szukam przejścia…"), this);
+  statusLabel->setObjectName(QStringLiteral("solveStatus"));
+  statusLabel->setWordWrap(true);
+  progressLabel = new QLabel(this);
+  progressLabel->setObjectName(QStringLiteral("solveProgress"));
+  cancelButton = new QPushButton(QStringLiteral("Anuluj"), this);
+  cancelButton->setObjectName(QStringLiteral("solveCancelButton"));
+  showButton = new QPushButton(QStringLiteral("Pokaż"), this);
+  showButton->setObjectName(QStringLiteral("solveShowButton"));
+  showButton->setToolTip(QStringLiteral("Zagraj znalezione przejście w oknie gry"));
+  closeButton = new QPushButton(QStringLiteral("Zamknij"), this);
+  closeButton->setObjectName(QStringLiteral("solveCloseButton"));
+  showButton->hide();
+  closeButton->hide();
+  for (QPushButton* b : {cancelButton, showButton, closeButton}) b->setAutoDefault(false);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(showButton);
+  buttons->addWidget(closeButton);
+  buttons->addWidget(cancelButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(statusLabel);
+  layout->addWidget(progressLabel);
+  layout->addLayout(buttons);
+
+  connect(cancelButton, &QPushButton::clicked, this, &SolveDialog::cancel);
+  connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(showButton, &QPushButton::clicked, this, [this] {
+    const QString text = solutionText();
+    accept();
+    emit showSolution(text);
+  });
+  timer = new QTimer(this);
+  timer->setInterval(100);
+  connect(timer, &QTimer::timeout, this, &SolveDialog::poll);
+  poll();
+}
+
+SolveDialog::~SolveDialog() {
+  cancel_ = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void SolveDialog::start() {
+  if (worker_.joinable() || done_) return;
+  worker_ = std::thread([this] {
+    SolverResult result;
+    try {
+      result = solveMaze(mazeText_, "projekt", seed_, limits_, &cancel_,
+                         [this](const SolverProgress& p) {
+                           states_ = p.states;
+                           milliseconds_ = static_cast<std::uint64_t>(p.seconds * 1000);
+                         });
+    } catch (const std::exception& e) {
+      // Above all running out of memory outside the search's own limit.
+      result.answer = SolverAnswer::NotFound;
+      result.why = {e.what(), QStringLiteral("błąd: %1").arg(e.what()).toStdString()};
+    }
+    result_ = std::move(result);
+    done_.store(true, std::memory_order_release);
+  });
+  timer->start();
+}
+
+void SolveDialog::cancel() {
+  cancel_ = true;
+  cancelButton->setEnabled(false);
+  statusLabel->setText(QStringLiteral("Przerywam…"));
+  if (!worker_.joinable()) QDialog::reject();
+}
+
+void SolveDialog::reject() {
+  if (worker_.joinable()) {
+    cancel();  // the dialog closes when the search has stopped
+    return;
+  }
+  QDialog::reject();
+}
+
+QString SolveDialog::solutionText() const {
+  if (!done_ || result_.answer != SolverAnswer::Found) return {};
+  return QString::fromStdString(
+      formatReplay(solverReplay(result_.input, seed_, result_.ticks),
+                   "Czy da się przejść? - wygrana w takcie " + std::to_string(result_.ticks)));
+}
+
+void SolveDialog::poll() {
+  if (!done_.load(std::memory_order_acquire)) {
+    progressLabel->setText(QStringLiteral("Sprawdzone stany: %1   Czas: %2")
+                               .arg(states_.load())
+                               .arg(secondsText(milliseconds_.load() / 1000.0)));
+    return;
+  }
+  timer->stop();
+  if (worker_.joinable()) worker_.join();
+  if (result_.cancelled) {
+    QDialog::reject();
+    return;
+  }
+  showAnswer();
+}
+
+void SolveDialog::showAnswer() {
+  const SolverResult& r = result_;
+  const QString why = QString::fromStdString(r.why.polish);
+  switch (r.answer) {
+    case SolverAnswer::Found:
+      statusLabel->setText(QStringLiteral("Da się przejść: gracz wygrywa w takcie %1.").arg(r.ticks));
+      showButton->show();
+      break;
+    case SolverAnswer::NotFound:
+      statusLabel->setText(QStringLiteral("Nie znalazłem przejścia, ale to nie dowód, że go nie ma: %1.")
+                               .arg(why));
+      break;
+    case SolverAnswer::NotWinnable:
+      statusLabel->setText(QStringLiteral("Nie da się przejść: %1.").arg(why));
+      break;
+    case SolverAnswer::BadMaze:
+      statusLabel->setText(why);
+      break;
+  }
+  progressLabel->setText(QStringLiteral("Sprawdzone stany: %1   Czas: %2")
+                             .arg(r.states)
+                             .arg(secondsText(r.seconds)));
+  cancelButton->hide();
+  closeButton->show();
+  (showButton->isVisible() ? showButton : closeButton)->setFocus();
+  adjustSize();  // a reason may take more lines than the progress did
+}

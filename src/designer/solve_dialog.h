@@ -1,0 +1,61 @@
+// "Czy da się przejść?": the solver at work on a design, in a thread of its own. The dialog shows
+// the states explored and the time while it searches ("Anuluj" stops it within a moment), then
+// the answer, with "Pokaż" when it has found a winning game.
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "solver/solver.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class SolveDialog : public QDialog {
+  Q_OBJECT
+ public:
+  SolveDialog(std::string mazeText, std::uint32_t seed, const SolverLimits& limits,
+              QWidget* parent = nullptr);
+  ~SolveDialog() override;  // stops the search and waits for it
+
+  void start();
+  bool searching() const { return worker_.joinable(); }
+  // The answer, once the search has ended.
+  const SolverResult& result() const { return result_; }
+  // The winning game as a replay text, for watching it; empty unless one was found.
+  QString solutionText() const;
+
+  // Stops the search; the dialog closes once it has.
+  void cancel();
+
+ signals:
+  void showSolution(const QString& replayText);  // "Pokaż"
+
+ protected:
+  void reject() override;  // Escape or the close box: as "Anuluj" while searching
+
+ private:
+  void poll();
+  void showAnswer();
+
+  std::string mazeText_;
+  std::uint32_t seed_;
+  SolverLimits limits_;
+  std::thread worker_;
+  std::atomic<bool> cancel_{false};
+  std::atomic<bool> done_{false};
+  std::atomic<std::uint64_t> states_{0};
+  std::atomic<std::uint64_t> milliseconds_{0};
+  SolverResult result_;  // written by the worker before done_
+
+  QLabel* statusLabel;
+  QLabel* progressLabel;
+  QPushButton* cancelButton;
+  QPushButton* showButton;
+  QPushButton* closeButton;
+  QTimer* timer;
+};
