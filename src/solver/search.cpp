@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/frame_loop.h"
 #include "game/player.h"
@@ -170,18 +168,6 @@ bool Search::store(std::uint32_t parent, Key key) {
   const bool novel = novelty_.novel(work_, static_cast<std::uint32_t>(level));
   const std::uint64_t order = level << 48 | std::uint64_t{novel ? 0u : 1u} << 47 |
                               std::uint64_t{e.walk} << 32 | (arrivals_++ & 0xFFFFFFFFu);
-  static const bool trace = std::getenv("PEBBRIX_SOLVER_TRACE");
-  if (trace && (order >> 32) < bestEstimate_) {
-    bestEstimate_ = order >> 32;
-    std::fprintf(stderr, "[%s] level %u walk %u tick %u collected %u states %u\n", dugCells_ ? "fast" : "whole",
-                 e.level, e.walk, work_.ticksRun, work_.diamondsCollected, count_);
-    if (std::getenv("PEBBRIX_SOLVER_BOARD")) {
-      for (int y = 0; y <= work_.maxY; ++y) {
-        for (int x = 0; x <= work_.maxX; ++x) std::fputc(tile::glyph(work_.cells.at(x, y)), stderr);
-        std::fputc('\n', stderr);
-      }
-    }
-  }
   open_.push_back({order, i});
   std::push_heap(open_.begin(), open_.end(), std::greater<Open>());
   ++unreported_;

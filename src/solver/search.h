@@ -122,5 +122,4 @@ class Search {
   Key winningKey_ = Key::Other;
   std::uint32_t winTick_ = 0;
   bool cutByTicks_ = false;
-  std::uint64_t bestEstimate_ = ~0ull;
 };
