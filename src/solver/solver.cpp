@@ -157,11 +157,12 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
       any = false;
       for (const Share& share : shares) {
         if (!running(*share.search)) continue;
-        share.search->run(share.expansions);
+        // Every reachable state seen and none wins: nothing else can find a win.
+        if (share.search->run(share.expansions) == SearchEnd::Exhausted &&
+            share.search == &whole && !whole.cutByTicks())
+          control.stop = true;
         any = true;
       }
-      // Every reachable state seen and none wins: nothing else can find a win.
-      if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) control.stop = true;
       if (reports) report();
     }
   };
