@@ -30,12 +30,18 @@ bool stoneAbove(const GameState& g, int x, int y) {
 }
 
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+// The same steps as offsets in the grid's bytes. From an inner cell they never leave the grid.
+constexpr int kOffsets[4] = {kGridRows, -kGridRows, 1, -1};
 
 }  // namespace
 
-Guide::Guide(const GameState&, std::uint32_t wallCost)
-    : wallCost_(wallCost), seen_(kGridBytes, 0), dist_(kGridBytes, 0), queue_(kGridBytes, 0),
-      kinds_(kGridBytes, 0), field_(kGridBytes, kNoWalk), buckets_(wallCost + 1) {}
+Guide::Guide(const GameState& shape, std::uint32_t wallCost)
+    : wallCost_(wallCost), inner_(kGridBytes, 0), seen_(kGridBytes, 0), dist_(kGridBytes, 0),
+      queue_(kGridBytes, 0), kinds_(kGridBytes, 0), field_(kGridBytes, kNoWalk),
+      buckets_(wallCost + 1) {
+  for (int x = 1; x <= shape.maxX - 1; ++x)
+    for (int y = 1; y <= shape.maxY - 1; ++y) inner_[Grid::index(x, y)] = 1;
+}
 
 Estimate Guide::estimate(const GameState& g, std::uint32_t hoped, bool lava) {
   const int needed = g.doorOpen ? 0 : int(g.diamondsToCollect) - int(g.diamondsCollected);
@@ -52,7 +58,6 @@ Estimate Guide::estimate(const GameState& g, std::uint32_t hoped, bool lava) {
   const int door = Grid::index(g.doorX, g.doorY);
   while (head < tail) {
     const int at = queue_[head++];
-    const int x = at / kGridRows, y = at % kGridRows;
     if (needed > 0) {
       if (g.cells.bytes[at] == tile::Diamond) {
         if (!found) nearest = dist_[at];
@@ -62,11 +67,9 @@ Estimate Guide::estimate(const GameState& g, std::uint32_t hoped, bool lava) {
     } else if (at == door) {
       return {0, dist_[at]};
     }
-    for (const auto& s : kSteps) {
-      const int nx = x + s[0], ny = y + s[1];
-      if (!inner(g, nx, ny)) continue;
-      const int next = Grid::index(nx, ny);
-      if (seen_[next] == stamp_) continue;
+    for (const int step : kOffsets) {
+      const int next = at + step;
+      if (!inner_[next] || seen_[next] == stamp_) continue;
       // The door's cell counts as reached even when something lies on it for now.
       if (!walkable(g.cells.bytes[next]) && !(needed <= 0 && next == door)) continue;
       seen_[next] = stamp_;
@@ -159,11 +162,9 @@ std::uint32_t Guide::wayThrough(const GameState& g, bool toDoor) {
         const int at = bucket[k];
         --waiting;
         if (field_[at] != now) continue;  // reached more cheaply since
-        const int x = at / kGridRows, y = at % kGridRows;
-        for (const auto& st : kSteps) {
-          const int nx = x + st[0], ny = y + st[1];
-          if (!inner(g, nx, ny)) continue;
-          const int next = Grid::index(nx, ny);
+        for (const int step : kOffsets) {
+          const int next = at + step;
+          if (!inner_[next]) continue;
           const std::uint32_t cost = now + kCost[(kinds[next] & 7) - 1];
           if (field_[next] <= cost) continue;
           field_[next] = static_cast<std::uint16_t>(cost);

@@ -33,6 +33,7 @@ class Guide {
   std::uint32_t lavaHope(const GameState& g);
 
   std::uint32_t wallCost_;
+  std::vector<std::uint8_t> inner_;   // per grid byte: a cell of the inner board
   std::vector<std::uint32_t> seen_;   // per grid byte: the stamp of the walk that reached it
   std::vector<std::uint16_t> dist_;   // per grid byte
   std::vector<std::int32_t> queue_;
