@@ -68,8 +68,9 @@ Estimate Guide::estimate(const GameState& g, std::uint32_t hoped, bool lava) {
       return {0, dist_[at]};
     }
     for (const int step : kOffsets) {
+      // Only the player's own cell may lie on the border ring, next to the grid's edge.
       const int next = at + step;
-      if (!inner_[next] || seen_[next] == stamp_) continue;
+      if (next < 0 || next >= kGridBytes || !inner_[next] || seen_[next] == stamp_) continue;
       // The door's cell counts as reached even when something lies on it for now.
       if (!walkable(g.cells.bytes[next]) && !(needed <= 0 && next == door)) continue;
       seen_[next] = stamp_;
