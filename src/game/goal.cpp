@@ -32,6 +32,10 @@ void DoorAndWinTest(GameState& g) {
   g.gameOver = true;
 }
 
+bool playerWon(const GameState& g) {
+  return !g.playerAlive && g.doorOpen && g.playerX == g.doorX && g.playerY == g.doorY;
+}
+
 void NoPlayerEnd(GameState& g) {
   showMessage(g, "Nie ma mnie :(");
   g.gameOver = true;

@@ -4,6 +4,7 @@
 #include "testphase/test_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,6 +26,9 @@
 #include "game/player.h"
 #include "maze/maze_file.h"
 #include "testphase/board_window.h"
+#include "testphase/keyboard_keeper.h"
+#include "testphase/next_maze.h"
+#include "testphase/play_settings.h"
 
 namespace {
 
@@ -113,6 +117,27 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_
   importButton = makeButton(panel, "BB_import", QStringLiteral("Import"), {296, 40, 49, 17});
   importButton->setFocusPolicy(Qt::NoFocus);
 
+  // The row below the last maze's path: "Dalej" after a win, and the board's zoom.
+  nextMazeButton = makeButton(panel, "nextMazeButton", QString(), {64, 62, 196, 22});
+  nextMazeButton->setFont(pixelFont(nextMazeButton, 11));
+  setTextColour(nextMazeButton, QColor(0, 0, 255));
+  nextMazeButton->setAutoDefault(true);  // Enter plays it while it has the focus
+  nextMazeButton->hide();
+
+  zoomChooser = new QComboBox(panel);
+  zoomChooser->setObjectName(QStringLiteral("zoomChooser"));
+  zoomChooser->setGeometry(264, 62, 60, 22);
+  zoomChooser->setFont(pixelFont(zoomChooser, 11));
+  zoomChooser->addItems({QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("3×")});
+  zoomChooser->setToolTip(QStringLiteral("Powiększenie planszy"));
+
+  wonMark = new QLabel(QStringLiteral("wygrana"), panel);
+  wonMark->setObjectName(QStringLiteral("wonMark"));
+  wonMark->setFont(pixelFont(wonMark, 11, true));
+  setTextColour(wonMark, QColor(0, 128, 0));
+  wonMark->adjustSize();
+  wonMark->hide();
+
   connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
   connect(reopenButton, &QPushButton::clicked, this,
           [this] { guarded(&TestWindow::reopenLastMaze); });
@@ -124,6 +149,14 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_
           [this] { guarded(&TestWindow::raiseSlowdown); });
   connect(lowerSlowdownArrow, &QToolButton::clicked, this,
           [this] { guarded(&TestWindow::lowerSlowdown); });
+  connect(nextMazeButton, &QPushButton::clicked, this,
+          [this] { guarded(&TestWindow::playNextMaze); });
+  connect(zoomChooser, &QComboBox::activated, this, [this](int index) {
+    try {
+      chooseZoom(index + 1);
+    } catch (...) {
+    }
+  });
 
   count_.setButton(diamondCount);
   app_.game.countDisplay = &count_;
@@ -133,6 +166,12 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_
 
 TestWindow::~TestWindow() {
   if (app_.game.countDisplay == &count_) app_.game.countDisplay = nullptr;
+}
+
+void TestWindow::setBoardWindow(BoardWindow* board) {
+  board_ = board;
+  delete keeper_;
+  keeper_ = board ? new KeyboardKeeper(*this, *board) : nullptr;
 }
 
 void TestWindow::guarded(void (TestWindow::*handler)()) {
@@ -149,7 +188,7 @@ void TestWindow::setInitialState() {
   GameState& g = app_.game;
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   importButton->hide();
-  resize(510, 90);
+  resize(510, 120);  // one row more than the designed 90, for "Dalej" and the zoom
   g.maxX = 6;
   g.maxY = 6;
   diamondCount->hide();
@@ -188,12 +227,12 @@ void TestWindow::onActivated() {
   std::string path;
   if (readLastFileRecord(app_.names.lastSavePath.toStdString(), path)) {
     app_.names.lastFileName = QString::fromStdString(path);
-    lastMazeLabel->setText(app_.names.lastFileName);
-    lastMazeLabel->adjustSize();
+    showLastMaze(app_.names.lastFileName);
     lastMazeLabel->show();
   } else {
     reopenButton->hide();
     lastMazeLabel->hide();
+    wonMark->hide();
   }
   // A click on "bmpSav" during a game first activates this window; hiding the button then would
   // swallow the click, so it stays while the game runs.
@@ -213,10 +252,14 @@ void TestWindow::openMaze() {
                                                        QStringLiteral("Maze (*.maz)"),
                                                        QStringLiteral("maz"));
   if (chosen.isEmpty()) return;
+  openMazeFile(chosen);
+}
+
+void TestWindow::openMazeFile(const QString& chosen) {
+  if (!board_) return;
   GameState& g = app_.game;
   app_.names.lastFileName = chosen;
-  lastMazeLabel->setText(chosen);
-  lastMazeLabel->adjustSize();
+  showLastMaze(chosen);
   // The record names the file even when the maze then fails to read.
   std::string error;
   makeRecordFolder(app_.names);
@@ -249,11 +292,52 @@ void TestWindow::reopenLastMaze() {
   playMaze();
 }
 
+void TestWindow::showLastMaze(const QString& path) {
+  lastMazeLabel->setText(path);
+  lastMazeLabel->adjustSize();
+  // Beside the path, but left of "bmpSav"'s column however long the path is.
+  wonMark->move(std::min(lastMazeLabel->x() + lastMazeLabel->width() + 8, 428 - wonMark->width()),
+                lastMazeLabel->y());
+  wonMark->raise();
+  wonMark->setVisible(playSettings::won(path));
+}
+
+void TestWindow::playNextMaze() {
+  if (nextMaze_.isEmpty()) return;
+  const QString next = nextMaze_;
+  openMazeFile(next);
+}
+
+void TestWindow::offerNextMaze() {
+  // Only after a win, and only when the folder has a maze after this one.
+  nextMaze_ = playerWon(app_.game) ? nextMazeAfter(app_.names.lastFileName) : QString();
+  if (nextMaze_.isEmpty()) {
+    nextMazeButton->hide();
+    return;
+  }
+  const QString name = QFileInfo(nextMaze_).completeBaseName();
+  const QString caption = QStringLiteral("Dalej: ") + name;
+  nextMazeButton->setText(nextMazeButton->fontMetrics().elidedText(caption, Qt::ElideRight,
+                                                                   nextMazeButton->width() - 8));
+  nextMazeButton->setToolTip(nextMaze_);
+  nextMazeButton->show();
+}
+
+void TestWindow::chooseZoom(int zoom) {
+  playSettings::setZoom(zoom);
+  zoomChooser->setCurrentIndex(zoom - 1);
+  if (!board_) return;
+  board_->setZoom(zoom);
+  if (board_->gameRunning() && keeper_) keeper_->returnKeyboard();
+}
+
+// The board's zoom: the one the player chose, or else the largest at which this maze fits
+// below this window. The board window is placed and sized at it.
 void TestWindow::fitBoardWindow() {
-  const GameState& g = app_.game;
-  const int width = std::min(g.tileSize * (g.maxX + 1) + 12, static_cast<int>(screenWidth));
-  const int height = std::min(g.tileSize * (g.maxY + 1) + 31, static_cast<int>(screenHeight));
-  board_->setOuterSize(width, height);
+  const int chosen = playSettings::zoom();
+  const int zoom = chosen ? chosen : board_->fittingZoom();
+  zoomChooser->setCurrentIndex(zoom - 1);
+  board_->setZoom(zoom);
 }
 
 // The window's part of the preparation; the game's layers, frame counter and step flags were
@@ -284,6 +368,7 @@ void TestWindow::playMaze() {
   speedLabel->show();
   openButton->hide();
   reopenButton->hide();
+  nextMazeButton->hide();
   try {
     board_->showAndPlay();
   } catch (...) {
@@ -295,6 +380,14 @@ void TestWindow::playMaze() {
   openButton->show();
   reopenButton->show();
   reopenButton->setFocus();
+  try {
+    if (playerWon(app_.game)) playSettings::setWon(app_.names.lastFileName);
+    showLastMaze(app_.names.lastFileName);
+    offerNextMaze();
+  } catch (...) {
+  }
+  if (nextMazeButton->isVisible()) nextMazeButton->setFocus();
+  activateWindow();
 }
 
 void TestWindow::showSpeed() {

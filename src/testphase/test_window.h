@@ -7,6 +7,8 @@
 #include "game/seams.h"
 
 struct AppContext;
+class KeyboardKeeper;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -30,11 +32,17 @@ class TestWindow : public QDialog {
   explicit TestWindow(AppContext& app, QWidget* parent = nullptr);
   ~TestWindow() override;
   // The board window is created after this one; the program hands it over once it exists.
-  void setBoardWindow(BoardWindow* board) { board_ = board; }
+  void setBoardWindow(BoardWindow* board);
 
   void onActivated();
   void openMaze();
+  // Makes `path` the last maze and plays it, as "Otwórz" does once a file is chosen.
+  void openMazeFile(const QString& path);
   void reopenLastMaze();
+  // "Dalej": plays the maze that follows the one just won.
+  void playNextMaze();
+  // The zoom chooser's choice, 1 to 3: remembered, and the board shown at it at once.
+  void chooseZoom(int zoom);
   void playMaze();
   void saveBitmap();
   void raiseSlowdown();
@@ -62,6 +70,9 @@ class TestWindow : public QDialog {
   QPushButton* openButton;
   QPushButton* saveBitmapButton;
   QPushButton* importButton;
+  QPushButton* nextMazeButton;
+  QComboBox* zoomChooser;
+  QLabel* wonMark;
 
  protected:
   bool event(QEvent* event) override;
@@ -73,10 +84,14 @@ class TestWindow : public QDialog {
   void setInitialState();
   bool readMaze();
   void showSpeed();
+  void showLastMaze(const QString& path);
+  void offerNextMaze();
   void guarded(void (TestWindow::*handler)());
 
   AppContext& app_;
   BoardWindow* board_ = nullptr;
+  KeyboardKeeper* keeper_ = nullptr;
+  QString nextMaze_;
   ButtonCountDisplay count_;
   bool shownOnce_ = false;
 };

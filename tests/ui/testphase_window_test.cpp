@@ -49,7 +49,7 @@ void click(QWidget* widget, QPoint at) {
 TEST_F(TestWindowTest, OpensWithItsControlsAsAtCreation) {
   EXPECT_EQ(testWindow->windowTitle(), QStringLiteral("Pebbrix: Faza testowa"));
   EXPECT_EQ(testWindow->pos(), QPoint(0, 0));
-  EXPECT_EQ(testWindow->size(), QSize(510, 90));
+  EXPECT_EQ(testWindow->size(), QSize(510, 120));  // a row more, for "Dalej" and the zoom
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 6"));
   EXPECT_EQ(game().frameDelay, 30);
   EXPECT_EQ(testWindow->openButton->text(), QStringLiteral("Otwórz"));
@@ -182,7 +182,8 @@ TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
     if (GetParam() == Steer::Keys)
       press(boardWindow, Qt::Key_Right);
     else
-      click(boardWindow->boardImage, QPoint(32 * 3 + 7, 32 * 1 + 20));  // the door's cell
+      click(boardWindow->boardImage,
+            QPoint(32 * 3 + 7, 32 * 1 + 20) * boardWindow->zoom());  // the door's cell
   });
 
   testWindow->openButton->click();
