@@ -20,6 +20,7 @@ PebbrixProgram::PebbrixProgram(const QString& programFolder, Dialogs& dialogs) {
   // The board belongs to the test window for the same reason.
   boardWindow = new BoardWindow(app, *testWindow, testWindow);
   testWindow->setBoardWindow(boardWindow);
+  designerWindow->setTestWindow(testWindow);
   startWindow->setWindows(designerWindow, tilePalette, testWindow);
 }
 

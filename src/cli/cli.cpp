@@ -11,6 +11,7 @@
 #include "game/frame_loop.h"
 #include "game/game_setup.h"
 #include "game/player.h"
+#include "maze/maze_check.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
 
@@ -220,7 +221,6 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   std::map<int, int> counts;
   for (int x = 0; x <= maze.maxX; ++x)
     for (int y = 0; y <= maze.maxY; ++y) ++counts[maze.grid.at(x, y)];
-  auto count = [&](std::uint8_t code) { return counts.count(code) ? counts[code] : 0; };
 
   out << "size " << maze.maxX + 1 << " x " << maze.maxY + 1 << " (columns x rows)\n";
   out << "quota " << maze.quota << '\n';
@@ -238,33 +238,9 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     out << "  " << tile::name(static_cast<std::uint8_t>(code)) << " (" << code << "): " << n
         << '\n';
 
-  std::vector<std::string> warnings;
-  if (count(tile::Player) == 0) warnings.push_back("no Player: the game ends at once");
-  if (count(tile::Player) > 1)
-    warnings.push_back("more than one Player: only the last in column order is played");
-  if (count(tile::ExitDoor) == 0) warnings.push_back("no Exit door: the maze cannot be won");
-  if (count(tile::ExitDoor) > 1)
-    warnings.push_back("more than one Exit door: only the last in column order is the goal");
-  if (maze.quota == 0) warnings.push_back("quota 0: the door can never open");
-  if (maze.quota < 0 || maze.quota > 65535)
-    warnings.push_back("quota outside 0..65535: the game reads it as " +
-                       std::to_string(static_cast<std::uint16_t>(maze.quota)));
-  // The most diamonds a maze can ever yield: those present, stones through a magic wall, nine per
-  // butterfly; lava has no bound.
-  if (count(tile::Lava) == 0 && maze.quota > 0) {
-    long long most = count(tile::Diamond) + 9LL * count(tile::Butterfly);
-    if (count(tile::MagicWall) > 0) most += count(tile::Stone);
-    if (maze.quota > most)
-      warnings.push_back("quota " + std::to_string(maze.quota) +
-                         " is above the diamonds the maze can yield (at most " +
-                         std::to_string(most) + ")");
-  }
-  for (const auto& [code, n] : counts) {
-    if (!tile::isFileCode(static_cast<std::uint8_t>(code)))
-      warnings.push_back("code " + std::to_string(code) + " (" + std::to_string(n) +
-                         " cells) is not a tile a maze file holds");
-  }
-  for (const std::string& w : warnings) out << "warning: " << w << '\n';
+  const std::vector<MazeProblem> warnings =
+      checkMaze(maze.grid, maze.maxX, maze.maxY, maze.quota);
+  for (const MazeProblem& w : warnings) out << "warning: " << w.english << '\n';
   if (warnings.empty()) out << "no warnings\n";
   return 0;
 }

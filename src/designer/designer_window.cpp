@@ -1,5 +1,5 @@
-// The designer window: its controls, the new-maze step, loading, saving, closing, and the design
-// picture drawn from the picture lists.
+// The designer window: its controls, the new-maze step, loading, saving, closing, undo and redo,
+// playing and checking the design, and the design picture drawn from the picture lists.
 #include "designer/designer_window.h"
 
 #include <QFile>
@@ -14,14 +14,19 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <QWindow>
 #include <algorithm>
+#include <exception>
 
 #include "app/app_context.h"
 #include "app/widget_style.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
+#include "maze/maze_check.h"
 #include "maze/maze_file.h"
+#include "testphase/test_window.h"
 
 namespace {
 
@@ -80,7 +85,62 @@ QIcon crossIcon(int side) {
   return QIcon(pixmap);
 }
 
+// The undo and redo pictures: a bent arrow pointing back (left) or on (right).
+QIcon turnIcon(int side, bool back) {
+  QPixmap pixmap(side, side);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(side / 24.0, side / 24.0);
+  if (!back) {  // the mirror image
+    p.translate(24, 0);
+    p.scale(-1, 1);
+  }
+  const QColor yellow(255, 220, 40);
+  QPainterPath bend;
+  bend.moveTo(7, 9);
+  bend.lineTo(14, 9);
+  bend.cubicTo(22, 9, 22, 20, 14, 20);
+  bend.lineTo(9, 20);
+  p.setPen(QPen(yellow, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(bend);
+  QPainterPath head;
+  head.moveTo(2, 9);
+  head.lineTo(9, 3);
+  head.lineTo(9, 15);
+  head.closeSubpath();
+  p.setPen(Qt::NoPen);
+  p.setBrush(yellow);
+  p.drawPath(head);
+  return QIcon(pixmap);
+}
+
 std::string fileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+// One step of the design on the undo stack. The step has happened by the time it is pushed, so
+// the push's own redo leaves the design alone.
+class DesignStep : public QUndoCommand {
+ public:
+  DesignStep(DesignerWindow& window, DesignEdit edit)
+      : window_(window), edit_(std::move(edit)) {}
+  void redo() override {
+    if (done_) window_.showStep(edit_, true);
+    done_ = true;
+  }
+  void undo() override { window_.showStep(edit_, false); }
+
+ private:
+  DesignerWindow& window_;
+  DesignEdit edit_;
+  bool done_ = false;
+};
+
+QString listed(const QStringList& problems) {
+  QString text;
+  for (const QString& p : problems) text += QStringLiteral("\u2022 ") + p + QLatin1Char('\n');
+  return text;
+}
 
 }  // namespace
 
@@ -103,17 +163,28 @@ class DesignImage : public QWidget {
     owner_.pointerPressed(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(),
                           pos.y());
     if (event->button() == Qt::LeftButton) leftDown_ = true;
+    if (event->button() == Qt::RightButton) owner_.pickTile(pos.x(), pos.y());
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    // A click is a left press and release on the picture.
+    // A click is a left press and release on the picture; after a drag the cells are painted.
     if (event->button() == Qt::LeftButton && leftDown_) {
       leftDown_ = false;
-      if (rect().contains(event->position().toPoint())) owner_.pictureClicked();
+      if (!owner_.model().dragged() && rect().contains(event->position().toPoint()))
+        owner_.pictureClicked();
+      owner_.pointerReleased();
     }
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     const QPoint pos = event->position().toPoint();
-    owner_.pointerMoved(event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+    if (leftDown_ && (event->buttons() & Qt::LeftButton))
+      owner_.pointerDragged(pos.x(), pos.y());
+    else
+      owner_.pointerMoved(event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
+  }
+  void leaveEvent(QEvent* event) override {
+    // A Shift stroke ends when the pointer leaves the picture.
+    if (!leftDown_) owner_.finishStep();
+    QWidget::leaveEvent(event);
   }
 
  private:
@@ -180,6 +251,45 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
     fitText(b, b->text(), b->width() - 8);
   }
 
+  // While a maze is edited the size fields and the opening buttons are hidden; the editing tools
+  // take their place in the first row. The second row, from 64 to 356 at 32, stays free for one
+  // more tool.
+  undoStack_ = new QUndoStack(this);
+  undoButton = place(new QToolButton(toolbar), "undoButton", 64, 8, 28, 25);
+  undoButton->setIcon(turnIcon(20, true));
+  undoButton->setToolTip(QStringLiteral("Cofnij (Ctrl+Z)"));
+  redoButton = place(new QToolButton(toolbar), "redoButton", 94, 8, 28, 25);
+  redoButton->setIcon(turnIcon(20, false));
+  redoButton->setToolTip(QStringLiteral("Ponów (Ctrl+Shift+Z, Ctrl+Y)"));
+  for (QToolButton* b : {undoButton, redoButton}) {
+    b->setIconSize(QSize(20, 20));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setEnabled(false);
+  }
+  connect(undoButton, &QToolButton::clicked, this, &DesignerWindow::undo);
+  connect(redoButton, &QToolButton::clicked, this, &DesignerWindow::redo);
+  connect(undoStack_, &QUndoStack::canUndoChanged, undoButton, &QToolButton::setEnabled);
+  connect(undoStack_, &QUndoStack::canRedoChanged, redoButton, &QToolButton::setEnabled);
+  playButton = place(toolbarButton(toolbar, QStringLiteral("Graj"), QColor(120, 255, 120), 16),
+                     "playButton", 128, 8, 70, 25);
+  playButton->setToolTip(QStringLiteral("Zagraj w ten projekt od razu, bez zapisywania"));
+  checkButton = place(toolbarButton(toolbar, QStringLiteral("Sprawdź"), Qt::yellow, 16),
+                      "checkButton", 202, 8, 84, 25);
+  checkButton->setToolTip(QStringLiteral("Pokaż, co w labiryncie jest nie tak"));
+  paletteButton = place(toolbarButton(toolbar, QStringLiteral("Paleta"), Qt::yellow, 16),
+                        "paletteButton", 290, 8, 66, 25);
+  paletteButton->setToolTip(QStringLiteral("Pokaż paletę obrazków"));
+  connect(playButton, &QPushButton::clicked, this, &DesignerWindow::playDesign);
+  connect(checkButton, &QPushButton::clicked, this, &DesignerWindow::checkDesign);
+  connect(paletteButton, &QPushButton::clicked, this, &DesignerWindow::showPalette);
+  for (QPushButton* b : {playButton, checkButton, paletteButton}) {
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    fitText(b, b->text(), b->width() - 8);
+  }
+  setEditingTools(false);
+
   scrollBox = new QScrollArea(this);
   scrollBox->setObjectName(QStringLiteral("ScrollBox1"));
   scrollBox->setFrameShape(QFrame::NoFrame);
@@ -195,6 +305,7 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
 
   model_.view = this;
   setInitialState();
+  shown_ = model_.snapshot();
 }
 
 void DesignerWindow::setInitialState() {
@@ -212,6 +323,8 @@ void DesignerWindow::setInitialState() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     model_.screenWidth = static_cast<std::uint16_t>(screen->size().width());
     model_.screenHeight = static_cast<std::uint16_t>(screen->size().height());
+    const QRect area = screen->availableGeometry();
+    model_.availableArea = {area.x(), area.y(), area.width(), area.height()};
   }
   move(0, 0);
 }
@@ -226,6 +339,25 @@ void DesignerWindow::onActivated() {
     reopenButton->hide();
     lastMazeLabel->hide();
   }
+  // The palette is never lost: closed while a maze is edited, it comes back with the designer.
+  if (editing_ && !playing_ && isVisible()) showPalette();
+}
+
+void DesignerWindow::setEditingTools(bool shown) {
+  for (QWidget* w : std::initializer_list<QWidget*>{undoButton, redoButton, playButton,
+                                                    checkButton, paletteButton})
+    w->setVisible(shown);
+}
+
+void DesignerWindow::showPalette() {
+  if (!palette_ || !editing_) return;
+  if (palette_->isMinimized()) palette_->showNormal();
+  if (palette_->isVisible()) {
+    palette_->onActivated();  // back in its place, above the designer
+    return;
+  }
+  palette_->setAttribute(Qt::WA_ShowWithoutActivating);
+  palette_->show();
 }
 
 void DesignerWindow::showIdleToolbar() {
@@ -236,6 +368,9 @@ void DesignerWindow::showIdleToolbar() {
 }
 
 void DesignerWindow::shrinkToToolbar() {
+  finishStep();
+  editing_ = false;
+  setEditingTools(false);
   setOuterSize(640, 95);
   showIdleToolbar();
 }
@@ -279,6 +414,9 @@ void DesignerWindow::startDesigning() {
   move(0, 0);
   model_.newMazeStep();
   designImage->show();
+  editing_ = true;
+  setEditingTools(true);
+  finishStep();  // "Nowy" or the load is one step: undoing it brings the design before back
   if (palette_) palette_->show();
 }
 
@@ -305,6 +443,13 @@ void DesignerWindow::reopenLastMaze() { loadDesign(app_.names.lastFileName); }
 
 void DesignerWindow::saveMaze() {
   if (!app_.dialogs) return;
+  finishStep();
+  const QStringList problems = designProblems();
+  if (!problems.isEmpty() &&
+      !app_.dialogs->question(this, QStringLiteral("Ten labirynt ma usterki:\n\n") +
+                                        listed(problems) +
+                                        QStringLiteral("\nZapisać mimo to?")))
+    return;
   const QString name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
                                                      QStringLiteral("Maze (*.maz)"),
                                                      QStringLiteral("maz"));
@@ -363,12 +508,104 @@ void DesignerWindow::pointerPressed(Qt::MouseButton button, bool shift, int x, i
   const MouseButton b = button == Qt::LeftButton    ? MouseButton::Left
                         : button == Qt::RightButton ? MouseButton::Right
                                                     : MouseButton::Middle;
+  finishStep();  // a press ends a Shift stroke
   model_.FormMouseDown(b, shift, x, y);
 }
 
-void DesignerWindow::pictureClicked() { model_.ImageClick(); }
+void DesignerWindow::pickTile(int x, int y) {
+  PaletteButton button;
+  if (editing_ && palette_ && model_.pickAt(x, y, button)) palette_->chooseTile(button);
+}
 
-void DesignerWindow::pointerMoved(bool shift, int x, int y) { model_.ImageMouseMove(shift, x, y); }
+void DesignerWindow::pictureClicked() {
+  model_.ImageClick();
+  finishStep();
+}
+
+void DesignerWindow::pointerMoved(bool shift, int x, int y) {
+  // The quick fill's stroke lasts while Shift is held.
+  if (!shift) finishStep();
+  model_.ImageMouseMove(shift, x, y);
+}
+
+void DesignerWindow::pointerDragged(int x, int y) { model_.ImageDrag(x, y); }
+
+void DesignerWindow::pointerReleased() { finishStep(); }
+
+void DesignerWindow::finishStep() {
+  DesignSnapshot now = model_.snapshot();
+  DesignEdit edit = DesignEdit::between(shown_, now);
+  // Before the first new maze or load of the run there is no design to go back to.
+  const bool designBefore = shown_.baseline != nullptr;
+  shown_ = std::move(now);
+  if (!edit.empty() && designBefore) undoStack_->push(new DesignStep(*this, std::move(edit)));
+}
+
+void DesignerWindow::showStep(const DesignEdit& edit, bool redo) {
+  const std::uint8_t maxX = model_.designMaxX, maxY = model_.designMaxY;
+  if (redo)
+    edit.apply(model_);
+  else
+    edit.revert(model_);
+  shown_ = model_.snapshot();
+  if (model_.designMaxX != maxX || model_.designMaxY != maxY) {
+    const WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY,
+                                             model_.tileSize, model_.screenWidth,
+                                             model_.screenHeight);
+    setOuterSize(size.width, size.height);
+    move(0, 0);
+    if (palette_ && palette_->isVisible()) palette_->onActivated();
+  }
+  if (palette_) palette_->setQuotaText(QString::number(model_.diamondQuota));
+}
+
+void DesignerWindow::undo() {
+  if (!editing_ || playing_) return;
+  finishStep();
+  undoStack_->undo();
+}
+
+void DesignerWindow::redo() {
+  if (!editing_ || playing_) return;
+  finishStep();
+  undoStack_->redo();
+}
+
+QStringList DesignerWindow::designProblems() const {
+  QStringList list;
+  for (const MazeProblem& p : checkMaze(model_.designGrid, model_.designMaxX, model_.designMaxY,
+                                        model_.diamondQuota))
+    list << QString::fromStdString(p.polish);
+  return list;
+}
+
+void DesignerWindow::checkDesign() {
+  if (!app_.dialogs) return;
+  finishStep();
+  const QStringList problems = designProblems();
+  app_.dialogs->information(this, problems.isEmpty()
+                                      ? QStringLiteral("Nie widzę usterek.")
+                                      : QStringLiteral("Ten labirynt ma usterki:\n\n") +
+                                            listed(problems));
+}
+
+void DesignerWindow::playDesign() {
+  if (!testWindow_ || !editing_ || playing_) return;
+  finishStep();
+  playing_ = true;
+  // The palette stays above every window; it would cover the game.
+  const bool paletteShown = palette_ && palette_->isVisible();
+  if (paletteShown) palette_->hide();
+  try {
+    testWindow_->playMazeText(formatMaze(model_.content()), QStringLiteral("projekt"));
+  } catch (const std::exception& e) {
+    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
+  } catch (...) {
+  }
+  playing_ = false;
+  if (paletteShown) showPalette();
+  activateWindow();
+}
 
 void DesignerWindow::drawTile(PictureList list, int left, int top, int image) {
   canvas_.DrawSprite(list, left, top, image);
@@ -444,9 +681,29 @@ void DesignerWindow::mousePressEvent(QMouseEvent* event) {
 
 void DesignerWindow::keyPressEvent(QKeyEvent* event) {
   // The designer closes only by its quit button, a save or its close control, not by Escape.
-  if (event->matches(QKeySequence::Cancel)) {
+  if (event->matches(QKeySequence::Cancel) || editShortcut(event)) {
     event->accept();
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+bool DesignerWindow::editShortcut(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods =
+      event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  const int key = event->key();
+  if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
+    undo();
+    return true;
+  }
+  if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
+      (mods == Qt::ControlModifier && key == Qt::Key_Y)) {
+    redo();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_S) {
+    if (saveButton->isVisible()) saveMaze();  // as "Zapisz dzieło" does, where it is shown
+    return true;
+  }
+  return false;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,9 +166,14 @@ void TilePalette::applyOuterSize() {
 
 void TilePalette::onActivated() {
   raise();
-  const DesignModel& m = designer_.model();
+  // Beside the designer, where it hides none of the picture if there is room for that.
+  const QRect designer = designer_.frameGeometry();
   const QSize outer = frameGeometry().size();
-  move(m.screenWidth - outer.width() - 20, m.screenHeight - outer.height() - 20);
+  const ScreenRect at =
+      palettePlace(designer_.model().availableArea,
+                   {designer.x(), designer.y(), designer.width(), designer.height()},
+                   outer.width(), outer.height());
+  move(at.x, at.y);
 }
 
 void TilePalette::readQuota() {
@@ -193,6 +199,7 @@ void TilePalette::quotaEntered() {
     m.diamondQuota = m.countDiamonds();
     quotaField_->setText(QString::number(m.diamondQuota));
   }
+  designer_.finishStep();  // a quota change is one step of the design
   readingQuota_ = false;
 }
 
@@ -200,12 +207,22 @@ void TilePalette::quotaExited() {
   if (readingQuota_) return;
   readingQuota_ = true;
   readQuota();
+  designer_.finishStep();
   readingQuota_ = false;
 }
 
 void TilePalette::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) onActivated();
+}
+
+void TilePalette::keyPressEvent(QKeyEvent* event) {
+  // Undo, redo and save work while the palette is the active window too.
+  if (designer_.editShortcut(event)) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TilePalette::showEvent(QShowEvent* event) {

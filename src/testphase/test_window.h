@@ -3,6 +3,7 @@
 #pragma once
 #include <QDialog>
 #include <cstdint>
+#include <string>
 
 #include "game/seams.h"
 
@@ -44,6 +45,11 @@ class TestWindow : public QDialog {
   // The zoom chooser's choice, 1 to 3: remembered, and the board shown at it at once.
   void chooseZoom(int zoom);
   void playMaze();
+  // Plays a maze given as the text of a maze file, read as a file is, at once: the designer's
+  // "Graj". The window shows for the game and hides again when the game has ended, if it was
+  // hidden; the last-file record and lastFileName stay as they are. `name` names the maze in
+  // error messages.
+  void playMazeText(const std::string& text, const QString& name);
   void saveBitmap();
   void raiseSlowdown();
   void lowerSlowdown();

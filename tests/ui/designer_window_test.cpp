@@ -13,19 +13,29 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <deque>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/app_context.h"
+#include "app/program.h"
 #include "assets/picture_lists.h"
 #include "designer/quota_field.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
+#include "cli/cli.h"
+#include "maze/maze_check.h"
+#include "maze/maze_file.h"
 #include "maze/tiles.h"
 #include "support/maze_picture.h"
+#include "testphase/board_window.h"
+#include "testphase/test_window.h"
+#include "ui/app_fake_dialogs.h"
 
 namespace {
 
@@ -89,6 +99,7 @@ class Designer : public ::testing::Test {
     designer->setTilePalette(palette);
     designer->model().screenWidth = 1024;
     designer->model().screenHeight = 768;
+    designer->model().availableArea = {0, 0, 1024, 768};
     designer->show();
   }
 
@@ -137,7 +148,7 @@ TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
     EXPECT_FALSE(child<QWidget>(name)->isVisible()) << name;
   EXPECT_TRUE(child<QWidget>("SpButt_quit")->isVisible());
   EXPECT_TRUE(palette->isVisible());
-  EXPECT_EQ(palette->pos(), QPoint(1024 - 515 - 20, 768 - 106 - 20));
+  EXPECT_EQ(palette->pos(), QPoint(0, 319));  // below the designer: no room on its right
   EXPECT_EQ(designer->model().designGrid.at(7, 5), tile::ExitDoor);
 }
 
@@ -160,6 +171,12 @@ TEST_F(Designer, ToolbarControlsHaveTheirPlacesTextsAndFonts) {
       {"Load_last", {168, 32, 129, 25}, "Otwórz ostatni :", 16, Qt::yellow},
       {"Label_last_opened", {304, 40, 0, 0}, "'-----------'", 11, {}},
       {"Save_lab", {360, 8, 257, 49}, "Zapisz dzieło", 19, Qt::red},
+      // The editing tools, where the idle toolbar's controls are while a maze is edited.
+      {"undoButton", {64, 8, 28, 25}, "", 11, {}},
+      {"redoButton", {94, 8, 28, 25}, "", 11, {}},
+      {"playButton", {128, 8, 70, 25}, "Graj", 16, QColor(120, 255, 120)},
+      {"checkButton", {202, 8, 84, 25}, "Sprawdź", 16, Qt::yellow},
+      {"paletteButton", {290, 8, 66, 25}, "Paleta", 16, Qt::yellow},
   };
   EXPECT_EQ(child<QWidget>("Panel1")->geometry().topLeft(), QPoint(0, 0));
   EXPECT_EQ(child<QWidget>("Panel1")->height(), 64);
@@ -261,7 +278,11 @@ TEST_F(Designer, NewMazeThenTilesThenQuotaThenSaveWritesTheFileAndTheRecord) {
 
   const QString path = app.names.mazeFolder + QStringLiteral("mine.maz");
   dialogs.saveNames.push_back(path);
+  dialogs.answer = true;  // saved although 26 diamonds cannot be collected
   child<QPushButton>("Save_lab")->click();
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(dialogs.questions[0].endsWith(QStringLiteral("Zapisać mimo to?")));
+  dialogs.questions.clear();
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_EQ(dialogs.saveFolder, app.names.mazeFolder);
   EXPECT_EQ(dialogs.saveFilter, QStringLiteral("Maze (*.maz)"));
@@ -299,6 +320,7 @@ TEST_F(Designer, CancelledOpenAndSaveChangeNothing) {
   child<QPushButton>("Creat_lab")->click();
   palette->button(PaletteWall)->click();
   clickCell(3, 3);
+  dialogs.answer = true;  // saved although the quota is 0
   child<QPushButton>("Save_lab")->click();  // cancelled
   EXPECT_TRUE(designer->isVisible());
   EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
@@ -309,6 +331,7 @@ TEST_F(Designer, CancelledOpenAndSaveChangeNothing) {
 
 TEST_F(Designer, FailedSaveKeepsTheDesignerOpenForAnotherTry) {
   child<QPushButton>("Creat_lab")->click();
+  dialogs.answer = true;  // saved although the quota is 0
   dialogs.saveNames.push_back(dir.path() + QStringLiteral("/no such folder/x.maz"));
   child<QPushButton>("Save_lab")->click();
   ASSERT_EQ(dialogs.errors.size(), 1);
@@ -535,6 +558,280 @@ TEST_F(Designer, LeavingWithUnsavedChangesAsks) {
   EXPECT_FALSE(designer->isVisible());
 }
 
+// The pointer on the picture, as Qt delivers it.
+void pointer(QWidget* image, QEvent::Type type, QPointF at, Qt::MouseButton button,
+             Qt::MouseButtons held, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QMouseEvent e(type, at, image->mapToGlobal(at), button, held, mods);
+  QApplication::sendEvent(image, &e);
+}
+
+void key(QWidget* window, int k, Qt::KeyboardModifiers mods) {
+  QKeyEvent e(QEvent::KeyPress, k, mods);
+  QApplication::sendEvent(window, &e);
+}
+
+std::string row(const DesignModel& m, int y) {
+  std::string text;
+  for (int x = 0; x <= m.designMaxX; ++x) text += charForCode(m.designGrid.at(x, y));
+  return text;
+}
+
+TEST_F(Designer, DraggingPaintsAStraightLineAndUndoesAsOneStep) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteWall)->click();
+  pointer(image(), QEvent::MouseButtonPress, {32 + 16, 2 * 32 + 16}, Qt::LeftButton,
+          Qt::LeftButton);
+  // One fast move across five cells, then on beyond the picture's right edge.
+  pointer(image(), QEvent::MouseMove, {6 * 32 + 16, 2 * 32 + 16}, Qt::NoButton, Qt::LeftButton);
+  pointer(image(), QEvent::MouseMove, {12 * 32, 2 * 32 + 16}, Qt::NoButton, Qt::LeftButton);
+  pointer(image(), QEvent::MouseButtonRelease, {12 * 32, 2 * 32 + 16}, Qt::LeftButton,
+          Qt::NoButton);
+  const DesignModel& m = designer->model();
+  EXPECT_EQ(row(m, 2), "=########");
+  EXPECT_EQ(m.designGrid.at(9, 2), 0);  // nothing beyond the maze
+  ASSERT_EQ(designer->undoStack()->count(), 1);
+
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(row(m, 2), "=:::::::=");
+  EXPECT_FALSE(m.hasUnsavedChanges());
+  key(designer.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(row(m, 2), "=########");
+  key(palette, Qt::Key_Z, Qt::ControlModifier);  // from the palette as well
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(row(m, 2), "=########");
+}
+
+TEST_F(Designer, EachClickStrokeQuotaAndNewMazeIsOneUndoStep) {
+  child<QPushButton>("Creat_lab")->click();
+  const DesignModel& m = designer->model();
+  const std::string start = formatMaze(m.content());
+  palette->button(PaletteStone)->click();
+  clickCell(2, 2);
+  clickCell(3, 2);
+  // A Shift stroke over three cells, ended by a move without Shift.
+  for (int x = 2; x <= 4; ++x)
+    pointer(image(), QEvent::MouseMove, {x * 32 + 5.0, 4 * 32 + 5.0}, Qt::NoButton,
+            Qt::NoButton, Qt::ShiftModifier);
+  pointer(image(), QEvent::MouseMove, {4 * 32 + 9.0, 4 * 32 + 5.0}, Qt::NoButton, Qt::NoButton);
+  focus(palette->quotaField(), QEvent::FocusIn);
+  palette->quotaField()->setText(QStringLiteral("7"));
+  focus(palette->quotaField(), QEvent::FocusOut);
+  const std::string edited = formatMaze(m.content());
+  EXPECT_EQ(designer->undoStack()->count(), 4);
+
+  // "Nowy" after leaving: another size, undone back to the edited design and its window.
+  dialogs.answer = true;
+  child<QToolButton>("SpButt_quit")->click();
+  designer->show();
+  child<SizeField>("SpinSze")->setText(QStringLiteral("12"));
+  designer->widthExited();
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 319));
+  EXPECT_EQ(m.designMaxX, 12);
+  child<QToolButton>("undoButton")->click();
+  EXPECT_EQ(formatMaze(m.content()), edited);
+  EXPECT_EQ(designer->designPicture().size(), QSize(288, 224));
+  EXPECT_EQ(quotaText(), QStringLiteral("7"));
+  child<QToolButton>("undoButton")->click();  // the quota
+  EXPECT_EQ(quotaText(), QStringLiteral("0"));
+  for (int i = 0; i < 3; ++i) child<QToolButton>("undoButton")->click();
+  EXPECT_EQ(formatMaze(m.content()), start);
+  EXPECT_FALSE(child<QToolButton>("undoButton")->isEnabled());
+  for (int i = 0; i < 5; ++i) child<QToolButton>("redoButton")->click();
+  EXPECT_EQ(m.designMaxX, 12);
+  EXPECT_FALSE(child<QToolButton>("redoButton")->isEnabled());
+}
+
+TEST_F(Designer, UndoBackToTheSavedDesignLeavesWithoutAsking) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteStone)->click();
+  clickCell(2, 2);
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier);
+  child<QToolButton>("SpButt_quit")->click();
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_FALSE(designer->isVisible());
+}
+
+TEST_F(Designer, RightClickPicksTheTileUnderThePointer) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteStone)->click();
+  clickCell(3, 3);
+  palette->button(PaletteWall)->click();
+  pointer(image(), QEvent::MouseButtonPress, {3 * 32 + 16, 3 * 32 + 16}, Qt::RightButton,
+          Qt::RightButton);
+  pointer(image(), QEvent::MouseButtonRelease, {3 * 32 + 16, 3 * 32 + 16}, Qt::RightButton,
+          Qt::NoButton);
+  EXPECT_FALSE(palette->button(PaletteStone)->isEnabled());  // chosen: its check mark shows
+  EXPECT_TRUE(palette->button(PaletteWall)->isEnabled());
+  EXPECT_TRUE(designer->model().paletteFlags[PaletteStone]);
+  EXPECT_EQ(designer->model().designGrid.at(3, 3), tile::Stone);  // nothing placed
+  // The frame's Border wall is no palette tile: the choice stays.
+  pointer(image(), QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
+  EXPECT_TRUE(designer->model().paletteFlags[PaletteStone]);
+  clickCell(5, 5);
+  EXPECT_EQ(designer->model().designGrid.at(5, 5), tile::Stone);
+}
+
+TEST_F(Designer, SavingAMazeWithoutAPlayerAsksFirst) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteExit)->click();
+  clickCell(1, 1);  // the door onto the player: no player left
+  const QString path = app.names.mazeFolder + QStringLiteral("noplayer.maz");
+  dialogs.saveNames.push_back(path);
+  dialogs.answer = false;  // "Nie"
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("Nie ma Plimka")))
+      << dialogs.questions[0].toStdString();
+  EXPECT_TRUE(dialogs.questions[0].endsWith(QStringLiteral("Zapisać mimo to?")));
+  EXPECT_EQ(dialogs.saveNames.size(), 1u);  // the save dialog never opened
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_FALSE(QFile::exists(app.names.lastSavePath));
+  EXPECT_TRUE(designer->isVisible());
+  EXPECT_TRUE(designer->model().hasUnsavedChanges());
+
+  dialogs.answer = true;  // "Tak"
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.questions.size(), 2);
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_FALSE(designer->isVisible());
+}
+
+TEST_F(Designer, ThePaletteComesBackAndStaysBesideThePicture) {
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_FALSE(palette->frameGeometry().intersects(designer->frameGeometry()));
+  palette->close();
+  designer->onActivated();  // back to the designer
+  EXPECT_TRUE(palette->isVisible());
+  palette->close();
+  child<QPushButton>("paletteButton")->click();
+  EXPECT_TRUE(palette->isVisible());
+  EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(palette->frameGeometry()));
+  // Not while the idle toolbar shows.
+  child<QToolButton>("SpButt_quit")->click();
+  palette->close();
+  designer->show();
+  designer->onActivated();
+  EXPECT_FALSE(palette->isVisible());
+  EXPECT_FALSE(child<QWidget>("undoButton")->isVisible());
+}
+
+TEST_F(Designer, TheCheckAndTheCommandLineToolSayTheSame) {
+  using Kind = MazeProblemKind;
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int quota;
+    std::vector<Kind> kinds;
+  };
+  const Case cases[] = {
+      {"sound", {"======", "=P*:E=", "======"}, 1, {}},
+      {"no player, no door", {"======", "=:*::=", "======"}, 1,
+       {Kind::NoPlayer, Kind::NoExitDoor}},
+      {"two players and a quota 0", {"======", "=PP:E=", "======"}, 0,
+       {Kind::SeveralPlayers, Kind::QuotaZero}},
+      {"two doors, too many diamonds", {"======", "=P*EE=", "======"}, 5,
+       {Kind::SeveralExitDoors, Kind::QuotaOutOfReach}},
+      {"a quota the game cuts", {"======", "=PL:E=", "======"}, -2, {Kind::QuotaOutOfRange}},
+      {"a code no file holds", {"======", "=P*0E=", "======"}, 1, {Kind::UnknownCode}},
+  };
+  for (const Case& c : cases) {
+    const QString path = app.names.mazeFolder + QStringLiteral("check.maz");
+    spit(path, mazText(c.rows, c.quota));
+    std::ostringstream out, err;
+    ASSERT_EQ(runCli({"check", path.toStdString()}, out, err), 0) << err.str();
+    std::vector<std::string> cliLines;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("warning: ", 0) == 0) cliLines.push_back(line.substr(9));
+
+    dialogs.openNames.push_back(path);
+    designer->reject();
+    designer->show();
+    child<QPushButton>("Load_lab")->click();
+    dialogs.errors.clear();
+    child<QPushButton>("checkButton")->click();
+    ASSERT_EQ(dialogs.errors.size(), 1) << c.name;
+    QStringList designerLines;
+    for (const QString& line : dialogs.errors[0].split(QLatin1Char('\n')))
+      if (line.startsWith(QStringLiteral("\u2022 "))) designerLines << line.mid(2);
+
+    const DesignModel& m = designer->model();
+    std::vector<Kind> kinds;
+    std::vector<std::string> english;
+    QStringList polish;
+    for (const MazeProblem& p : checkMaze(m.designGrid, m.designMaxX, m.designMaxY,
+                                          m.diamondQuota)) {
+      kinds.push_back(p.kind);
+      english.push_back(p.english);
+      polish << QString::fromStdString(p.polish);
+    }
+    EXPECT_EQ(kinds, c.kinds) << c.name;
+    EXPECT_EQ(cliLines, english) << c.name;
+    EXPECT_EQ(designerLines, polish) << c.name;
+    if (c.kinds.empty()) {
+      EXPECT_EQ(dialogs.errors[0], QStringLiteral("Nie widzę usterek.")) << c.name;
+    }
+  }
+}
+
+TEST(DesignerPlay, GrajPlaysTheUnsavedDesignAndComesBackToIt) {
+  ProgramFolder folder;
+  folder.create();
+  PebbrixProgram& p = *folder.program;
+  DesignerWindow& designer = *p.designerWindow;
+  const QString last = folder.writeMaze(QStringLiteral("earlier.maz"), {"P*E"}, 1);
+  std::string error;
+  ASSERT_TRUE(writeLastFileRecord(p.app.names.lastSavePath.toStdString(), last.toStdString(),
+                                  error));
+  const QByteArray record = slurp(p.app.names.lastSavePath);
+  designer.show();
+  QApplication::processEvents();
+  designer.createMaze();
+  // The player one step from the diamond, the door one step further: the quota opens it.
+  p.tilePalette->chooseTile(PaletteExit);
+  designer.pointerPressed(Qt::LeftButton, false, 3 * 32 + 4, 32 + 4);
+  designer.pictureClicked();
+  p.tilePalette->chooseTile(PaletteDiamond);
+  designer.pointerPressed(Qt::LeftButton, false, 2 * 32 + 4, 32 + 4);
+  designer.pictureClicked();
+  p.tilePalette->quotaField()->setText(QStringLiteral("1"));
+  p.tilePalette->quotaExited();
+  const std::string design = formatMaze(designer.model().content());
+  const int steps = designer.undoStack()->count();
+  ASSERT_EQ(steps, 3);
+
+  p.testWindow->slowdown = 1;
+  p.testWindow->lowerSlowdown();  // the fastest setting
+  bool shownDuringGame = false;
+  QTimer keys;
+  keys.setInterval(1);
+  QObject::connect(&keys, &QTimer::timeout, [&] {
+    if (!p.boardWindow->gameRunning()) return;
+    shownDuringGame = p.testWindow->isVisible() && p.boardWindow->isVisible();
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(p.boardWindow, &right);
+  });
+  keys.start();
+  designer.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
+  keys.stop();
+
+  EXPECT_TRUE(shownDuringGame);
+  EXPECT_EQ(folder.dialogs.messages,
+            (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
+  EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join("\n").toStdString();
+  // Back in the designer with the design, its history and the record as they were.
+  EXPECT_FALSE(p.testWindow->isVisible());
+  EXPECT_TRUE(designer.isVisible());
+  EXPECT_TRUE(p.tilePalette->isVisible());
+  EXPECT_EQ(formatMaze(designer.model().content()), design);
+  EXPECT_EQ(designer.undoStack()->count(), steps);
+  EXPECT_EQ(designer.undoStack()->index(), steps);
+  EXPECT_TRUE(designer.model().hasUnsavedChanges());
+  EXPECT_EQ(slurp(p.app.names.lastSavePath), record);
+  EXPECT_EQ(p.app.names.lastFileName, last);
+}
+
 TEST_F(Designer, ActivationShowsOrHidesTheLastFile) {
   EXPECT_FALSE(child<QWidget>("Load_last")->isVisible());  // no record yet
   EXPECT_FALSE(child<QWidget>("Label_last_opened")->isVisible());
@@ -626,6 +923,8 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   QApplication::processEvents();
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   palette->chooseTile(PaletteStone);
+  designer.pointerPressed(Qt::LeftButton, false, 6 * 32 + 5, 32 + 5);  // a step to undo
+  designer.pictureClicked();
   // Pixels of a drawn cell are the designer's picture of its tile.
   const QImage* stone = app.pictures.picture(il_inn, inn::Stone);
   ASSERT_NE(stone, nullptr);
@@ -636,6 +935,10 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   const QPixmap main = designer.grab();
   const QPixmap tools = palette->grab();
   const int bar = 24;
+  // The palette where the program puts it: beside the designer, here below it.
+  const ScreenRect outer{8, 8, main.width() + 2, main.height() + bar + 1};
+  const ScreenRect at = palettePlace({0, 0, 760, 600}, {0, 0, outer.width + 16, outer.height + 16},
+                                     tools.width() + 2, tools.height() + bar + 1);
   QImage shot(760, 600, QImage::Format_RGB32);
   shot.fill(QColor(58, 78, 96));
   QPainter p(&shot);
@@ -655,8 +958,7 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
     p.drawPixmap(at.x() + 1, at.y() + bar, content);
   };
   frame(QPoint(8, 8), main, designer.windowTitle());
-  frame(QPoint(760 - tools.width() - 22, 600 - tools.height() - bar - 14), tools,
-        palette->windowTitle());
+  frame(QPoint(at.x + 8, at.y), tools, palette->windowTitle());
   p.end();
   EXPECT_FALSE(main.isNull());
   if (const char* out = std::getenv("PEBBRIX_SCREENSHOT")) {

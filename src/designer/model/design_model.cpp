@@ -106,11 +106,11 @@ void DesignModel::newMazeStep() {
   else
     fillDefaultMaze();
   Reload(0, designMaxX, 0, designMaxY);
-  markSaved();
+  baseline_ = std::make_shared<MazeFile>(content());
 }
 
 bool DesignModel::loadMaze(const std::string& path, std::string& error) {
-  MazeFile read = current();  // cells outside the file's sizes keep what they held
+  MazeFile read = content();  // cells outside the file's sizes keep what they held
   if (!readMazeFile(path, read, error)) return false;
   designMaxX = read.maxX;
   designMaxY = read.maxY;
@@ -124,7 +124,7 @@ bool DesignModel::saveMaze(const std::string& recordPath, const std::string& pat
                            std::string& error, bool& recordWritten) {
   recordWritten = writeLastFileRecord(recordPath, path, error);
   if (!recordWritten) return false;
-  if (!writeMazeFile(path, current(), error)) return false;
+  if (!writeMazeFile(path, content(), error)) return false;
   markSaved();
   return true;
 }
@@ -132,6 +132,9 @@ bool DesignModel::saveMaze(const std::string& recordPath, const std::string& pat
 void DesignModel::FormMouseDown(MouseButton, bool, int x, int y) {
   lastPressX = x;
   lastPressY = y;
+  dragX_ = x;
+  dragY_ = y;
+  dragged_ = false;
   cursorX = x / tileSize;
   cursorY = y / tileSize;
 }
@@ -185,7 +188,7 @@ int DesignModel::countDiamonds() const {
   return count;
 }
 
-MazeFile DesignModel::current() const {
+MazeFile DesignModel::content() const {
   MazeFile maze;
   maze.maxX = designMaxX;
   maze.maxY = designMaxY;
@@ -194,20 +197,139 @@ MazeFile DesignModel::current() const {
   return maze;
 }
 
+DesignSnapshot DesignModel::snapshot() const { return {content(), baseline_}; }
+
 bool DesignModel::hasUnsavedChanges() const {
-  if (!haveSaved_) return false;
-  if (saved_.maxX != designMaxX || saved_.maxY != designMaxY || saved_.quota != diamondQuota)
+  if (!baseline_) return false;
+  const MazeFile& saved = *baseline_;
+  if (saved.maxX != designMaxX || saved.maxY != designMaxY || saved.quota != diamondQuota)
     return true;
   // Only the maze area is saved; what lies outside it is no change.
   for (int x = 0; x <= designMaxX; ++x)
     for (int y = 0; y <= designMaxY; ++y)
-      if (saved_.grid.at(x, y) != designGrid.at(x, y)) return true;
+      if (saved.grid.at(x, y) != designGrid.at(x, y)) return true;
   return false;
 }
 
 void DesignModel::markSaved() {
-  saved_ = current();
-  haveSaved_ = true;
+  // The baseline object is shared with the edits of this design: they see the save too.
+  if (baseline_)
+    *baseline_ = content();
+  else
+    baseline_ = std::make_shared<MazeFile>(content());
+}
+
+void DesignModel::placeAt(int x, int y) {
+  cursorX = x;
+  cursorY = y;
+  ImageClick();
+}
+
+void DesignModel::ImageDrag(int x, int y) {
+  const std::vector<CellStep> cells = cellsCrossed(dragX_, dragY_, x, y, tileSize);
+  dragX_ = x;
+  dragY_ = y;
+  if (cells.size() < 2) return;  // still in the same cell
+  if (!dragged_) {
+    dragged_ = true;
+    ImageClick();  // the press cell, which the release will no longer place
+  }
+  for (std::size_t i = 1; i < cells.size(); ++i) {
+    const CellStep c = cells[i];
+    if (c.x < 0 || c.y < 0 || c.x > designMaxX || c.y > designMaxY) continue;
+    placeAt(c.x, c.y);
+  }
+}
+
+bool DesignModel::pickAt(int x, int y, PaletteButton& button) const {
+  if (x < 0 || y < 0) return false;
+  const int cx = x / tileSize, cy = y / tileSize;
+  if (cx > designMaxX || cy > designMaxY) return false;
+  const std::uint8_t code = designGrid.at(cx, cy);
+  for (int b = 0; b < kPaletteButtonCount; ++b) {
+    if (kPaletteCodes[b] == code) {
+      button = static_cast<PaletteButton>(b);
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+}  // namespace
+
+std::vector<CellStep> cellsCrossed(int x0, int y0, int x1, int y1, int tileSize) {
+  // Pixel centres in doubled coordinates (2x + 1), so that every crossing compares exactly in
+  // whole numbers; a cell's sides lie at 2 * tileSize * k.
+  int cx = floorDiv(x0, tileSize), cy = floorDiv(y0, tileSize);
+  const int ex = floorDiv(x1, tileSize), ey = floorDiv(y1, tileSize);
+  const int sx = x1 > x0 ? 1 : (x1 < x0 ? -1 : 0);
+  const int sy = y1 > y0 ? 1 : (y1 < y0 ? -1 : 0);
+  const long long adx = x1 > x0 ? x1 - x0 : x0 - x1;
+  const long long ady = y1 > y0 ? y1 - y0 : y0 - y1;
+  const long long px = 2LL * x0 + 1, py = 2LL * y0 + 1, side = 2LL * tileSize;
+  std::vector<CellStep> cells{{cx, cy}};
+  while (cx != ex || cy != ey) {
+    // Distance to the next side in each direction; the path meets the nearer one first (the
+    // times distX / adx and distY / ady compared crosswise). Through a corner, x goes first.
+    const long long distX = sx > 0 ? side * (cx + 1) - px : px - side * cx;
+    const long long distY = sy > 0 ? side * (cy + 1) - py : py - side * cy;
+    if (sx != 0 && (sy == 0 || distX * ady <= distY * adx))
+      cx += sx;
+    else
+      cy += sy;
+    cells.push_back({cx, cy});
+  }
+  return cells;
+}
+
+DesignEdit DesignEdit::between(const DesignSnapshot& before, const DesignSnapshot& after) {
+  DesignEdit edit;
+  for (int x = 0; x < kGridColumns; ++x) {
+    for (int y = 0; y < kGridRows; ++y) {
+      const std::uint8_t b = before.content.grid.at(x, y), a = after.content.grid.at(x, y);
+      if (a != b)
+        edit.cells_.push_back(
+            {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), b, a});
+    }
+  }
+  edit.before_ = {before.content.maxX, before.content.maxY, before.content.quota, before.baseline};
+  edit.after_ = {after.content.maxX, after.content.maxY, after.content.quota, after.baseline};
+  return edit;
+}
+
+bool DesignEdit::empty() const {
+  return cells_.empty() && before_.maxX == after_.maxX && before_.maxY == after_.maxY &&
+         before_.quota == after_.quota && before_.baseline == after_.baseline;
+}
+
+void DesignEdit::apply(DesignModel& model) const { put(model, true); }
+
+void DesignEdit::revert(DesignModel& model) const { put(model, false); }
+
+void DesignEdit::put(DesignModel& model, bool after) const {
+  const Side& from = after ? before_ : after_;
+  const Side& to = after ? after_ : before_;
+  bool whole = from.maxX != to.maxX || from.maxY != to.maxY || from.baseline != to.baseline;
+  for (const CellChange& c : cells_) {
+    const std::uint8_t code = after ? c.after : c.before;
+    model.designGrid.set(c.x, c.y, code);
+    PictureList list;
+    int image = 0;
+    if (c.x <= to.maxX && c.y <= to.maxY && !designPicture(code, list, image)) whole = true;
+  }
+  model.designMaxX = to.maxX;
+  model.designMaxY = to.maxY;
+  model.diamondQuota = to.quota;
+  model.baseline_ = to.baseline;
+  if (whole) {
+    if (model.view) model.view->newPicture(to.maxX, to.maxY);
+    model.Reload(0, to.maxX, 0, to.maxY);
+    return;
+  }
+  for (const CellChange& c : cells_)
+    if (c.x <= to.maxX && c.y <= to.maxY) model.Reload(c.x, c.x, c.y, c.y);
 }
 
 WindowSize designWindowSize(std::uint8_t maxX, std::uint8_t maxY, int tileSize, int screenWidth,
@@ -219,6 +341,22 @@ WindowSize designWindowSize(std::uint8_t maxX, std::uint8_t maxY, int tileSize, 
   size.height = tileSize * (maxY + 1) + 95;
   if (size.height > screenHeight) size.height = screenHeight;
   return size;
+}
+
+ScreenRect palettePlace(const ScreenRect& available, const ScreenRect& designer, int width,
+                        int height) {
+  const int right = available.x + available.width, bottom = available.y + available.height;
+  auto inside = [&](int x, int y) {
+    // The far edges first, so that a palette larger than the area keeps its top left in view.
+    x = std::max(std::min(x, right - width), available.x);
+    y = std::max(std::min(y, bottom - height), available.y);
+    return ScreenRect{x, y, width, height};
+  };
+  if (designer.x + designer.width + width <= right)
+    return inside(designer.x + designer.width, designer.y);
+  if (designer.y + designer.height + height <= bottom)
+    return inside(designer.x, designer.y + designer.height);
+  return inside(right - width - 20, bottom - height - 20);
 }
 
 bool parseQuota(std::string_view text, std::int32_t& value, int& errorPosition) {

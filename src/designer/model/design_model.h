@@ -4,8 +4,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/seams.h"
 #include "maze/grid.h"
@@ -42,6 +44,28 @@ void drawDesignCells(const Grid& grid, int tileSize, std::uint8_t firstX, std::u
 
 enum class MouseButton { Left, Right, Middle };
 
+// A rectangle on the screen, in pixels.
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const ScreenRect&) const = default;
+};
+
+// The cells that a straight pointer path from pixel (x0, y0) to pixel (x1, y1) crosses, in the
+// order it crosses them, from the start's cell to the end's; neighbours share a side, so a line of
+// cells painted along it has no gaps. Cells may lie off the maze (negative or too far).
+struct CellStep {
+  int x, y;
+  bool operator==(const CellStep&) const = default;
+};
+std::vector<CellStep> cellsCrossed(int x0, int y0, int x1, int y1, int tileSize);
+
+// The design as a step of the designer leaves it: what is saved (sizes, quota, grid; the cells
+// outside the maze come along, since a load keeps them) and the saved state it is compared with.
+struct DesignSnapshot {
+  MazeFile content;
+  std::shared_ptr<MazeFile> baseline;
+};
+
 struct DesignModel {
   Grid designGrid;
   std::uint8_t designMaxX = 8;
@@ -52,6 +76,8 @@ struct DesignModel {
   std::array<bool, kPaletteButtonCount> paletteFlags{};
   std::uint16_t screenWidth = 1024;
   std::uint16_t screenHeight = 768;
+  // The part of the screen that windows may use (without panels and docks), for the palette.
+  ScreenRect availableArea{0, 0, 1024, 768};
   std::uint8_t tileSize = 32;
 
   // The cursor cell. Kept wider than a byte so that a position far right of or below the picture
@@ -86,17 +112,74 @@ struct DesignModel {
   void ImageMouseMove(bool shift, int x, int y);
   void moveSingleTile(std::uint8_t code);
 
+  // Painting by dragging with the left button held: every maze cell that the pointer's path from
+  // its last position (the press, at first) to (x, y) crosses gets the chosen tile as a click
+  // would place it, the press cell first. Moves within the press cell place nothing.
+  void ImageDrag(int x, int y);
+  // Whether the last left press has become a drag; its release then places nothing more.
+  bool dragged() const { return dragged_; }
+
+  // The palette button whose tile lies in the maze cell under pixel (x, y); false for positions
+  // off the maze and for tiles the palette does not place (the Border wall, unknown codes).
+  bool pickAt(int x, int y, PaletteButton& button) const;
+
   // Diamonds inside the frame (columns 1..designMaxX-1, rows 1..designMaxY-1).
   int countDiamonds() const;
 
   // Changes to the maze since the last new maze, load or save (or since they were given up).
+  // Undoing back to that maze clears them again.
   bool hasUnsavedChanges() const;
   void markSaved();
 
+  // The maze as a file holds it, and the design as an edit (below) compares it.
+  MazeFile content() const;
+  DesignSnapshot snapshot() const;
+
  private:
-  MazeFile saved_;          // the maze as it stood at the last new maze, load or save
-  bool haveSaved_ = false;  // false until the first new maze or load
-  MazeFile current() const;
+  friend class DesignEdit;
+  // The maze as it stood at the last new maze, load or save; null until the first new maze or
+  // load. Every new maze or load starts a baseline of its own, and a save updates the one in use,
+  // so undoing past a new maze measures the earlier design against its own last save.
+  std::shared_ptr<MazeFile> baseline_;
+  int dragX_ = 0, dragY_ = 0;  // the pointer's last position in a drag
+  bool dragged_ = false;
+  void placeAt(int x, int y);
+};
+
+// One undoable step of the designer: a click, a stroke, a quota change, a new maze or a load. It
+// keeps what the step changed (cells, sizes, quota, the saved state compared with) and puts the
+// state after it back (redo) or the state before it (undo), redrawing what changes: the cells one
+// by one, or the whole picture anew when the sizes or the saved state change or a cell gets a
+// code without a picture (its square must be blanked).
+class DesignEdit {
+ public:
+  DesignEdit() = default;
+  static DesignEdit between(const DesignSnapshot& before, const DesignSnapshot& after);
+  // Runs `step` on the model and returns what it changed.
+  template <typename Step>
+  static DesignEdit record(DesignModel& model, Step&& step) {
+    const DesignSnapshot before = model.snapshot();
+    step();
+    return between(before, model.snapshot());
+  }
+
+  bool empty() const;  // nothing changed: no undo step
+  void apply(DesignModel& model) const;
+  void revert(DesignModel& model) const;
+
+ private:
+  struct CellChange {
+    std::uint8_t x, y, before, after;
+  };
+  struct Side {
+    std::uint8_t maxX = 0, maxY = 0;
+    std::int32_t quota = 0;
+    std::shared_ptr<MazeFile> baseline;
+  };
+  void put(DesignModel& model, bool after) const;
+
+  std::vector<CellChange> cells_;
+  Side before_, after_;
 };
 
 // The window size the new-maze step gives the designer for a maze of that size.
@@ -105,6 +188,13 @@ struct WindowSize {
 };
 WindowSize designWindowSize(std::uint8_t maxX, std::uint8_t maxY, int tileSize, int screenWidth,
                             int screenHeight);
+
+// Where the palette (width x height, frame included) goes beside the designer window `designer`
+// so that it hides none of the picture: to its right, else below it, else, when neither fits,
+// over the picture 20 pixels in from the bottom right corner of the available area. Always inside
+// the available area as far as the palette fits into it at all.
+ScreenRect palettePlace(const ScreenRect& available, const ScreenRect& designer, int width,
+                        int height);
 
 // The quota field's integer rules: leading blanks, one optional sign, then decimal digits or "$"
 // with hexadecimal digits, and nothing after them. On failure `errorPosition` is the 1-based
