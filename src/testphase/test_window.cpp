@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/app_context.h"
 #include "app/quit_icon.h"
@@ -275,6 +276,7 @@ void TestWindow::openMazeFile(const QString& chosen) {
   prepareBoard();
   if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
   saveBitmapButton->show();
+  playedFile_ = chosen;
   playMaze();
 }
 
@@ -289,6 +291,7 @@ void TestWindow::reopenLastMaze() {
   prepareBoard();
   saveBitmapButton->show();
   if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
+  playedFile_ = app_.names.lastFileName;
   playMaze();
 }
 
@@ -308,9 +311,9 @@ void TestWindow::playNextMaze() {
   openMazeFile(next);
 }
 
-void TestWindow::offerNextMaze() {
-  // Only after a win, and only when the folder has a maze after this one.
-  nextMaze_ = playerWon(app_.game) ? nextMazeAfter(app_.names.lastFileName) : QString();
+void TestWindow::offerNextMaze(const QString& played) {
+  // Only after a maze file was won, and only when its folder has a maze after it.
+  nextMaze_ = !played.isEmpty() && playerWon(app_.game) ? nextMazeAfter(played) : QString();
   if (nextMaze_.isEmpty()) {
     nextMazeButton->hide();
     return;
@@ -380,10 +383,12 @@ void TestWindow::playMaze() {
   openButton->show();
   reopenButton->show();
   reopenButton->setFocus();
+  // A design played from the designer is no file: it is neither marked won nor followed.
+  const QString played = std::exchange(playedFile_, QString());
   try {
-    if (playerWon(app_.game)) playSettings::setWon(app_.names.lastFileName);
+    if (!played.isEmpty() && playerWon(app_.game)) playSettings::setWon(played);
     showLastMaze(app_.names.lastFileName);
-    offerNextMaze();
+    offerNextMaze(played);
   } catch (...) {
   }
   if (nextMazeButton->isVisible()) nextMazeButton->setFocus();

@@ -91,13 +91,14 @@ class TestWindow : public QDialog {
   bool readMaze();
   void showSpeed();
   void showLastMaze(const QString& path);
-  void offerNextMaze();
+  void offerNextMaze(const QString& played);
   void guarded(void (TestWindow::*handler)());
 
   AppContext& app_;
   BoardWindow* board_ = nullptr;
   KeyboardKeeper* keeper_ = nullptr;
   QString nextMaze_;
+  QString playedFile_;  // the maze file of the game being played; empty for the designer's
   ButtonCountDisplay count_;
   bool shownOnce_ = false;
 };

@@ -175,6 +175,18 @@ INSTANTIATE_TEST_SUITE_P(
                       NextMazeCase{"wonLastOffersNothing", "10-c.maz", Ending::Won, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PlayingTest, WonDesignFromTheDesignerIsNeitherMarkedNorFollowed) {
+  fastest();
+  const QString last = folder.writeMaze(QStringLiteral("01-a.maz"), kWin, 1);
+  folder.writeMaze(QStringLiteral("02-b.maz"), kWin, 1);
+  p->app.names.lastFileName = last;
+  duringGame([&] { pressWhereTheFocusIs(Qt::Key_Right); });
+  testWindow->playMazeText(mazText(kWin, 1), QStringLiteral("projekt"));
+  EXPECT_TRUE(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")));
+  EXPECT_FALSE(playSettings::won(last));
+  EXPECT_FALSE(testWindow->nextMazeButton->isVisibleTo(testWindow));
+}
+
 class Zoom : public PlayingTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Zoom, ShowsCrispTilesAndClicksLandOnTheirCells) {
