@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlLook{"Solve_bt", {408, 40, 17, 17}, "s", 0, {}, false},
                       ControlLook{"Load_lab", {432, 8, 65, 25}, "Otwórz", 16, kBlue, false},
                       ControlLook{"Save_BMP", {432, 32, 65, 25}, "bmpSav", 16, kBlue, false},
-                      ControlLook{"BB_import", {296, 40, 49, 17}, "Import", 0, {}, false}),
+                      ControlLook{"BB_import", {296, 40, 49, 17}, "Import", 0, {}, false},
+                      ControlLook{"nextMazeButton", {64, 62, 196, 22}, "", 11, kBlue, true},
+                      ControlLook{"zoomChooser", {264, 62, 60, 22}, "", 11, {}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TestWindowTest, PanelFillsTheWindowAndTheOpenButtonHasTheFirstFocus) {
