@@ -1,5 +1,5 @@
-# Installing Pebbrix: the program folder as a whole (pebbrix, pebbrix-cli, pct32/, Maze/) under
-# <prefix>/lib/pebbrix, launchers in <prefix>/bin, a desktop entry and the icon under
+# Installing Pebbrix: the program folder as a whole (pebbrix, pebbrix-cli, pct32/, snd/, Maze/)
+# under <prefix>/lib/pebbrix, launchers in <prefix>/bin, a desktop entry and the icon under
 # <prefix>/share. The program reads everything from its own folder, so the folder stays whole;
 # what the user writes goes to the user's folders when that folder is read-only.
 #
@@ -16,6 +16,9 @@ install(TARGETS pebbrix pebbrix-cli RUNTIME DESTINATION ${PEBBRIX_INSTALL_DIR})
 # The pictures are drawn into the build folder by the ALL target pebbrix-pictures.
 install(DIRECTORY ${PEBBRIX_OUTPUT_DIR}/pct32 DESTINATION ${PEBBRIX_INSTALL_DIR}
   FILES_MATCHING PATTERN "*.bmp")
+# And the sounds by the ALL target pebbrix-sound-files.
+install(DIRECTORY ${PEBBRIX_OUTPUT_DIR}/snd DESTINATION ${PEBBRIX_INSTALL_DIR}
+  FILES_MATCHING PATTERN "*.wav")
 
 # The sample mazes from the sources rather than the build's Maze/, where the designer of a
 # build-folder copy saves the developer's own mazes. Maze/ is made even when there are none, as

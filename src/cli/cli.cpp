@@ -21,6 +21,7 @@ const char* const kHelp = R"(pebbrix-cli - the Pebbrix game rules without a wind
 
 Usage:
   pebbrix-cli run MAZE [--ticks N] [--seed S] [--input FILE] [--trace] [--format layers|board]
+                   [--events]
   pebbrix-cli check MAZE
   pebbrix-cli render MAZE OUT.png|OUT.bmp
   pebbrix-cli --help
@@ -43,6 +44,11 @@ run
   --trace          print the state after every tick instead of once at the end
   --format F       "board" (default): one line per row, one character per tile, with a legend;
                    "layers": the cells, motion and claims layers as numbers, column by column
+  --events         after every tick that had any, print what the desktop plays a sound for, in
+                   the order it happened, as "events T NAME X,Y NAME X,Y ..." (T the tick, X,Y
+                   the cell); an Escape before a tick counts toward that tick. Names:
+                   stone-lands diamond-lands diamond-collected door-opens blast butterfly-bursts
+                   lava-grows push win death
   Every message the game shows is printed when it is shown, as "message TEXT".
 
 check
@@ -74,14 +80,32 @@ bool parseUnsigned(const std::string& text, unsigned long long max, unsigned lon
   return true;
 }
 
+// Collects what a tick reports, for the "events" lines.
+class EventLog : public GameEvents {
+ public:
+  void report(GameEvent event, int x, int y) override {
+    line_ += ' ';
+    line_ += gameEventName(event);
+    line_ += ' ' + std::to_string(x) + ',' + std::to_string(y);
+  }
+  // Prints the line of `tick` if anything was reported since the last one.
+  void flush(std::ostream& out, std::uint32_t tick) {
+    if (!line_.empty()) out << "events " << tick << line_ << '\n';
+    line_.clear();
+  }
+
+ private:
+  std::string line_;
+};
+
 // The frame loop's platform for a run without a window: delivers the scripted events, prints
 // messages and states, and quits after the last tick asked for.
 class ScriptPlatform : public Platform {
  public:
   ScriptPlatform(GameState& g, std::ostream& out, std::vector<InputEvent> events,
-                 std::uint32_t lastTick, bool trace, bool layers)
+                 std::uint32_t lastTick, bool trace, bool layers, EventLog* log)
       : g_(g), out_(out), events_(std::move(events)), lastTick_(lastTick), trace_(trace),
-        layers_(layers) {}
+        layers_(layers), log_(log) {}
 
   void deliverEvents() override {
     // Events of tick T arrive in the frame that runs tick T, before it.
@@ -102,6 +126,7 @@ class ScriptPlatform : public Platform {
     ticksSeen_ = g_.ticksRun;
     if (!tickRan) return;
     if (trace_) printState();
+    if (log_) log_->flush(out_, g_.ticksRun);
     if (!g_.gameOver && g_.ticksRun >= lastTick_) {
       // The state shown is the game's own, before the tool quits it.
       if (!trace_) printState();
@@ -131,13 +156,14 @@ class ScriptPlatform : public Platform {
   std::uint32_t ticksSeen_ = 0;
   bool trace_;
   bool layers_;
+  EventLog* log_;
   bool printed_ = false;
 };
 
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string mazePath, inputPath, format = "board";
   unsigned long long ticks = 1000, seed = 0;
-  bool haveSeed = false, trace = false;
+  bool haveSeed = false, trace = false, listEvents = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -157,6 +183,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       if (!value(inputPath)) return usage(err, "--input takes a file name");
     } else if (a == "--trace") {
       trace = true;
+    } else if (a == "--events") {
+      listEvents = true;
     } else if (a == "--format") {
       if (!value(format) || (format != "layers" && format != "board"))
         return usage(err, "--format takes \"layers\" or \"board\"");
@@ -200,9 +228,11 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   startGame(g);
 
   const bool layers = format == "layers";
+  EventLog log;
   ScriptPlatform platform(g, out, std::move(events), static_cast<std::uint32_t>(ticks), trace,
-                          layers);
+                          layers, listEvents ? &log : nullptr);
   g.platform = &platform;
+  if (listEvents) g.events = &log;
   if (!layers) out << boardLegend();
   FormActivate(g);
   platform.finish();

@@ -61,6 +61,7 @@ void prepareGame(GameState& g) {
   g.frameCounter = static_cast<std::uint8_t>(g.framesPerTick - g.frameStep);
   ClearStepFlags(g);
   g.ticksRun = 0;
+  g.lavaReportedTick = 0;
 }
 
 void startGame(GameState& g) {

@@ -49,16 +49,21 @@ struct GameState {
 
   // Not part of the rules: a count of ticks run in this game, for tools and tests.
   std::uint32_t ticksRun = 0;
+  // Not part of the rules: the tick that last reported lava growing (0: none in this game).
+  std::uint32_t lavaReportedTick = 0;
 
   // Lava's chance; the program seeds it from the clock, tools from --seed.
   std::mt19937 random{0};
 
-  // Where the rules draw, show messages and the count. Any of them may be null: then nothing is
-  // drawn, shown or displayed.
+  // Where the rules draw, show messages and the count, and report what happens. Any of them may
+  // be null: then nothing is drawn, shown, displayed or reported.
   Canvas* canvas = nullptr;
   Platform* platform = nullptr;
   CountDisplay* countDisplay = nullptr;
+  GameEvents* events = nullptr;
 };
 
 // Shows a modal message through the platform (no-op without one).
 void showMessage(GameState& g, const char* text);
+// Reports an event at cell (x, y) to the listener (no-op without one).
+void reportEvent(GameState& g, GameEvent event, int x, int y);

@@ -10,6 +10,7 @@
 
 void CollectDiamond(GameState& g) {
   ++g.diamondsCollected;
+  reportEvent(g, GameEvent::DiamondCollected, g.playerX, g.playerY);
   if (g.countDisplay)
     g.countDisplay->setCountText(std::to_string(g.diamondsCollected) + " / " +
                                  std::to_string(g.diamondsToCollect));
@@ -17,6 +18,7 @@ void CollectDiamond(GameState& g) {
   // never opens it.
   if (g.diamondsCollected == g.diamondsToCollect) {
     g.doorOpen = true;
+    reportEvent(g, GameEvent::DoorOpens, g.doorX, g.doorY);
     if (g.countDisplay) g.countDisplay->setCountColour(kCountGreen);
     DrawCell(g, g.doorX, g.doorY, tile::OpenExitDoor);
   }
@@ -27,6 +29,7 @@ void DoorAndWinTest(GameState& g) {
   if (!g.doorOpen || g.playerX != g.doorX || g.playerY != g.doorY) return;
   ClearStepFlags(g);
   DrawSprite(g, il_inn, g.tileSize * g.playerX, g.tileSize * g.playerY, inn::PlayerAtExit);
+  reportEvent(g, GameEvent::Win, g.playerX, g.playerY);
   showMessage(g, "Gratulacje !");
   g.playerAlive = false;
   g.gameOver = true;

@@ -206,6 +206,7 @@ void MovePlayer(GameState& g) {
     if (g.pushingStone) g.cells.set(bx, g.playerY, tile::Stone);
     if (g.pushingBomb) g.cells.set(bx, g.playerY, tile::Bomb);
     g.claims.set(bx, g.playerY, 0);
+    reportEvent(g, GameEvent::Push, bx, g.playerY);
     g.pushing = false;
   }
   // Whatever holds the new cell now (grass, a diamond, lava that spread into it) is replaced.

@@ -1,6 +1,8 @@
-// The three small interfaces through which the core game reaches the outside world: a canvas to
-// draw pictures on, a platform for the frame loop, and a display for the diamond count.
+// The small interfaces through which the core game reaches the outside world: a canvas to draw
+// pictures on, a platform for the frame loop, a display for the diamond count, and a sink for
+// what happens in a game, which the desktop turns into sound.
 #pragma once
+#include <cstdint>
 #include <string>
 
 // The twelve picture lists, in the order in which they are loaded.
@@ -54,4 +56,44 @@ class CountDisplay {
   virtual ~CountDisplay() = default;
   virtual void setCountText(const std::string& text) = 0;
   virtual void setCountColour(Rgb colour) = 0;
+};
+
+// What happens in a game that a player would hear. The rules report these as they happen; they
+// never read anything back, so a game runs the same with or without a listener.
+enum class GameEvent : std::uint8_t {
+  StoneLands,       // a falling stone comes down on something
+  DiamondLands,     // a falling diamond comes down on something
+  DiamondCollected,
+  DoorOpens,        // the quota is reached
+  Blast,            // a fire blast: a bomb, a devil, a stone on the player, Escape
+  ButterflyBursts,  // a butterfly turns itself and its neighbours into diamonds
+  LavaGrows,        // lava spread (reported at most once in a while, not every tick)
+  Push,             // the player pushes a stone or a bomb one cell
+  Win,
+  Death,
+};
+constexpr int kGameEventCount = 10;
+
+// A short name for tools and tests: "stone-lands", "diamond-collected", ...
+constexpr const char* gameEventName(GameEvent event) {
+  switch (event) {
+    case GameEvent::StoneLands: return "stone-lands";
+    case GameEvent::DiamondLands: return "diamond-lands";
+    case GameEvent::DiamondCollected: return "diamond-collected";
+    case GameEvent::DoorOpens: return "door-opens";
+    case GameEvent::Blast: return "blast";
+    case GameEvent::ButterflyBursts: return "butterfly-bursts";
+    case GameEvent::LavaGrows: return "lava-grows";
+    case GameEvent::Push: return "push";
+    case GameEvent::Win: return "win";
+    case GameEvent::Death: return "death";
+  }
+  return "?";
+}
+
+class GameEvents {
+ public:
+  virtual ~GameEvents() = default;
+  // `event` happened at cell (x, y).
+  virtual void report(GameEvent event, int x, int y) = 0;
 };

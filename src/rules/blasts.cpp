@@ -33,6 +33,7 @@ bool ActOnCommonCell(GameState& g, int x, int y, std::uint8_t code) {
       // The player dies at once; busy keeps the world running until it comes to rest.
       ClearStepFlags(g);
       g.playerAlive = false;
+      reportEvent(g, GameEvent::Death, x, y);
       g.busy = true;
       g.cells.set(x, y, tile::Fire);
       return true;
@@ -56,6 +57,7 @@ bool ActOnCommonCell(GameState& g, int x, int y, std::uint8_t code) {
 }  // namespace
 
 void DiamondBlast(GameState& g, int x, int y) {
+  reportEvent(g, GameEvent::ButterflyBursts, x, y);
   g.cells.set(x, y, tile::Diamond);
   VisitBlock(g, x, y, [&g](int cx, int cy, std::uint8_t code) {
     if (ActOnCommonCell(g, cx, cy, code)) return;
@@ -67,6 +69,7 @@ void DiamondBlast(GameState& g, int x, int y) {
 }
 
 void FireBlast(GameState& g, int x, int y) {
+  reportEvent(g, GameEvent::Blast, x, y);
   // A bomb or butterfly at the centre is the blast's own source: it must not be primed by it.
   const std::uint8_t centre = g.cells.at(x, y);
   if (centre == tile::Bomb || centre == tile::Butterfly) g.cells.set(x, y, tile::Empty);

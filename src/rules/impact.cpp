@@ -40,6 +40,12 @@ void Landings(GameState& g) {
         }
         case tile::Diamond:
         case tile::Stone:
+          // Whatever it came down on, it is heard; an Empty cell below means it falls on.
+          if (below != tile::Empty)
+            reportEvent(g,
+                        g.cells.at(x, y) == tile::Stone ? GameEvent::StoneLands
+                                                        : GameEvent::DiamondLands,
+                        x, y);
           if (below == tile::Player || below == tile::Devil || below == tile::Bomb)
             FireBlast(g, x, y + 1);
           else if (below == tile::Butterfly)

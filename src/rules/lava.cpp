@@ -10,6 +10,8 @@ namespace {
 constexpr int kGrassChance = 2;
 constexpr int kEmptyChance = 10;
 constexpr std::uint8_t kEnclosedMotion = 11;  // shown still by the animation
+// Lava grows almost every tick; it is reported only this often, so that it stays a rare sound.
+constexpr std::uint32_t kLavaReportTicks = 8;
 
 // Every scan goes bottom row first, each row left to right.
 template <typename Act>
@@ -68,11 +70,19 @@ void GrowLava(GameState& g) {
     }
   });
 
-  ScanInterior(g, [&g](int x, int y) {
+  int grewX = 0, grewY = 0;
+  ScanInterior(g, [&](int x, int y) {
     if (g.cells.at(x, y) != tile::LavaSeed) return;
     g.cells.set(x, y, tile::Lava);
     DrawCell(g, x, y, tile::Lava);
+    grewX = x;
+    grewY = y;
   });
+  if (grewX != 0 &&
+      (g.lavaReportedTick == 0 || g.ticksRun - g.lavaReportedTick >= kLavaReportTicks)) {
+    g.lavaReportedTick = g.ticksRun;
+    reportEvent(g, GameEvent::LavaGrows, grewX, grewY);
+  }
 
   // Lava that could not spread anywhere (also none at all) sets into diamonds.
   if (allEnclosed) TurnLavaInto(g, tile::Diamond);

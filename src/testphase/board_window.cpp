@@ -258,6 +258,8 @@ void BoardWindow::present() {
   keepPlayerInView();
   const QRect dirty = canvas_.takeDirty();
   if (!dirty.isEmpty()) boardImage->repaintPicture(dirty);
+  // What the frame did is heard as it is shown.
+  testWindow_.sounds().playPending();
 }
 
 void BoardWindow::keepPlayerInView() {

@@ -3,6 +3,7 @@
 // the board window.
 #include "testphase/test_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +35,11 @@
 
 namespace {
 
+// The user's settings of the desktop program.
+QSettings userSettings() {
+  return QSettings(QStringLiteral("Pebbrix"), QStringLiteral("pebbrix"));
+}
+const QString kSoundKey = QStringLiteral("sound");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
   auto* button = new QPushButton(text, parent);
@@ -58,7 +65,8 @@ void ButtonCountDisplay::setCountColour(Rgb colour) {
   if (button_) setTextColour(button_, QColor(colour.r, colour.g, colour.b));
 }
 
-TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_(app) {
+TestWindow::TestWindow(AppContext& app, QWidget* parent)
+    : QDialog(parent), app_(app), sounds_(app.names.programFolder + QStringLiteral("snd/")) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Pebbrix: Faza testowa"));
 
@@ -139,6 +147,14 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_
   wonMark->adjustSize();
   wonMark->hide();
 
+  soundSwitch = new QCheckBox(QStringLiteral("Dźwięk"), panel);
+  soundSwitch->setObjectName(QStringLiteral("soundSwitch"));
+  soundSwitch->setGeometry(330, 62, 80, 22);
+  soundSwitch->setFont(pixelFont(soundSwitch, 11));
+  soundSwitch->setFocusPolicy(Qt::NoFocus);  // the arrow keys belong to the game
+  soundSwitch->setChecked(userSettings().value(kSoundKey, true).toBool());
+  sounds_.setEnabled(soundSwitch->isChecked());
+
   connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
   connect(reopenButton, &QPushButton::clicked, this,
           [this] { guarded(&TestWindow::reopenLastMaze); });
@@ -158,15 +174,23 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent) : QDialog(parent), app_
     } catch (...) {
     }
   });
+  connect(soundSwitch, &QCheckBox::toggled, this, [this](bool on) {
+    try {
+      switchSound(on);
+    } catch (...) {
+    }
+  });
 
   count_.setButton(diamondCount);
   app_.game.countDisplay = &count_;
+  app_.game.events = &sounds_;
   // A failure in the creation is reported; the window is there all the same.
   guarded(&TestWindow::setInitialState);
 }
 
 TestWindow::~TestWindow() {
   if (app_.game.countDisplay == &count_) app_.game.countDisplay = nullptr;
+  if (app_.game.events == &sounds_) app_.game.events = nullptr;
 }
 
 void TestWindow::setBoardWindow(BoardWindow* board) {
@@ -189,7 +213,7 @@ void TestWindow::setInitialState() {
   GameState& g = app_.game;
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   importButton->hide();
-  resize(510, 120);  // one row more than the designed 90, for "Dalej" and the zoom
+  resize(510, 120);  // one row more than the designed 90, for "Dalej", the zoom and sound
   g.maxX = 6;
   g.maxY = 6;
   diamondCount->hide();
@@ -399,6 +423,12 @@ void TestWindow::showSpeed() {
   app_.game.frameDelay = 5 * slowdown;
   speedLabel->setText(QStringLiteral("Spowolnienie :") + QString::number(slowdown));
   speedLabel->adjustSize();
+}
+
+// The switch takes effect at once, during a game too, and is remembered for the next run.
+void TestWindow::switchSound(bool on) {
+  sounds_.setEnabled(on);
+  userSettings().setValue(kSoundKey, on);
 }
 
 void TestWindow::raiseSlowdown() {

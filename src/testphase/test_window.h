@@ -6,10 +6,12 @@
 #include <string>
 
 #include "game/seams.h"
+#include "testphase/game_sounds.h"
 
 struct AppContext;
 class KeyboardKeeper;
 class QComboBox;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -34,6 +36,8 @@ class TestWindow : public QDialog {
   ~TestWindow() override;
   // The board window is created after this one; the program hands it over once it exists.
   void setBoardWindow(BoardWindow* board);
+  // The game's sounds, which the board window plays after each frame.
+  GameSounds& sounds() { return sounds_; }
 
   void onActivated();
   void openMaze();
@@ -79,6 +83,7 @@ class TestWindow : public QDialog {
   QPushButton* nextMazeButton;
   QComboBox* zoomChooser;
   QLabel* wonMark;
+  QCheckBox* soundSwitch;
 
  protected:
   bool event(QEvent* event) override;
@@ -92,6 +97,7 @@ class TestWindow : public QDialog {
   void showSpeed();
   void showLastMaze(const QString& path);
   void offerNextMaze(const QString& played);
+  void switchSound(bool on);
   void guarded(void (TestWindow::*handler)());
 
   AppContext& app_;
@@ -100,5 +106,6 @@ class TestWindow : public QDialog {
   QString nextMaze_;
   QString playedFile_;  // the maze file of the game being played; empty for the designer's
   ButtonCountDisplay count_;
+  GameSounds sounds_;
   bool shownOnce_ = false;
 };

@@ -110,6 +110,31 @@ TEST_F(CliTest, EventsArriveBeforeTheirTick) {
   EXPECT_NE(block(3).find("player=2,1"), std::string::npos);
 }
 
+TEST_F(CliTest, WhatHappensIsListedOnlyWhenAsked) {
+  const std::string m = maze(kCorridor, 1);
+  const std::string in = write("win.in", "1 click 140 40\n");
+  for (const char* format : {"board", "layers"}) {
+    const std::vector<std::string> run = {"run", m,         "--input",  in,    "--seed",
+                                          "1",   "--trace", "--format", format};
+    const Result plain = cli(run);
+    std::vector<std::string> asked = run;
+    asked.push_back("--events");
+    const Result listed = cli(asked);
+    EXPECT_EQ(plain.out.find("events"), std::string::npos);
+    // Each tick's line follows its state; without the lines the output is the plain one.
+    EXPECT_NE(listed.out.find("\nevents 2 diamond-collected 2,1 door-opens 4,1\ntick 3"),
+              std::string::npos)
+        << listed.out;
+    EXPECT_NE(listed.out.find("\nevents 4 win 4,1\nmessage Koniec\n"), std::string::npos)
+        << listed.out;
+    std::string withoutEvents;
+    std::istringstream lines(listed.out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("events ", 0) != 0) withoutEvents += line + "\n";
+    EXPECT_EQ(withoutEvents, plain.out) << format;
+  }
+}
+
 TEST_F(CliTest, BoardFormatDrawsRowsWithALegend) {
   const std::string m = maze(kCorridor, 1);
   const Result r = cli({"run", m, "--ticks", "1", "--seed", "0"});

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix (with a blank in its name) and checks what a user
-# gets: the program folder with its 192 pictures and the sample mazes, working launchers, the
-# desktop entry and the icon; then that the installed pebbrix-cli runs through its launcher,
-# finds its own pictures, checks every installed maze, and still does so once the tree is moved.
+# gets: the program folder with its 192 pictures, its sounds and the sample mazes, working
+# launchers, the desktop entry and the icon; then that the installed pebbrix-cli runs through its
+# launcher, finds its own pictures, checks every installed maze, and still does so once the tree
+# is moved.
 #
 #   install_test.sh BUILD_DIR SOURCE_DIR [CMAKE]
 set -euo pipefail
@@ -28,6 +29,11 @@ pictures=$(find "$program/pct32" -name '*.bmp' -printf '%P\n' 2>/dev/null | sort
 [[ $(grep -c . <<<"$pictures") == 192 ]] || fail "$(grep -c . <<<"$pictures") pictures in pct32, not 192"
 built=$(find "$build/bin/pct32" -name '*.bmp' -printf '%P\n' | sort)
 [[ $pictures == "$built" ]] || fail "the installed pictures are not the built ones"
+sounds=$(find "$program/snd" -name '*.wav' -printf '%P\n' 2>/dev/null | sort || true)
+[[ $(grep -c . <<<"$sounds") == 10 ]] || fail "$(grep -c . <<<"$sounds") sounds in snd, not 10"
+for sound in $sounds; do
+  cmp -s "$build/bin/snd/$sound" "$program/snd/$sound" || fail "snd/$sound is not the built one"
+done
 [[ -d $program/Maze ]] || fail "no Maze folder"
 shopt -s nullglob
 sources=("$source"/data/Maze/*.maz)

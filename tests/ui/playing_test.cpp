@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ControlClick{"SpinButton1Up"}, ControlClick{"SpinButton1Down"},
                       ControlClick{"Save_BMP"}, ControlClick{"BT_diam2coll"},
                       ControlClick{"Label1"}, ControlClick{"Label_last_opned"},
-                      ControlClick{"Panel1"}, ControlClick{"zoomChooser"}),
+                      ControlClick{"Panel1"}, ControlClick{"zoomChooser"},
+                      ControlClick{"soundSwitch"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 enum class Ending { Won, Lost };

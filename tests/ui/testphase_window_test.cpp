@@ -49,7 +49,7 @@ void click(QWidget* widget, QPoint at) {
 TEST_F(TestWindowTest, OpensWithItsControlsAsAtCreation) {
   EXPECT_EQ(testWindow->windowTitle(), QStringLiteral("Pebbrix: Faza testowa"));
   EXPECT_EQ(testWindow->pos(), QPoint(0, 0));
-  EXPECT_EQ(testWindow->size(), QSize(510, 120));  // a row more, for "Dalej" and the zoom
+  EXPECT_EQ(testWindow->size(), QSize(510, 120));  // a row more, for "Dalej", the zoom, sound
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 6"));
   EXPECT_EQ(game().frameDelay, 30);
   EXPECT_EQ(testWindow->openButton->text(), QStringLiteral("Otwórz"));
@@ -93,7 +93,7 @@ TEST_P(TestWindowControl, HasItsPlaceCaptionFontAndTabStop) {
     EXPECT_EQ(label->text(), QString::fromUtf8(c.text));
   } else {
     EXPECT_EQ(control->geometry(), c.place);
-    if (auto* button = qobject_cast<QPushButton*>(control)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
       EXPECT_EQ(button->text(), QString::fromUtf8(c.text));
     }
   }
@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlLook{"Save_BMP", {432, 32, 65, 25}, "bmpSav", 16, kBlue, false},
                       ControlLook{"BB_import", {296, 40, 49, 17}, "Import", 0, {}, false},
                       ControlLook{"nextMazeButton", {64, 62, 196, 22}, "", 11, kBlue, true},
-                      ControlLook{"zoomChooser", {264, 62, 60, 22}, "", 11, {}, true}),
+                      ControlLook{"zoomChooser", {264, 62, 60, 22}, "", 11, {}, true},
+                      ControlLook{"soundSwitch", {330, 62, 80, 22}, "Dźwięk", 11, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TestWindowTest, PanelFillsTheWindowAndTheOpenButtonHasTheFirstFocus) {

@@ -41,10 +41,6 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                 qRound(a.green() + (b.green() - a.green()) * t),
                 qRound(a.blue() + (b.blue() - a.blue()) * t));
 }
-QColor withAlpha(QColor c, int alpha) {
-  c.setAlpha(alpha);
-  return c;
-}
 
 // Phase of frame i (0..15) over `cycles` full cycles per tick; frame 15 ends
 // every cycle, so the last frame is always the pose at rest.
@@ -113,39 +109,95 @@ void setPixel(QImage& image, int x, int y, const QColor& c) {
   image.setPixel(((x % kSide) + kSide) % kSide, ((y % kSide) + kSide) % kSide, c.rgb());
 }
 
+// Value noise that repeats every 32 pixels in both directions: `cellsX` by `cellsY` lattice cells
+// (divisors of 32), smoothly interpolated. Pictures built on it tile without a seam.
+double tileNoise(double x, double y, int cellsX, int cellsY, int seed) {
+  const double fx = x * cellsX / kSide, fy = y * cellsY / kSide;
+  const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+  const double tx = fx - ix, ty = fy - iy;
+  const double sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
+  auto at = [&](int i, int j) {
+    return noise(((i % cellsX) + cellsX) % cellsX, ((j % cellsY) + cellsY) % cellsY, seed);
+  };
+  const double top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * sx;
+  const double bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * sx;
+  return top + (bottom - top) * sy;
+}
+double tileNoise(double x, double y, int cells, int seed) {
+  return tileNoise(x, y, cells, cells, seed);
+}
+
+// Octaves of tileNoise, 0..1: features of 16, 8 and 4 pixels, weighted by `w16`, `w8`, `w4`.
+double tileFbm(double x, double y, int seed, double w16 = 0.5, double w8 = 0.3, double w4 = 0.2) {
+  return w16 * tileNoise(x, y, 2, seed) + w8 * tileNoise(x, y, 4, seed + 1) +
+         w4 * tileNoise(x, y, 8, seed + 2);
+}
+
+// Wrapped difference a - b on the 32-pixel torus, in -16..16.
+double wrapDelta(double a, double b) {
+  double d = std::fmod(a - b, kSide);
+  if (d < -kSide / 2) d += kSide;
+  if (d >= kSide / 2) d -= kSide;
+  return d;
+}
+
+// Diggable earth under tufts of grass. The earth is clods lit from the top left in four crisp
+// shades; the tufts are spread evenly but at no lattice's places, so nothing lines up in rows;
+// and everything wraps across the edges, so a field of it shows no seams.
 QImage grass() {
   QImage image(kSide, kSide, QImage::Format_RGB32);
-  const QColor earth(92, 60, 36);
+  const QColor soil[] = {QColor(62, 39, 24), QColor(84, 55, 34), QColor(103, 69, 42),
+                         QColor(126, 89, 55)};
   for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x)
-      setPixel(image, x, y, shade(earth, static_cast<int>(noise(x, y, 1) * 16) - 8));
-  // Pebbles and crumbs, darker below and lighter above, so the earth looks
-  // loose.
-  for (int k = 0; k < 9; ++k) {
-    const int x = static_cast<int>(noise(k, 2, 2) * kSide),
-              y = static_cast<int>(noise(k, 3, 2) * kSide);
-    const QColor c = k % 3 == 0 ? QColor(140, 108, 76) : QColor(60, 38, 24);
-    setPixel(image, x, y, c);
-    setPixel(image, x + 1, y, c);
-    setPixel(image, x, y + 1, shade(c, -20));
+    for (int x = 0; x < kSide; ++x) {
+      // Clods of about 4 to 8 pixels; almost nothing larger, which would mark the repeat.
+      const double h = tileFbm(x, y, 101, 0.1, 0.45, 0.45);
+      // Emboss: higher than the neighbour up-left means a face turned toward the light.
+      const double lit = h - tileFbm(x - 1, y - 1, 101, 0.1, 0.45, 0.45);
+      const double v = h + 2.5 * lit + (noise(x, y, 102) - 0.5) * 0.1;
+      const int band = v < 0.36 ? 0 : v < 0.5 ? 1 : v < 0.64 ? 2 : 3;
+      setPixel(image, x, y, soil[band]);
+    }
+  // Pebbles: a light top, a dark lower edge.
+  for (int k = 0; k < 5; ++k) {
+    const int x = static_cast<int>(noise(k, 1, 103) * kSide);
+    const int y = static_cast<int>(noise(k, 2, 103) * kSide);
+    const QColor pebble =
+        shade(QColor(150, 136, 118), static_cast<int>(noise(k, 3, 103) * 30) - 15);
+    setPixel(image, x, y, shade(pebble, 30));
+    setPixel(image, x + 1, y, pebble);
+    setPixel(image, x, y + 1, shade(pebble, -30));
+    setPixel(image, x + 1, y + 1, shade(pebble, -60));
+    setPixel(image, x + 2, y + 1, QColor(44, 28, 18));
   }
-  // Green tufts: a few blades each, darker at the root.
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QPointF tufts[] = {{7, 10}, {22, 7}, {15, 19}, {27, 23}, {6, 27}, {31, 14}};
-  for (int t = 0; t < 6; ++t) {
-    const QPointF base = tufts[t];
-    for (int b = -2; b <= 2; ++b) {
-      const double lean = b * 1.3 + (noise(t, b, 4) - 0.5);
-      const double height = 4.5 - std::abs(b) * 0.8 + noise(t, b, 5);
-      for (int wrap = -1; wrap <= 1; ++wrap) {  // blades that cross the edge tile seamlessly
-        const QPointF root(base.x() + b * 0.6 + wrap * kSide, base.y());
-        const QPointF tip(root.x() + lean, root.y() - height);
-        p.setPen(QPen(QColor(30, 84, 30), 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(root, tip);
-        p.setPen(QPen(b % 2 ? QColor(96, 190, 64) : QColor(140, 220, 88), 0.9, Qt::SolidLine,
-                      Qt::RoundCap));
-        p.drawLine(QPointF(root.x(), root.y() - 1), tip);
+  // Tufts spread evenly but at no lattice's places: candidates are taken in turn and kept when
+  // they stand far enough from every kept one, measured across the edges too. Blades are drawn
+  // pixel by pixel: dark at the root, bright at the tip.
+  const QColor blade[] = {QColor(34, 84, 30), QColor(60, 140, 44), QColor(100, 190, 62),
+                          QColor(156, 222, 96)};
+  std::vector<QPoint> tufts;
+  for (int k = 0; k < 400 && tufts.size() < 16; ++k) {
+    const QPoint c(static_cast<int>(noise(k, 1, 104) * kSide),
+                   static_cast<int>(noise(k, 2, 104) * kSide));
+    const bool spaced = std::all_of(tufts.begin(), tufts.end(), [&](const QPoint& t) {
+      return std::hypot(wrapDelta(c.x(), t.x()), wrapDelta(c.y(), t.y())) >= 7;
+    });
+    if (spaced) tufts.push_back(c);
+  }
+  for (int t = 0; t < static_cast<int>(tufts.size()); ++t) {
+    // A fan of blades from one root: the middle one tallest, the outer ones leaning out.
+    const int blades = 3 + 2 * static_cast<int>(noise(t, 3, 105) * 2);  // 3 or 5
+    const int half = blades / 2;
+    const int rootX = tufts[t].x(), rootY = tufts[t].y();
+    setPixel(image, rootX + 1, rootY + 1, QColor(44, 27, 16));  // shadow, away from the light
+    setPixel(image, rootX + 2, rootY + 1, QColor(60, 38, 23));
+    for (int b = -half; b <= half; ++b) {
+      const int height = 7 - 2 * std::abs(b) + static_cast<int>(noise(t, 10 + b, 105) * 2);
+      const double lean = b * 0.5 + (noise(t, 20 + b, 105) - 0.5) * 0.5;
+      for (int i = 0; i < height; ++i) {
+        const int px = rootX + b / 2 + static_cast<int>(std::lround(lean * i));
+        const int tone = i == 0 ? 0 : i == height - 1 ? 3 : i * 3 < height ? 1 : 2;
+        setPixel(image, px, rootY - i, blade[tone]);
       }
     }
   }
@@ -272,28 +324,74 @@ QImage trace() {
 
 // ---------------------------------------------------------------- objects
 
+// A boulder: round enough to roll, broad and flattened underneath so that it sits heavy. Lit from
+// the top left: a flat lit face chipped into it, a core shadow on the far side, a little light
+// bounced back from the ground at the lower rim, one crack.
 void drawStone(QPainter& p) {
+  constexpr double cx = 16, cy = 16.4;
   QPolygonF outline;
-  for (int k = 0; k < 14; ++k) {
-    const double a = 2 * kPi * k / 14;
-    const double r = 11.6 + (noise(k, 0, 41) - 0.5) * 1.8;
-    outline << QPointF(16 + r * std::cos(a), 17 + r * 0.95 * std::sin(a));
+  for (int k = 0; k < 16; ++k) {
+    const double a = 2 * kPi * k / 16;
+    const double r = 12.6 + (noise(k, 0, 41) - 0.5) * 1.6;
+    const double y = cy + r * 0.92 * std::sin(a);
+    outline << QPointF(cx + r * 1.03 * std::cos(a), std::min(y, 28.0));  // the flat underside
   }
-  QPainterPath path;
-  path.addPolygon(outline);
-  path.closeSubpath();
-  QRadialGradient g(11, 11, 18, 11, 11);
-  g.setColorAt(0, QColor(206, 198, 184));
-  g.setColorAt(0.45, QColor(138, 128, 116));
-  g.setColorAt(1, QColor(64, 58, 54));
-  outlined(p, path, g, 1.3);
-  p.setPen(QPen(QColor(72, 64, 58), 1, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(19, 13), QPointF(22, 17));
-  p.drawLine(QPointF(22, 17), QPointF(21, 21));
-  p.drawLine(QPointF(10, 21), QPointF(13, 23));
+  QPainterPath body;
+  body.addPolygon(outline);
+  body.closeSubpath();
+  QRadialGradient g(11, 10, 21, 11, 10);
+  g.setColorAt(0, QColor(190, 180, 166));
+  g.setColorAt(0.35, QColor(140, 130, 118));
+  g.setColorAt(0.7, QColor(88, 80, 76));
+  g.setColorAt(1, QColor(46, 40, 42));
+  outlined(p, body, g, 1.5);
+
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(240, 236, 226, 170));
-  p.drawEllipse(QPointF(11, 11), 2.5, 1.6);
+  // Core shadow on the side turned away from the light.
+  p.setBrush(QColor(30, 26, 32, 120));
+  p.drawEllipse(QPointF(cx + 7, cy + 7.5), 12, 10.5);
+  // Light bounced up from the ground along the lower rim.
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(120, 110, 104), 1.2));
+  p.drawArc(QRectF(cx - 11.4, cy - 10.4, 22.8, 20.6), -30 * 16, -90 * 16);
+  // Chipped faces: flat planes catch the light evenly, with a crisp edge.
+  const QPainterPath lit = polygonPath({QPointF(6.5, 12), QPointF(9.5, 7), QPointF(15.5, 5),
+                                        QPointF(19, 8.5), QPointF(15.5, 12.5), QPointF(9.5, 14.5)});
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(206, 198, 186));
+  p.drawPath(lit);
+  p.setBrush(QColor(168, 158, 146));
+  p.drawPath(polygonPath({QPointF(19, 8.5), QPointF(24, 10), QPointF(25.5, 14.5), QPointF(21, 15),
+                          QPointF(15.5, 12.5)}));
+  p.setBrush(QColor(118, 108, 100));
+  p.drawPath(polygonPath({QPointF(9.5, 14.5), QPointF(15.5, 12.5), QPointF(14, 19),
+                          QPointF(8, 20.5), QPointF(5, 17)}));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(78, 70, 68), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(
+      QPolygonF({QPointF(6.5, 12), QPointF(9.5, 14.5), QPointF(15.5, 12.5), QPointF(19, 8.5)}));
+  p.drawPolyline(QPolygonF({QPointF(15.5, 12.5), QPointF(21, 15), QPointF(25.5, 14.5)}));
+  p.drawPolyline(QPolygonF({QPointF(15.5, 12.5), QPointF(14, 19), QPointF(8, 20.5)}));
+  p.restore();
+
+  // A crack with a lit lip below it.
+  QPainterPath crack;
+  crack.moveTo(21, 16);
+  crack.lineTo(19.5, 19.5);
+  crack.lineTo(21.5, 22.5);
+  crack.lineTo(20.5, 26);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(130, 120, 112), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(crack.translated(0.8, 0.6));
+  p.setPen(QPen(QColor(30, 26, 30), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(crack);
+  // The shine on the lit face.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(246, 242, 234));
+  p.drawRect(QRectF(10, 8.5, 3, 1));
+  p.drawRect(QRectF(9, 9.5, 1, 1));
 }
 
 void drawBomb(QPainter& p, bool primed) {
@@ -398,49 +496,93 @@ QImage diamond(int frame) {
   return paint([frame](QPainter& p) { drawDiamond(p, frame); }, true);
 }
 
-// Wings open fully at rest and fold once per tick.
-void drawButterfly(QPainter& p, double open, const QColor& upper, const QColor& lower,
-                   const QColor& spot, const QColor& body) {
-  const double w = 0.18 + 0.82 * open;
+// Draws `painting` on a clear layer, then sets it on the cave inside a 1-pixel rim of `rim` round
+// everything it covers, kept inside the moving margin. On the dark floor the rim is what the eye
+// finds first, whatever the creature's pose.
+QImage paintWithRim(const Painting& painting, const QColor& rim) {
+  QImage layer(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(3, 3, kSide - 6, kSide - 6);
+    painting(p);
+  }
+  auto covered = [&layer](int x, int y) {
+    return x >= 0 && y >= 0 && x < kSide && y < kSide && qAlpha(layer.pixel(x, y)) >= 110;
+  };
+  QImage image(kSide, kSide, QImage::Format_RGB32);
+  image.fill(kCave);
+  for (int y = 2; y < kSide - 2; ++y)
+    for (int x = 2; x < kSide - 2; ++x)
+      if (!covered(x, y) &&
+          (covered(x - 1, y) || covered(x + 1, y) || covered(x, y - 1) || covered(x, y + 1)))
+        image.setPixel(x, y, rim.rgb());
+  QPainter p(&image);
+  p.drawImage(0, 0, layer);
+  return image;
+}
+
+struct ButterflyColours {
+  QColor upper, lower, underside, spot, body, stripe;
+};
+
+// Wings open fully at rest and fold once per tick. Folding, they turn their paler underside to us
+// and keep a width of their own, so even edge-on they show as a bright blade beside the body.
+void drawButterfly(QPainter& p, double open, const ButterflyColours& c) {
+  const double turned = std::pow(1 - open, 1.5);  // how much of the underside shows
+  const QColor upper = mix(c.upper, c.underside, turned), lower = mix(c.lower, c.underside, turned);
   for (int side : {-1, 1}) {
-    QRadialGradient g1(16 + side * 5 * w, 9, 11 * w + 2);
+    // Open, the wings reach the rim's limit, 12 pixels either side of the body's axis; closed,
+    // each still stands out a pixel or two beside the body.
+    const double ux = 16 + side * (2.2 + 3.8 * open), urx = 1.4 + 5.0 * open;
+    const double lx = 16 + side * (2.0 + 3.0 * open), lrx = 1.3 + 4.2 * open;
+    QRadialGradient g1(ux - side * urx * 0.3, 9, urx + 4);
     g1.setColorAt(0, shade(upper, 50));
     g1.setColorAt(1, upper);
-    outlined(p, ellipsePath(16 + side * 7 * w, 12, 7 * w + 0.8, 6.2), g1, 1.1);
-    outlined(p, ellipsePath(16 + side * 5.5 * w, 21.5, 5 * w + 0.8, 4.8), lower, 1.1);
-    if (w > 0.45) {
-      outlined(p, ellipsePath(16 + side * 8 * w, 11.5, 2.2 * w, 2.2), spot, 0.7);
+    outlined(p, ellipsePath(ux, 12, urx, 6.4), g1, 0.9);
+    outlined(p, ellipsePath(lx, 21.5, lrx, 4.8), lower, 0.9);
+    if (open > 0.4) {
+      const double sx = 16 + side * (2.2 + 5.4 * open);
+      outlined(p, ellipsePath(sx, 11.5, 2.2 * open, 2.2), c.spot, 0.7);
       p.setPen(Qt::NoPen);
       p.setBrush(kInk);
-      p.drawEllipse(QPointF(16 + side * 8 * w, 11.5), 0.9 * w, 0.9);
+      p.drawEllipse(QPointF(sx, 11.5), 0.9 * open, 0.9);
     }
   }
-  outlined(p, ellipsePath(16, 16.5, 2.2, 8.5), body, 1.0);
+  // The body: dark, ringed with bright bands.
+  const QPainterPath body = ellipsePath(16, 16.5, 2.4, 8.5);
+  outlined(p, body, c.body, 1.0);
+  p.save();
+  p.setClipPath(body, Qt::IntersectClip);
+  p.setPen(Qt::NoPen);
+  p.setBrush(c.stripe);
+  for (double y : {12.5, 16.5, 20.5}) p.drawRect(QRectF(13, y, 6, 1.4));
+  p.restore();
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(15, 8.5), QPointF(12, 4));
-  p.drawLine(QPointF(17, 8.5), QPointF(20, 4));
+  p.drawLine(QPointF(15, 8.5), QPointF(12, 4.5));
+  p.drawLine(QPointF(17, 8.5), QPointF(20, 4.5));
   p.setPen(Qt::NoPen);
-  p.setBrush(spot);
-  p.drawEllipse(QPointF(12, 4), 1.2, 1.2);
-  p.drawEllipse(QPointF(20, 4), 1.2, 1.2);
+  p.setBrush(c.spot);
+  p.drawEllipse(QPointF(12, 4.5), 1.2, 1.2);
+  p.drawEllipse(QPointF(20, 4.5), 1.2, 1.2);
 }
 
 QImage butterfly(int frame) {
   const double open = (1 + std::cos(phase(frame, 1))) / 2;
-  return paint(
-      [open](QPainter& p) {
-        drawButterfly(p, open, QColor(240, 58, 180), QColor(160, 40, 210), QColor(255, 214, 48),
-                      QColor(50, 22, 50));
-      },
-      true);
+  const ButterflyColours colours{QColor(240, 58, 180), QColor(160, 40, 210), QColor(255, 196, 238),
+                                 QColor(255, 214, 48), QColor(70, 26, 74),   QColor(255, 214, 48)};
+  return paintWithRim([&](QPainter& p) { drawButterfly(p, open, colours); }, QColor(255, 170, 226));
 }
 
 QImage hitButterfly() {
   return paint(
       [](QPainter& p) {
-        drawButterfly(p, 0.55, QColor(132, 128, 136), QColor(96, 92, 102), QColor(170, 168, 160),
-                      QColor(58, 56, 62));
+        const ButterflyColours grey{QColor(132, 128, 136), QColor(96, 92, 102),
+                                    QColor(180, 176, 184), QColor(170, 168, 160),
+                                    QColor(58, 56, 62),    QColor(150, 148, 140)};
+        drawButterfly(p, 0.55, grey);
         // Dazed: little stars above its head.
         sparkle(p, QPointF(7, 6), 3, QColor(230, 230, 210));
         sparkle(p, QPointF(25, 5), 2.5, QColor(200, 200, 190));
@@ -449,75 +591,97 @@ QImage hitButterfly() {
       true);
 }
 
+// The devil: a horned head with a heavy frowning brow, slit eyes that burn brighter once per
+// tick and a wide mouth of jagged teeth that works as it walks. Angular everywhere, a pointed
+// chin and swept-back ears, so that it never reads as a friendly face.
 QImage devil(int frame) {
-  const double glow = 0.5 + 0.5 * std::cos(phase(frame, 1));  // brightest at rest
-  const bool blink = frame == 7;
+  const double glow = 0.5 + 0.5 * std::cos(phase(frame, 1));   // brightest at rest
+  const double snarl = 0.5 - 0.5 * std::cos(phase(frame, 2));  // the jaw works twice a tick
+  const QColor red(200, 26, 26), darkRed(96, 6, 14);
   return paint(
-      [glow, blink](QPainter& p) {
-        // Tail behind the body.
-        QPainterPath tail;
-        tail.moveTo(22, 24);
-        tail.cubicTo(28, 25, 28, 18, 26.5, 15);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(kInk, 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(tail);
-        p.setPen(QPen(QColor(180, 24, 24), 1.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(tail);
-        outlined(p, polygonPath({QPointF(26.5, 12), QPointF(29, 16), QPointF(25, 15.5)}),
-                 QColor(180, 24, 24), 0.9);
-        // Horns.
+      [glow, snarl, red, darkRed](QPainter& p) {
+        // Horns: thick at the root, sweeping out, then up to sharp points.
         for (int side : {-1, 1}) {
           QPainterPath horn;
-          horn.moveTo(16 + side * 4, 9.5);
-          horn.quadTo(16 + side * 10, 8, 16 + side * 10.5, 2.5);
-          horn.quadTo(16 + side * 9, 8.5, 16 + side * 8.5, 12);
+          horn.moveTo(16 + side * 4, 8.2);
+          horn.cubicTo(16 + side * 10, 9.2, 16 + side * 12.8, 6.5, 16 + side * 11.6, 2.2);
+          horn.cubicTo(16 + side * 10.2, 5.4, 16 + side * 8, 6, 16 + side * 6.5, 5.8);
+          horn.cubicTo(16 + side * 5, 5.6, 16 + side * 3.5, 5.8, 16 + side * 2.5, 6.4);
           horn.closeSubpath();
-          QLinearGradient hg(0, 2, 0, 12);
-          hg.setColorAt(0, QColor(250, 244, 220));
-          hg.setColorAt(1, QColor(170, 150, 120));
-          outlined(p, horn, hg, 1.0);
+          QLinearGradient hg(16 + side * 3, 7, 16 + side * 11, 2.4);
+          hg.setColorAt(0, QColor(244, 232, 204));
+          hg.setColorAt(0.55, QColor(196, 170, 132));
+          hg.setColorAt(1, QColor(92, 64, 52));
+          outlined(p, horn, hg, 1.1);
         }
-        // Feet and body.
-        outlined(p, ellipsePath(11.5, 27.5, 3, 1.8), QColor(90, 10, 14), 1.0);
-        outlined(p, ellipsePath(20.5, 27.5, 3, 1.8), QColor(90, 10, 14), 1.0);
-        QRadialGradient body(12, 12, 17, 12, 12);
-        body.setColorAt(0, QColor(255, 110, 80));
-        body.setColorAt(0.45, QColor(206, 30, 30));
-        body.setColorAt(1, QColor(104, 8, 16));
-        QPainterPath shape;
-        shape.addEllipse(QPointF(16, 17.5), 10.5, 9.5);
-        outlined(p, shape, body, 1.3);
-        // Eyes: slanted, glowing, pulsing once per tick.
-        const QColor eye = mix(QColor(150, 70, 0), QColor(255, 246, 120), glow);
-        for (int side : {-1, 1}) {
-          const double cx = 16 + side * 4.5;
-          QRadialGradient halo(cx, 15.5, 5);
-          halo.setColorAt(0, QColor(255, 220, 60, static_cast<int>(60 + 150 * glow)));
-          halo.setColorAt(1, QColor(255, 160, 0, 0));
-          p.setPen(Qt::NoPen);
-          p.setBrush(halo);
-          p.drawEllipse(QPointF(cx, 15.5), 5, 5);
-          if (blink) {
-            p.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(cx - 2.5, 15.5), QPointF(cx + 2.5, 15.5));
-          } else {
-            outlined(
-                p,
-                polygonPath({QPointF(cx - 3, 14 - side * 1.2), QPointF(cx + 3, 14 + side * 1.2),
-                             QPointF(cx + side * 1.5, 17.5)}),
-                eye, 0.9);
-          }
-        }
-        // Grin with two fangs.
-        QPainterPath mouth;
-        mouth.moveTo(10.5, 20.5);
-        mouth.quadTo(16, 25.5, 21.5, 20.5);
-        mouth.quadTo(16, 23, 10.5, 20.5);
-        outlined(p, mouth, QColor(60, 0, 8), 0.9);
+        // Ears: pointed, swept back.
+        for (int side : {-1, 1})
+          outlined(p,
+                   polygonPath({QPointF(16 + side * 8.5, 12.5), QPointF(16 + side * 13, 10.5),
+                                QPointF(16 + side * 9, 17)}),
+                   darkRed, 1.0);
+        // The head: broad brow and cheekbones narrowing to a pointed chin with a goatee.
+        QPainterPath head;
+        head.moveTo(16, 5.5);
+        head.cubicTo(21.5, 5.5, 25, 8, 25, 13);
+        head.cubicTo(25, 17, 23, 20, 21, 23);
+        head.lineTo(17.5, 27);
+        head.lineTo(16, 29.2);
+        head.lineTo(14.5, 27);
+        head.lineTo(11, 23);
+        head.cubicTo(9, 20, 7, 17, 7, 13);
+        head.cubicTo(7, 8, 10.5, 5.5, 16, 5.5);
+        QRadialGradient skin(12, 9, 20, 12, 9);
+        skin.setColorAt(0, QColor(255, 92, 64));
+        skin.setColorAt(0.4, red);
+        skin.setColorAt(1, darkRed);
+        outlined(p, head, skin, 1.3);
+        // Cheek hollows and the goatee.
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 240));
-        p.drawPolygon(QPolygonF({QPointF(12.8, 21.3), QPointF(14.4, 21.9), QPointF(13.4, 23.6)}));
-        p.drawPolygon(QPolygonF({QPointF(19.2, 21.3), QPointF(17.6, 21.9), QPointF(18.6, 23.6)}));
+        p.setBrush(QColor(90, 4, 12, 150));
+        p.drawPath(polygonPath({QPointF(8.5, 17), QPointF(11.5, 18.5), QPointF(11.5, 22)}));
+        p.drawPath(polygonPath({QPointF(23.5, 17), QPointF(20.5, 18.5), QPointF(20.5, 22)}));
+        p.setBrush(QColor(40, 4, 10));
+        p.drawPath(polygonPath({QPointF(14.6, 26.4), QPointF(17.4, 26.4), QPointF(16, 29.6)}));
+        // The brow: a heavy V pressed down onto the eyes.
+        outlined(p,
+                 polygonPath({QPointF(7, 9.2), QPointF(16, 13), QPointF(25, 9.2), QPointF(25, 11.2),
+                              QPointF(16, 15.6), QPointF(7, 11.2)}),
+                 QColor(60, 0, 8), 0.8);
+        // Eyes: slits under the brow slanting down to the nose, set pixel by pixel so they stay
+        // sharp, glowing from within.
+        const QColor eye = mix(QColor(255, 140, 20), QColor(255, 248, 140), glow);
+        const int slit[][3] = {{12, 8, 9}, {13, 8, 11}, {14, 10, 13}, {15, 12, 14}};  // y, x0, x1
+        p.setPen(Qt::NoPen);
+        for (int side : {-1, 1})
+          for (const auto& row : slit)
+            for (int x = row[1]; x <= row[2]; ++x) {
+              const int px = side < 0 ? x : kSide - 1 - x;
+              p.fillRect(QRect(px, row[0], 1, 1), x == 11 && row[0] > 12 ? QColor(120, 0, 0) : eye);
+            }
+        // The mouth: wide, with a row of jagged teeth above and below.
+        const double jaw = 24.2 + 1.2 * snarl;
+        QPainterPath mouth;
+        mouth.moveTo(9.5, 19.6);
+        mouth.lineTo(22.5, 19.6);
+        mouth.quadTo(20.5, jaw, 16, jaw);
+        mouth.quadTo(11.5, jaw, 9.5, 19.6);
+        outlined(p, mouth, QColor(44, 0, 6), 1.0);
+        p.save();
+        p.setClipPath(mouth, Qt::IntersectClip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 248, 226));
+        for (int t = 0; t < 6; ++t) {
+          const double x = 10 + t * 2.2;
+          p.drawPolygon(
+              QPolygonF({QPointF(x, 19.4), QPointF(x + 2.2, 19.4), QPointF(x + 1.1, 22.2)}));
+        }
+        for (int t = 0; t < 4; ++t) {
+          const double x = 11.6 + t * 2.2;
+          p.drawPolygon(QPolygonF(
+              {QPointF(x, jaw + 0.4), QPointF(x + 2.2, jaw + 0.4), QPointF(x + 1.1, jaw - 2.4)}));
+        }
+        p.restore();
       },
       true);
 }
@@ -552,62 +716,120 @@ QImage lava(int frame) {
   return image;
 }
 
-// A flash that grows into a fireball, then burns out into smoke.
+// The explosion, one tick long. Every frame after the first flash is a pattern that repeats every
+// 32 pixels and fills the square to its edges, so the squares of a blast join into one fire and
+// one cloud of smoke instead of showing a burst per square. Colours come from a few crisp bands,
+// no soft edges, like the rest of the set.
 QImage explosion(int frame) {
-  return paint(
-      [frame](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        if (frame < 4) {
-          const double r = 6 + 3.2 * frame;
-          QRadialGradient g(16, 16, r);
-          g.setColorAt(0, QColor(255, 255, 255));
-          g.setColorAt(0.5, QColor(255, 246, 150));
-          g.setColorAt(1, QColor(255, 160, 40, 0));
-          p.setBrush(g);
-          p.drawEllipse(QPointF(16, 16), r, r);
-          for (int k = 0; k < 8; ++k) {
-            const double a = 2 * kPi * k / 8 + 0.3;
-            p.setPen(QPen(QColor(255, 250, 200, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(16 + r * 0.6 * std::cos(a), 16 + r * 0.6 * std::sin(a)),
-                       QPointF(16 + r * 1.15 * std::cos(a), 16 + r * 1.15 * std::sin(a)));
-          }
-        } else if (frame < 10) {
-          const double fade = (frame - 4) / 6.0;
-          QPolygonF flames;
-          for (int k = 0; k < 16; ++k) {
-            const double a = 2 * kPi * k / 16;
-            const double r = (k % 2 ? 11.5 : 15.5) + (noise(k, frame, 71) - 0.5) * 3;
-            flames << QPointF(16 + r * std::cos(a), 16 + r * std::sin(a));
-          }
-          QRadialGradient g(15, 15, 16);
-          g.setColorAt(0, mix(QColor(255, 250, 190), QColor(255, 190, 60), fade));
-          g.setColorAt(0.45, mix(QColor(255, 160, 30), QColor(230, 90, 20), fade));
-          g.setColorAt(1, mix(QColor(220, 50, 20), QColor(130, 30, 20), fade));
-          p.setBrush(g);
-          p.drawPolygon(flames);
-        } else {
-          // Smoke: soft grey puffs, spreading and fading into the cave.
-          const double fade = (frame - 10) / 5.0;
-          const QColor smoke = mix(QColor(130, 104, 88), QColor(54, 48, 62), fade);
-          const QPointF puffs[] = {{12, 13}, {21, 12}, {16, 20}, {10, 21}, {22, 21}};
-          for (int k = 0; k < 5; ++k) {
-            const double r = 6 + 2.5 * fade + noise(k, 0, 81) * 1.5;
-            QRadialGradient g(puffs[k], r);
-            g.setColorAt(0, withAlpha(smoke, static_cast<int>(230 - 110 * fade)));
-            g.setColorAt(1, withAlpha(smoke, 0));
-            p.setBrush(g);
-            p.drawEllipse(puffs[k], r, r);
-          }
-          if (frame < 12) {
-            QRadialGradient ember(16, 17, 6);
-            ember.setColorAt(0, QColor(255, 120, 30, frame == 10 ? 200 : 100));
-            ember.setColorAt(1, QColor(255, 80, 0, 0));
-            p.setBrush(ember);
-            p.drawEllipse(QPointF(16, 17), 6, 6);
-          }
-        }
-      },
-      false);
+  QImage image(kSide, kSide, QImage::Format_RGB32);
+  const QColor fire[] = {QColor(74, 14, 12),   QColor(150, 26, 12),  QColor(222, 70, 16),
+                         QColor(255, 142, 30), QColor(255, 214, 72), QColor(255, 250, 214)};
+  if (frame < 10) {
+    // Flash, then fire: tongues of flame (taller than wide) rising through the square, cooling
+    // frame by frame. The first frames add a white-hot core, which the fire soon swamps.
+    const double cooling = frame < 2 ? 0 : (frame - 2) / 7.0;
+    const double core = frame < 3 ? 0.5 * (3 - frame) / 3.0 : 0;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const double rise = y + 4.0 * frame;
+        const double n = 0.6 * tileNoise(x, rise, 8, 4, 201) + 0.4 * tileNoise(x, rise, 16, 8, 202);
+        const double d = std::hypot(x - 15.5, y - 15.5) / 16;
+        double heat = 0.86 - 0.6 * cooling + 0.95 * (n - 0.5) + core * (1 - 1.4 * d);
+        if (frame == 0) heat -= 0.2 * d;  // the very first flash is a little smaller
+        const int band = heat < 0.24   ? -1
+                         : heat < 0.36 ? 0
+                         : heat < 0.5  ? 1
+                         : heat < 0.64 ? 2
+                         : heat < 0.78 ? 3
+                         : heat < 0.94 ? 4
+                                       : 5;
+        const QColor soot = frame == 0 ? kCave : QColor(56, 44, 50);
+        image.setPixel(x, y, (band < 0 ? soot : fire[band]).rgb());
+      }
+    return image;
+  }
+  // Smoke: billows spread evenly at no lattice's places and wrapping across the edges, so the
+  // cloud has no middle and a blast's squares show one cloud. Each billow is lit from the top
+  // left and the cloud has a dark rim; the billows rise, swell and darken, and the cloud thins
+  // out as a dither, which keeps every pixel crisp. In the first smoke frames embers still glow
+  // through the gaps.
+  struct Billow {
+    double x, y, r, pace;
+  };
+  std::vector<Billow> billows;
+  for (int k = 0; k < 600 && billows.size() < 10; ++k) {
+    const Billow b{noise(k, 1, 205) * kSide, noise(k, 2, 205) * kSide, 4.4 + noise(k, 3, 205) * 3.6,
+                   0.6 + noise(k, 4, 205) * 0.7};
+    const bool spaced = std::all_of(billows.begin(), billows.end(), [&](const Billow& o) {
+      return std::hypot(wrapDelta(b.x, o.x), wrapDelta(b.y, o.y)) >= 9;
+    });
+    if (spaced) billows.push_back(b);
+  }
+  const double age = (frame - 10) / 5.0;  // 0 at bo11, 1 at bo16
+  const double fade = std::pow(age, 1.4);
+  auto radius = [age](const Billow& b) { return b.r * (1.0 + 0.15 * age * b.pace); };
+  // The topmost billow over a pixel centre, -1 for none; (dx, dy) from its centre.
+  auto billowAt = [&](double x, double y, double& dx, double& dy) {
+    for (int k = static_cast<int>(billows.size()) - 1; k >= 0; --k) {
+      dx = wrapDelta(x, billows[k].x);
+      dy = wrapDelta(y, billows[k].y - 3 * age);
+      const double r = radius(billows[k]);
+      if (dx * dx + dy * dy <= r * r) return k;
+    }
+    return -1;
+  };
+  const QColor light = mix(QColor(124, 112, 118), QColor(88, 82, 98), fade);
+  const QColor mid = mix(QColor(82, 72, 80), QColor(62, 56, 74), fade);
+  const QColor dark = mix(QColor(66, 46, 50), QColor(44, 38, 54), fade);
+  const QColor rim = mix(QColor(26, 20, 30), kCave, fade);
+  // Which pixels of the cloud still show: all, then three in four, one in two, one in four.
+  const int thinning = age < 0.35 ? 0 : age < 0.65 ? 1 : age < 0.9 ? 2 : 3;
+  auto shows = [thinning](int x, int y) {
+    switch (thinning) {
+      case 0:
+        return true;
+      case 1:
+        return x % 2 != 0 || y % 2 != 0;
+      case 2:
+        return (x + y) % 2 == 0;
+      default:
+        return x % 2 == 0 && y % 2 == 0;
+    }
+  };
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      if (!shows(x, y)) {
+        image.setPixel(x, y, kCave.rgb());
+        continue;
+      }
+      double dx = 0, dy = 0, ex = 0, ey = 0;
+      const int k = billowAt(x + 0.5, y + 0.5, dx, dy);
+      QColor c;
+      if (k >= 0) {
+        const double r = radius(billows[k]);
+        // A billow is one tone, with a lit scalloped edge along its top and a shadowed one
+        // along its underside: the look of a cloud, not of faceted rock.
+        const double edge = r - std::hypot(dx, dy);
+        const double facing = (-0.6 * dx - 0.8 * dy) / r;  // toward the light
+        c = mid;
+        if (edge < 1.6 && facing > 0.1) c = light;
+        if (edge < 1.2 && facing < -0.5) c = dark;
+        if (facing > 0.35 && edge > 2.2 && edge < 3.2 && (x + y) % 2 == 0) c = light;
+      } else if (frame < 12) {
+        // Between the first billows: sooty air with a few embers still glowing.
+        const double n = tileNoise(x, y, 16, 203 + frame);
+        c = n > 0.82 ? fire[3 - (frame - 10)] : n > 0.74 ? fire[1] : QColor(48, 38, 46);
+      } else if (billowAt(x + 1.5, y + 0.5, ex, ey) >= 0 ||
+                 billowAt(x - 0.5, y + 0.5, ex, ey) >= 0 ||
+                 billowAt(x + 0.5, y + 1.5, ex, ey) >= 0 ||
+                 billowAt(x + 0.5, y - 0.5, ex, ey) >= 0) {
+        c = rim;
+      } else {
+        c = kCave;
+      }
+      image.setPixel(x, y, c.rgb());
+    }
+  return image;
 }
 
 // ---------------------------------------------------------------- the exit
@@ -790,77 +1012,88 @@ void drawPlayerFront(QPainter& p, const Pose& pose) {
   p.restore();
 }
 
-// Side view, facing right.
+// Side view, facing right, at the front view's scale: the same head, helmet and torso height, and
+// feet that come down on the same ground line.
 void drawPlayerSide(QPainter& p, const Pose& pose) {
   const double s = pose.stride;
+  // Which foot swings forward is lifted: the one whose stride is growing.
+  const double swing = std::cos(std::asin(std::clamp(s, -1.0, 1.0)));
   p.save();
   p.translate(0, -pose.bob);
-  const QPointF hip(pose.push ? 14.5 : 16, 20.5);
-  auto legEnd = [&](double angleDeg) {
-    const double a = angleDeg * kPi / 180;
-    return QPointF(hip.x() + 6.8 * std::sin(a), hip.y() + 6.8 * std::cos(a));
-  };
+  const QPointF hip(pose.push ? 13.5 : 15, 21.5);
   const double lean = pose.push ? 14 : 0;
-  const double front = 30 * s - lean * 0.4, rear = -30 * s - lean * 1.6;
-  auto drawLeg = [&](double angle, int darken) {
-    const QPointF foot = legEnd(angle);
-    limb(p, hip, foot, 3.4, shade(kTrousers, darken));
+  auto drawLeg = [&](double reach, double lift, int darken) {
+    const QPointF ankle(hip.x() + reach, 27 - lift);
+    limb(p, hip, ankle, 3.6, shade(kTrousers, darken));
     QPainterPath boot;
-    boot.addRoundedRect(QRectF(foot.x() - 2, foot.y() - 1, 5.2, 2.8), 1.2, 1.2);
+    boot.addRoundedRect(QRectF(ankle.x() - 2.2, ankle.y() - 1.2, 5.8, 3), 1.3, 1.3);
     outlined(p, boot, shade(kBoots, darken), 1.0);
   };
-  drawLeg(rear, -30);
-  // The upper body leans forward from the hip when pushing.
+  // Pushing, the rear leg braces far back and the front one stays under the body.
+  const double front = pose.push ? 3 + 1.5 * s : 4.5 * s;
+  const double rear = pose.push ? -7 + 1.5 * s : -4.5 * s;
+  const double frontLift = pose.push ? 0 : (s > 0 ? 1.5 * swing : 0);
+  const double rearLift = pose.push ? 0 : (s < 0 ? 1.5 * swing : 0);
+  drawLeg(rear, rearLift, -30);
+
+  // The upper body, leaning from the hip when pushing.
   p.save();
   p.translate(hip);
   p.rotate(lean);
   p.translate(-hip);
-  const QPointF shoulder(hip.x(), 15.5);
+  const QPointF shoulder(hip.x() + 0.5, 15.8);
   auto armEnd = [&](double angleDeg, double length) {
     const double a = angleDeg * kPi / 180;
     return QPointF(shoulder.x() + length * std::sin(a), shoulder.y() + length * std::cos(a));
   };
-  // Pushing, both arms reach straight ahead against the upper body's lean.
-  const double armRear = pose.push ? 98 + lean : 30 * s, armFront = pose.push ? 90 + lean : -30 * s;
-  limb(p, shoulder, armEnd(armRear, 7), 2.8, shade(kShirt, -40));
-  QPainterPath torso;
-  torso.addRoundedRect(QRectF(hip.x() - 4.5, 13.5, 9, 8.5), 3, 3);
-  QLinearGradient g(hip.x() - 4, 13, hip.x() + 5, 23);
-  g.setColorAt(0, shade(kShirt, 40));
-  g.setColorAt(1, shade(kShirt, -30));
+  // Walking, the arms swing against the legs; pushing, both reach straight ahead.
+  const double armRear = pose.push ? 98 + lean : 32 * s, armFront = pose.push ? 90 + lean : -32 * s;
+  limb(p, shoulder, armEnd(armRear, 7), 3.0, shade(kShirt, -40));
   p.restore();
-  drawLeg(front, 0);
+
+  drawLeg(front, frontLift, 0);
+
   p.save();
   p.translate(hip);
   p.rotate(lean);
   p.translate(-hip);
-  outlined(p, torso, g, 1.1);
   QPainterPath pack;
-  pack.addRoundedRect(QRectF(hip.x() - 7, 14.5, 3.5, 7), 1.2, 1.2);
+  pack.addRoundedRect(QRectF(hip.x() - 8.5, 14.5, 4.2, 8), 1.3, 1.3);
   outlined(p, pack, kPack, 0.9);
-  // Head in profile: face to the right, helmet brim forward.
-  const QPointF head(hip.x() + 0.8, 9.5);
-  outlined(p, ellipsePath(head.x(), head.y(), 5.8, 6), kSkin, 1.1);
-  outlined(p, ellipsePath(head.x() + 5.8, head.y() + 1.8, 1.3, 1.3), kSkin,
-           0.8);  // nose
+  QPainterPath torso;
+  torso.addRoundedRect(QRectF(hip.x() - 5, 13.5, 10.5, 10), 3, 3);
+  QLinearGradient g(hip.x() - 5, 13, hip.x() + 5, 23);
+  g.setColorAt(0, shade(kShirt, 40));
+  g.setColorAt(1, shade(kShirt, -30));
+  outlined(p, torso, g, 1.1);
+  p.fillRect(QRectF(hip.x() - 4.6, 20.5, 9.7, 1.6), QColor(70, 40, 20));
+  p.fillRect(QRectF(hip.x() + 2.6, 20.3, 2, 2), QColor(250, 210, 60));
+  // Head in profile, the face's own size: face to the right, helmet brim and lamp forward.
+  const QPointF head(hip.x() + 1, 9.5);
+  outlined(p, ellipsePath(head.x(), head.y(), 6, 6), kSkin, 1.1);
+  outlined(p, ellipsePath(head.x() + 6, head.y() + 2, 1.4, 1.4), kSkin, 0.8);  // nose
+  outlined(p, ellipsePath(head.x() - 1.5, head.y() + 1.6, 1.3, 1.7), shade(kSkin, -24), 0.7);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kHair);
+  p.drawRect(QRectF(head.x() - 5.6, head.y() + 0.2, 3, 3.6));
   QPainterPath dome;
-  dome.moveTo(head.x() - 6.4, head.y() - 0.3);
-  dome.arcTo(QRectF(head.x() - 6.4, head.y() - 7.2, 12.8, 13.4), 180, -180);
-  dome.lineTo(head.x() + 8.5, head.y() - 0.3);
-  dome.lineTo(head.x() + 8.5, head.y() + 0.6);
-  dome.lineTo(head.x() - 6.4, head.y() + 0.6);
+  dome.moveTo(head.x() - 6.6, head.y() - 0.3);
+  dome.arcTo(QRectF(head.x() - 6.6, head.y() - 7.2, 13.2, 13.4), 180, -180);
+  dome.lineTo(head.x() + 8.6, head.y() - 0.3);
+  dome.lineTo(head.x() + 8.6, head.y() + 0.7);
+  dome.lineTo(head.x() - 6.6, head.y() + 0.7);
   dome.closeSubpath();
   QLinearGradient hg(head.x() - 6, head.y() - 7, head.x() + 4, head.y());
   hg.setColorAt(0, shade(kHelmet, 50));
   hg.setColorAt(1, shade(kHelmet, -40));
   outlined(p, dome, hg, 1.1);
-  outlined(p, ellipsePath(head.x() + 5.2, head.y() - 3, 1.5, 1.5), QColor(255, 255, 220), 0.8);
+  outlined(p, ellipsePath(head.x() + 5, head.y() - 3.4, 1.8, 1.6), QColor(255, 255, 220), 0.8);
   p.setPen(Qt::NoPen);
   p.setBrush(kInk);
-  p.drawRect(QRectF(head.x() + 2.4, head.y() + 1.4, 1.5, 2));
-  p.setBrush(kHair);
-  p.drawRect(QRectF(head.x() - 5, head.y() + 1, 2.2, 3));
-  limb(p, shoulder, armEnd(armFront, pose.push ? 7.5 : 7), 2.8, kShirt);
+  p.drawRect(QRectF(head.x() + 2.6, head.y() + 1.2, 1.6, 2));
+  p.setPen(QPen(QColor(150, 60, 50), 0.9, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(head.x() + 3.2, head.y() + 4.2), QPointF(head.x() + 4.8, head.y() + 4));
+  limb(p, shoulder, armEnd(armFront, pose.push ? 7.5 : 7), 3.0, kShirt);
   const QPointF hand = armEnd(armFront, pose.push ? 8.8 : 8.3);
   outlined(p, ellipsePath(hand.x(), hand.y(), 1.8, 1.8), kSkin, 0.9);
   p.restore();
