@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 
 #include "cli/input_script.h"
 #include "cli/state_text.h"
@@ -22,9 +24,9 @@ const char* const kHelp = R"(pebbrix-cli - the Pebbrix game rules without a wind
 Usage:
   pebbrix-cli run MAZE [--ticks N] [--seed S] [--input FILE] [--trace] [--format layers|board]
                    [--events]
-  pebbrix-cli check MAZE
+  pebbrix-cli check MAZE...
   pebbrix-cli render MAZE OUT.png|OUT.bmp
-  pebbrix-cli --help
+  pebbrix-cli --help | --version
 
 run
   Loads MAZE as the test window's "Otwórz" does, prepares a game and runs the frame loop with no
@@ -54,14 +56,26 @@ run
 check
   Reads MAZE and prints its size, quota, Player and Exit door positions, a count per tile kind
   and warnings (Player or Exit door missing or repeated, quota 0, quota out of reach, unknown
-  codes).
+  codes). With several mazes, prints one line per maze instead: "MAZE: no warnings" or
+  "MAZE: warnings: W1; W2"; a maze that cannot be read is reported on standard error.
 
 render
   Draws MAZE as the test window's first drawing does, from the pictures in the pct32 folder
   beside this program, and saves it as PNG or BMP by OUT's extension.
 
-Exit status: 0 after a run, 1 when the maze cannot be read, 2 for a usage or input-file error.
+Files: a maze file may have at most 1 MiB, an input file 16 MiB; only regular files are read.
+
+Exit status:
+  0  success; for check: every maze read and no warning printed
+  1  a maze cannot be read, or the picture of render cannot be written
+  2  a usage or input-file error
+  3  check: every maze read, and at least one warning was printed
+  4  an internal error: for run, the game stopped inside its loop or its output could not be
+     written (the reason is on standard error)
 )";
+
+constexpr int kExitWarnings = 3;
+constexpr int kExitGameFailed = 4;
 
 int usage(std::ostream& err, const std::string& what) {
   err << "pebbrix-cli: " << what << "\nTry 'pebbrix-cli --help'.\n";
@@ -145,7 +159,11 @@ class ScriptPlatform : public Platform {
 
   void showMessage(const std::string& text) override { out_ << "message " << text << '\n'; }
 
-  void printState() { out_ << (layers_ ? formatLayers(g_) : formatBoard(g_)); }
+  void printState() {
+    out_ << (layers_ ? formatLayers(g_) : formatBoard(g_));
+    // A run whose states cannot be written has failed, and must not end as a success.
+    if (!out_) throw std::runtime_error("the output cannot be written");
+  }
 
  private:
   GameState& g_;
@@ -234,14 +252,23 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   g.platform = &platform;
   if (listEvents) g.events = &log;
   if (!layers) out << boardLegend();
-  FormActivate(g);
+  const std::string failure = FormActivate(g);
+  if (!failure.empty()) {
+    err << "pebbrix-cli: the game stopped at tick " << g.ticksRun << ": " << failure << '\n';
+    return kExitGameFailed;
+  }
   platform.finish();
+  if (!out.flush()) {
+    err << "pebbrix-cli: the output cannot be written\n";
+    return kExitGameFailed;
+  }
   return 0;
 }
 
-int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() != 2) return usage(err, "check needs exactly one maze file");
-  const std::string& path = args[1];
+// Checks one maze. The full report goes to `out`; with `summary`, one line naming the maze and
+// its warnings goes there as well.
+int checkOne(const std::string& path, std::ostream& out, std::ostream& err,
+             std::ostream* summary) {
   MazeFile maze;
   std::string error;
   if (!readMazeFile(path, maze, error)) {
@@ -272,7 +299,26 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       checkMaze(maze.grid, maze.maxX, maze.maxY, maze.quota);
   for (const MazeProblem& w : warnings) out << "warning: " << w.english << '\n';
   if (warnings.empty()) out << "no warnings\n";
-  return 0;
+  if (summary) {
+    *summary << escapeForMessage(path) << (warnings.empty() ? ": no warnings" : ": warnings: ");
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+      *summary << (i ? "; " : "") << warnings[i].english;
+    *summary << '\n';
+  }
+  return warnings.empty() ? 0 : kExitWarnings;
+}
+
+int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 2) return usage(err, "check needs a maze file");
+  if (args.size() == 2) return checkOne(args[1], out, err, nullptr);
+  // Several mazes: a line each. An unreadable maze outweighs a warning in the exit status.
+  int status = 0;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::ostringstream report;
+    const int one = checkOne(args[i], report, err, &out);
+    if (one == 1 || status == 0) status = one;
+  }
+  return status;
 }
 
 }  // namespace
@@ -282,6 +328,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
     out << kHelp;
+    return 0;
+  }
+  if (command == "--version") {
+    out << "pebbrix-cli " PEBBRIX_VERSION "\n";
     return 0;
   }
   if (command == "run") return runCommand(args, out, err);

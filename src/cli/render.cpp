@@ -1,10 +1,10 @@
 // pebbrix-cli render: a maze drawn as the test window's first drawing draws it,
 // saved as a picture file, for looking at mazes and tile pictures without
 // starting the game.
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -13,6 +13,7 @@
 #include "cli/cli.h"
 #include "game/game_setup.h"
 #include "game/game_state.h"
+#include "maze/maze_file.h"
 
 namespace {
 
@@ -54,25 +55,19 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
     return 1;
   }
 
-  // Written beside the target and renamed, so a failed write keeps an older
-  // file whole.
-  QSaveFile file(out);
-  const QByteArray format = suffix == "png" ? "PNG" : "BMP";
-  if (!file.open(QIODevice::WriteOnly)) {
-    err << "pebbrix-cli: cannot write \"" << outPath << "\": " << file.errorString().toStdString()
-        << '\n';
-    return 2;
+  // Encoded in memory, then saved by the one writer of every file the program makes.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, suffix == "png" ? "PNG" : "BMP");
+  if (!writer.write(board)) {
+    err << "pebbrix-cli: cannot write \"" << escapeForMessage(outPath)
+        << "\": " << writer.errorString().toStdString() << '\n';
+    return 1;
   }
-  QImageWriter writer(&file, format);
-  QString why;
-  bool written = writer.write(board);
-  if (!written)
-    why = writer.errorString();
-  else if (!(written = file.commit()))
-    why = file.errorString();
-  if (!written) {
-    err << "pebbrix-cli: cannot write \"" << outPath << "\": " << why.toStdString() << '\n';
-    return 2;
+  if (!writeFileReplacing(outPath, std::string_view(bytes.constData(), bytes.size()), error)) {
+    err << error << '\n';
+    return 1;
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "game/goal.h"
 #include "maze/tiles.h"
 
 namespace {
@@ -40,8 +41,8 @@ std::string formatBoard(const GameState& g) {
   std::string out = "tick " + std::to_string(g.ticksRun) + "  diamonds " +
                     std::to_string(g.diamondsCollected) + "/" +
                     std::to_string(g.diamondsToCollect) + (g.doorOpen ? "  door open" : "") +
-                    (g.playerAlive ? "" : "  player gone") + (g.gameOver ? "  game over" : "") +
-                    "\n";
+                    (playerWon(g) ? "  won" : g.playerAlive ? "" : "  player gone") +
+                    (g.gameOver ? "  game over" : "") + "\n";
   for (int y = 0; y <= g.maxY; ++y) {
     for (int x = 0; x <= g.maxX; ++x) out += boardChar(g.cells.at(x, y));
     out += '\n';

@@ -330,8 +330,15 @@ void DesignerWindow::setInitialState() {
 }
 
 void DesignerWindow::onActivated() {
-  std::string last;
-  if (readLastFileRecord(fileSystemName(app_.names.lastSavePath), last)) {
+  std::string last, error;
+  const bool read = readLastFileRecord(fileSystemName(app_.names.lastSavePath), last, error);
+  // A record that cannot be read is reported once, not at every activation the box causes.
+  if (!error.empty() && recordError_ != QString::fromStdString(error) && app_.dialogs) {
+    recordError_ = QString::fromStdString(error);
+    app_.dialogs->error(this, recordError_);
+  }
+  if (error.empty()) recordError_.clear();
+  if (read) {
     app_.names.lastFileName = QFile::decodeName(last.c_str());
     lastMazeLabel->setText(app_.names.lastFileName);
     lastMazeLabel->adjustSize();
@@ -465,11 +472,9 @@ void DesignerWindow::saveMaze() {
     lastMazeLabel->setText(name);
     lastMazeLabel->adjustSize();
   }
-  if (!saved) {
-    // The designer stays open so that the user can try again.
-    app_.dialogs->error(this, QString::fromStdString(error));
-    return;
-  }
+  if (!error.empty()) app_.dialogs->error(this, QString::fromStdString(error));
+  // The designer stays open so that the user can try again, unless only the record failed.
+  if (!saved) return;
   saveButton->hide();
   if (palette_) palette_->clearPaletteChoice();
   reject();

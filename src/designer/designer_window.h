@@ -109,6 +109,7 @@ class DesignerWindow : public QDialog, private DesignView {
   QImage picture_;
   ImageCanvas canvas_;
   bool hidingToolbar_ = false;
+  QString recordError_;  // shown once, not at every activation
   QSize outerSize_{640, 95};
 
   QFrame* toolbar = nullptr;

@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
+#include <climits>
 
 #include "designer/model/design_model.h"
 
@@ -32,7 +34,11 @@ void SizeField::setText(const QString& text) {
   if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
-void SizeField::stepBy(int steps) { setValue(value() + steps); }
+void SizeField::stepBy(int steps) {
+  // In 64 bits: a typed value near the 32-bit limits must not overflow; the sum is held there.
+  const long long v = static_cast<long long>(value()) + steps;
+  setValue(static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)));
+}
 
 QValidator::State SizeField::validate(QString& input, int&) const {
   for (QChar c : input)

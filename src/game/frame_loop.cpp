@@ -51,20 +51,30 @@ void RunFrame(GameState& g) {
   if (g.frameDelay >= 1 && g.platform) g.platform->sleep(g.frameDelay);
 }
 
-void FormActivate(GameState& g) {
+std::string FormActivate(GameState& g) {
   g.goalX = g.playerX;
   g.goalY = g.playerY;
   g.targetX = 0;
   g.targetY = 0;
   g.requestPending = false;
   // Placing the board window on the screen belongs to the window; it does it before calling us.
-  if (g.gameOver) return;
+  if (g.gameOver) return {};
+  std::string failure;
   try {
     do {
       RunFrame(g);
     } while (!g.gameOver);
+  } catch (const std::exception& e) {
+    failure = e.what();
   } catch (...) {
-    return;  // a failure inside the loop ends the game silently
+    failure = "nieznany błąd";
+  }
+  if (!failure.empty()) {
+    // The game ends as a quit does, so every window and tool sees a finished game.
+    g.gameOver = true;
+    g.quietEnd = true;
+    return failure;
   }
   if (!g.quietEnd) showMessage(g, "Koniec");
+  return {};
 }

@@ -1,20 +1,34 @@
 // Reading and writing .maz files and the last-file record.
 #include "maze/maze_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <new>
 #include <random>
 
 namespace {
 
-constexpr char kEndOfFile = 26;  // a Ctrl-Z ends the text, as old editors wrote it
-constexpr std::size_t kMaxToken = 32;
+constexpr char kEndOfFile = 26;         // a Ctrl-Z ends the text, as old editors wrote it
+constexpr std::size_t kQuotedToken = 40;  // longer tokens are shortened in messages
 
-// Integer tokens: characters 0..32 are skipped before each one, a token is the following run of
-// characters above 32, at most 32 long. The end of the text reads as 0.
+std::string systemError(int code) { return std::strerror(code); }
+
+std::string quoted(std::string_view text) { return "\"" + escapeForMessage(text) + "\""; }
+
+std::string quotedToken(std::string_view token) {
+  if (token.size() <= kQuotedToken) return quoted(token);
+  return "\"" + escapeForMessage(token.substr(0, kQuotedToken)) + "…\"";
+}
+
+// Integer tokens: characters 0..32 are skipped before each one, a token is the whole following
+// run of characters above 32.
 class TokenReader {
  public:
   explicit TokenReader(std::string_view text) : text_(text) {
@@ -22,25 +36,16 @@ class TokenReader {
     if (eof != std::string_view::npos) text_ = text_.substr(0, eof);
   }
 
-  // Returns false on a token that is not a 32-bit signed decimal integer.
-  bool next(std::int32_t& value, std::string& bad) {
+  // The next token; false at the end of the text.
+  bool next(std::string_view& token) {
     while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) <= 32) {
       if (text_[pos_] == '\n') ++line_;
       ++pos_;
     }
-    if (pos_ >= text_.size()) {
-      value = 0;
-      return true;
-    }
+    if (pos_ >= text_.size()) return false;
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && pos_ - start < kMaxToken &&
-           static_cast<unsigned char>(text_[pos_]) > 32)
-      ++pos_;
-    const std::string_view token = text_.substr(start, pos_ - start);
-    if (!toInt(token, value)) {
-      bad.assign(token);
-      return false;
-    }
+    while (pos_ < text_.size() && static_cast<unsigned char>(text_[pos_]) > 32) ++pos_;
+    token = text_.substr(start, pos_ - start);
     return true;
   }
 
@@ -57,30 +62,31 @@ class TokenReader {
   int line() const { return line_; }
 
  private:
-  static bool toInt(std::string_view token, std::int32_t& value) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
-      negative = token[i] == '-';
-      ++i;
-    }
-    if (i == token.size()) return false;
-    std::int64_t v = 0;
-    for (; i < token.size(); ++i) {
-      if (token[i] < '0' || token[i] > '9') return false;
-      v = v * 10 + (token[i] - '0');
-      if (v > 2147483648LL) return false;
-    }
-    if (negative) v = -v;
-    if (v > INT32_MAX || v < INT32_MIN) return false;
-    value = static_cast<std::int32_t>(v);
-    return true;
-  }
-
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 1;
 };
+
+// A signed decimal integer that fits 32 bits, whatever the number of leading zeros.
+bool toInt(std::string_view token, std::int32_t& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
+    negative = token[i] == '-';
+    ++i;
+  }
+  if (i == token.size()) return false;
+  std::int64_t v = 0;
+  for (; i < token.size(); ++i) {
+    if (token[i] < '0' || token[i] > '9') return false;
+    v = v * 10 + (token[i] - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v > INT32_MAX) return false;
+  value = static_cast<std::int32_t>(v);
+  return true;
+}
 
 void appendField(std::string& out, std::int64_t value, std::size_t width, bool firstOnLine) {
   const std::string digits = std::to_string(value);
@@ -91,38 +97,127 @@ void appendField(std::string& out, std::int64_t value, std::size_t width, bool f
   out += digits;
 }
 
-std::string systemError() { return std::strerror(errno); }
+// The length of the UTF-8 sequence at `s[i]` and its code point; 0 when it is not valid UTF-8.
+std::size_t decodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b = byte(i);
+  std::size_t n;
+  char32_t min;
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  } else if ((b & 0xE0) == 0xC0) {
+    n = 2, cp = b & 0x1F, min = 0x80;
+  } else if ((b & 0xF0) == 0xE0) {
+    n = 3, cp = b & 0x0F, min = 0x800;
+  } else if ((b & 0xF8) == 0xF0) {
+    n = 4, cp = b & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+// Characters a reader cannot see or that move the text about: controls, spaces other than the
+// plain one, zero-width characters, direction marks, the byte order mark, tags.
+bool invisible(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x34F || c == 0x61C ||
+         c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x180E ||
+         (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+         (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 ||
+         (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+         (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
 
 }  // namespace
 
+std::string_view skipUtf8Bom(std::string_view text) {
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+  return text;
+}
+
+std::string escapeForMessage(std::string_view text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    std::size_t n = decodeUtf8(text, i, cp);
+    const bool show = n > 0 && !invisible(cp);
+    if (n == 0) n = 1;
+    for (std::size_t k = i; k < i + n; ++k) {
+      if (show) {
+        out += text[k];
+      } else {
+        const auto b = static_cast<unsigned char>(text[k]);
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+      }
+    }
+    i += n;
+  }
+  return out;
+}
+
 bool parseMaze(std::string_view text, const std::string& fileName, MazeFile& maze,
                std::string& error) {
-  TokenReader in(text);
+  TokenReader in(skipUtf8Bom(text));
   MazeFile read = maze;  // committed only when the whole file has been read
+  const std::string file = "Plik " + quoted(fileName);
+  std::string_view token;
   std::int32_t value = 0;
-  std::string bad;
-  auto numberError = [&] {
-    error = "Plik \"" + fileName + "\", wiersz " + std::to_string(in.line()) +
-            ": nieprawidłowy format liczby \"" + bad + "\".";
+  auto fail = [&](const std::string& what) {
+    error = file + ", wiersz " + std::to_string(in.line()) + ": " + what + ".";
     return false;
   };
+  // The next integer, with `low`..`high` its allowed range.
+  auto number = [&](const char* what, std::int64_t low, std::int64_t high) {
+    if (!toInt(token, value)) return fail("nieprawidłowy format liczby " + quotedToken(token));
+    if (value < low || value > high)
+      return fail(std::string(what) + " " + quotedToken(token) + " jest poza zakresem " +
+                  std::to_string(low) + ".." + std::to_string(high));
+    return true;
+  };
 
-  if (!in.next(value, bad)) return numberError();
-  read.maxX = static_cast<std::uint8_t>(value);
-  if (!in.next(value, bad)) return numberError();
-  read.maxY = static_cast<std::uint8_t>(value);
-  if (!in.next(value, bad)) return numberError();
-  read.quota = value;
+  const char* const header[] = {"rozmiar", "rozmiar", "limit diamentów"};
+  const std::int64_t headerHigh[] = {255, 255, INT32_MAX};
+  std::int32_t values[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    if (!in.next(token)) {
+      error = file + ": plik kończy się w nagłówku (przeczytano " + std::to_string(i) +
+              " z 3 liczb).";
+      return false;
+    }
+    if (!number(header[i], i < 2 ? 0 : INT32_MIN, headerHigh[i])) return false;
+    values[i] = value;
+  }
+  read.maxX = static_cast<std::uint8_t>(values[0]);
+  read.maxY = static_cast<std::uint8_t>(values[1]);
+  read.quota = values[2];
   in.skipLine();
+  if (read.maxX > kMaxMaxX || read.maxY > kMaxMaxY) {
+    error = file + ": labirynt " + std::to_string(read.maxX + 1) + " x " +
+            std::to_string(read.maxY + 1) + " jest za duży (najwyżej 81 x 61).";
+    return false;
+  }
 
   for (int x = 0; x <= read.maxX; ++x) {
     for (int y = 0; y <= read.maxY; ++y) {
-      if (x > kMaxMaxX || y > kMaxMaxY) {
-        error = "Plik \"" + fileName + "\": labirynt " + std::to_string(read.maxX + 1) + " x " +
-                std::to_string(read.maxY + 1) + " jest za duży (najwyżej 81 x 61).";
+      if (!in.next(token)) {
+        error = file + ": plik kończy się w kolumnie " + std::to_string(x + 1) + " z " +
+                std::to_string(read.maxX + 1) + " (przeczytano " + std::to_string(y) + " z " +
+                std::to_string(read.maxY + 1) + " kodów).";
         return false;
       }
-      if (!in.next(value, bad)) return numberError();
+      if (!number("kod pola", 0, 255)) return false;
       read.grid.set(x, y, static_cast<std::uint8_t>(value));
     }
   }
@@ -130,24 +225,72 @@ bool parseMaze(std::string_view text, const std::string& fileName, MazeFile& maz
   return true;
 }
 
-bool readWholeFile(const std::string& path, std::string& content, std::string& error) {
-  std::ifstream file(std::filesystem::path(path), std::ios::binary);
-  if (!file) {
-    error = "Nie można otworzyć pliku \"" + path + "\": " + systemError() + ".";
+bool readWholeFile(const std::string& path, std::string& content, std::string& error,
+                   std::size_t maxBytes) {
+  const std::string cannot = "Nie można odczytać pliku " + quoted(path) + ": ";
+  // Non-blocking, so that opening a FIFO does not wait for a writer; it is refused below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    error = cannot + systemError(errno) + ".";
     return false;
   }
-  std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    error = "Błąd odczytu pliku \"" + path + "\".";
+  struct stat st {};
+  std::string why;
+  if (::fstat(fd, &st) != 0)
+    why = systemError(errno);
+  else if (S_ISDIR(st.st_mode))
+    why = "to jest folder, nie plik";
+  else if (!S_ISREG(st.st_mode))
+    why = "to nie jest zwykły plik";
+  else if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+    why = "plik jest za duży (" + std::to_string(st.st_size) + " bajtów, najwyżej " +
+          std::to_string(maxBytes) + ")";
+  std::string data;
+  if (why.empty()) {
+    try {
+      data.resize(static_cast<std::size_t>(st.st_size));
+    } catch (const std::bad_alloc&) {
+      why = "za mało pamięci";
+    }
+  }
+  // The size may change while the file is read: read until the end, never past the cap.
+  std::size_t used = 0;
+  while (why.empty()) {
+    if (used == data.size()) {
+      if (data.size() > maxBytes) {
+        why = "plik jest za duży (ponad " + std::to_string(maxBytes) + " bajtów)";
+        break;
+      }
+      try {
+        data.resize(std::min(maxBytes + 1, data.size() + 4096));
+      } catch (const std::bad_alloc&) {
+        why = "za mało pamięci";
+        break;
+      }
+    }
+    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = systemError(errno);
+    } else if (n == 0) {
+      break;
+    } else {
+      used += static_cast<std::size_t>(n);
+    }
+  }
+  ::close(fd);
+  if (!why.empty()) {
+    error = cannot + why + ".";
     return false;
   }
+  data.resize(used);
   content = std::move(data);
   return true;
 }
 
 bool readMazeFile(const std::string& path, MazeFile& maze, std::string& error) {
   std::string text;
-  if (!readWholeFile(path, text, error)) return false;
+  if (!readWholeFile(path, text, error, kMaxMazeFileBytes)) return false;
   return parseMaze(text, path, maze, error);
 }
 
@@ -165,33 +308,102 @@ std::string formatMaze(const MazeFile& maze) {
   return out;
 }
 
+namespace {
+
+// The file that `path` names once every symbolic link on its last component is followed; a link
+// to a file that does not exist yet gives the name the new file will have. Empty with `why` set
+// when the links go round in a circle.
+std::string followLinks(const std::string& path, std::string& why) {
+  std::string target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= link.size()) {
+      why = systemError(n < 0 ? errno : ENAMETOOLONG);
+      return {};
+    }
+    link.resize(static_cast<std::size_t>(n));
+    if (link.empty()) return target;
+    if (link.front() == '/') {
+      target = link;
+    } else {
+      const auto slash = target.rfind('/');
+      target = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+    }
+  }
+  why = systemError(ELOOP);
+  return {};
+}
+
+bool writeAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t n = ::write(fd, content.data(), content.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    content.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
 bool writeFileReplacing(const std::string& path, std::string_view content, std::string& error) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  std::random_device seed;
-  const fs::path temp =
-      target.parent_path() / (target.filename().string() + ".tmp" + std::to_string(seed() % 100000));
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    error = "Nie można zapisać pliku \"" + path + "\": " + systemError() + ".";
+  auto fail = [&](const std::string& why) {
+    error = "Nie można zapisać pliku " + quoted(path) + ": " + why + ".";
     return false;
+  };
+  std::string why;
+  const std::string target = followLinks(path, why);
+  if (target.empty()) return fail(why.empty() ? systemError(ENOENT) : why);
+  const auto slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  if (name.empty()) return fail(systemError(EISDIR));
+
+  // A replaced file keeps its permission bits; a new one gets 0666 less the umask, as any file.
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  // Only a file is replaced: a device or a FIFO in its place stays what it is.
+  if (replacing && S_ISDIR(old.st_mode)) return fail("to jest folder, nie plik");
+  if (replacing && !S_ISREG(old.st_mode)) return fail("to nie jest zwykły plik");
+
+  // Names differ between processes and calls; O_EXCL settles any clash. (No random_device: it
+  // may throw.)
+  static unsigned calls = 0;
+  const auto now =
+      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+  std::mt19937 random(now ^ (static_cast<unsigned>(::getpid()) << 16) ^ ++calls);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
+    temp = (slash == std::string::npos ? std::string() : folder) + "." + name + suffix;
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0 && errno != EEXIST) return fail(systemError(errno));
   }
-  const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-  const int savedErrno = errno;
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed) {
-    errno = written ? errno : savedErrno;
-    error = "Nie można zapisać pliku \"" + path + "\": " + systemError() + ".";
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return false;
+  if (fd < 0) return fail(systemError(EEXIST));
+
+  int code = 0;
+  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) code = errno;
+  if (code == 0 && !writeAll(fd, content)) code = errno;
+  if (code == 0 && ::fsync(fd) != 0) code = errno;
+  if (::close(fd) != 0 && code == 0) code = errno;
+  if (code == 0 && ::rename(temp.c_str(), target.c_str()) != 0) code = errno;
+  if (code != 0) {
+    ::unlink(temp.c_str());
+    return fail(systemError(code));
   }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
-    error = "Nie można zapisać pliku \"" + path + "\": " + ec.message() + ".";
-    fs::remove(temp, ec);
-    return false;
+  // The rename itself reaches the disk with the folder's entry.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }
@@ -200,13 +412,20 @@ bool writeMazeFile(const std::string& path, const MazeFile& maze, std::string& e
   return writeFileReplacing(path, formatMaze(maze), error);
 }
 
-bool readLastFileRecord(const std::string& recordPath, std::string& path) {
-  std::string content, error;
-  if (!std::filesystem::exists(std::filesystem::path(recordPath))) return false;
-  if (!readWholeFile(recordPath, content, error)) return false;
-  const auto end = content.find_first_of("\r\n");
-  path = content.substr(0, end);
+bool readLastFileRecord(const std::string& recordPath, std::string& path, std::string& error) {
+  error.clear();
+  struct stat st {};
+  if (::stat(recordPath.c_str(), &st) != 0 && errno == ENOENT) return false;
+  std::string content;
+  if (!readWholeFile(recordPath, content, error, kMaxRecordFileBytes)) return false;
+  const std::string_view text = skipUtf8Bom(content);
+  path = std::string(text.substr(0, text.find_first_of("\r\n")));
   return true;
+}
+
+bool readLastFileRecord(const std::string& recordPath, std::string& path) {
+  std::string error;
+  return readLastFileRecord(recordPath, path, error);
 }
 
 bool writeLastFileRecord(const std::string& recordPath, const std::string& path,

@@ -243,12 +243,16 @@ void BoardWindow::runGame() {
   if (running_) return;
   running_ = true;
   centreOnScreen();
+  std::string failure;
   try {
-    ::FormActivate(app_.game);
+    failure = ::FormActivate(app_.game);
   } catch (...) {
-    // The loop swallows its own failures; this only guards the closing message.
+    failure = "nieznany błąd";  // the loop returns its own failures; this guards "Koniec"
   }
   running_ = false;
+  if (!failure.empty() && app_.dialogs)
+    app_.dialogs->error(this, QStringLiteral("Gra przerwana przez błąd: ") +
+                                  QString::fromStdString(failure));
 }
 
 void BoardWindow::present() {

@@ -3,6 +3,7 @@
 // the board window.
 #include "testphase/test_window.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QToolButton>
@@ -249,8 +249,16 @@ void TestWindow::showEvent(QShowEvent* event) {
 }
 
 void TestWindow::onActivated() {
-  std::string path;
-  if (readLastFileRecord(app_.names.lastSavePath.toStdString(), path)) {
+  std::string path, error;
+  const bool read = readLastFileRecord(app_.names.lastSavePath.toStdString(), path, error);
+  // A record that is there but cannot be read (a folder in its place) is reported once; the
+  // box would otherwise come back with every activation it causes.
+  if (!error.empty() && recordError_ != QString::fromStdString(error) && app_.dialogs) {
+    recordError_ = QString::fromStdString(error);
+    app_.dialogs->error(this, recordError_);
+  }
+  if (error.empty()) recordError_.clear();
+  if (read) {
     app_.names.lastFileName = QString::fromStdString(path);
     showLastMaze(app_.names.lastFileName);
     lastMazeLabel->show();
@@ -281,18 +289,22 @@ void TestWindow::openMaze() {
 }
 
 void TestWindow::openMazeFile(const QString& chosen) {
-  if (!board_) return;
+  if (!app_.dialogs || !board_) return;
   GameState& g = app_.game;
-  app_.names.lastFileName = chosen;
-  showLastMaze(chosen);
-  // The record names the file even when the maze then fails to read.
+  // The record names the file only once it has been read, so that a broken file never replaces
+  // the name of a good one.
   std::string error;
+  if (!loadMazeIntoGame(g, chosen.toStdString(), error)) {
+    app_.dialogs->error(this, QString::fromStdString(error));
+    return;
+  }
   makeRecordFolder(app_.names);
   if (!writeLastFileRecord(app_.names.lastSavePath.toStdString(), chosen.toStdString(), error)) {
     app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
-  if (!readMaze()) return;
+  app_.names.lastFileName = chosen;
+  showLastMaze(chosen);
   diamondCount->setText(QString::number(g.diamondsToCollect));
   prepareGame(g);  // counters and flags, cleared layers; no game runs until playMaze
   fitBoardWindow();
@@ -449,15 +461,18 @@ void TestWindow::saveBitmap() {
   const QString target = info.path() + QLatin1Char('/') +
                          name.left(std::max(0, static_cast<int>(name.size()) - 4)) +
                          QStringLiteral(".BMP");
-  // Written beside the old bitmap and renamed over it, so a failed save leaves it whole.
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly) || !board_->boardPicture().save(&file, "BMP") ||
-      !file.commit()) {
-    if (app_.dialogs)
-      app_.dialogs->error(this, QStringLiteral("Nie można zapisać pliku \"") + target +
-                                    QStringLiteral("\": ") + file.errorString() +
-                                    QStringLiteral("."));
-  }
+  // Encoded in memory, then written by the program's one writer: a temporary beside the old
+  // bitmap renamed over it, so a failed save leaves it whole.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  std::string error;
+  if (!board_->boardPicture().save(&buffer, "BMP"))
+    error = "Nie można zapisać pliku \"" + target.toStdString() + "\".";
+  else
+    writeFileReplacing(target.toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                       error);
+  if (!error.empty() && app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
 }
 
 void TestWindow::quit() {

@@ -108,4 +108,5 @@ class TestWindow : public QDialog {
   ButtonCountDisplay count_;
   GameSounds sounds_;
   bool shownOnce_ = false;
+  QString recordError_;  // shown once, not at every activation
 };

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,87 @@ TEST_F(CliTest, ExitStatuses) {
   const Result help = cli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("pebbrix-cli run MAZE"), std::string::npos);
+  EXPECT_NE(help.out.find("3  check: every maze read, and at least one warning"),
+            std::string::npos);
+  const Result version = cli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("pebbrix-cli ", 0), 0u) << version.out;
+}
+
+TEST_F(CliTest, CheckRefusesWhatIsNotAMazeAndNeverHangs) {
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.maz").c_str(), 0600), 0);
+  fs::create_directories(dir_ / "folder.maz");
+  struct Case {
+    std::string path;
+    int status;
+    const char* mentions;  // in the error, or in the report of a maze that reads
+  };
+  const Case cases[] = {
+      {(dir_ / "folder.maz").string(), 1, "folder"},
+      {(dir_ / "fifo.maz").string(), 1, "nie jest zwykły"},
+      {"/dev/zero", 1, "nie jest zwykły"},
+      {write("empty.maz", ""), 1, "nagłówku"},
+      {write("short.maz", "2 1 0\r\n5 5\r\n5 5\r\n"), 1, "kolumnie 3 z 3"},
+      {write("wide.maz", "256 0 7\r\n"), 1, "\"256\""},
+      {write("long.maz", "0 1 0\r\n" + std::string(32, '0') + "5 5\r\n"), 3, "size 1 x 2"},
+      {write("bom.maz", "\xEF\xBB\xBF" + mazText(kCorridor, 1)), 0, "no warnings"},
+  };
+  for (const Case& c : cases) {
+    const Result r = cli({"check", c.path});
+    EXPECT_EQ(r.status, c.status) << c.path << ": " << r.err;
+    if (c.status == 1) {
+      EXPECT_NE(r.err.find(c.path), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    } else {
+      EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
+    }
+  }
+}
+
+TEST_F(CliTest, CheckOfSeveralMazesPrintsALineEachAndTheWorstStatus) {
+  const std::string good = write("good.maz", mazText(kCorridor, 1));
+  const std::string noPlayer = write("np.maz", mazText({"=====", "=.*E=", "====="}, 1));
+  const std::string broken = write("broken.maz", "2 1 x\r\n");
+  struct Case {
+    std::vector<std::string> files;
+    int status;
+  };
+  const Case cases[] = {
+      {{good, good}, 0},
+      {{good, noPlayer}, 3},
+      {{broken, noPlayer, good}, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"check"};
+    args.insert(args.end(), c.files.begin(), c.files.end());
+    const Result r = cli(args);
+    EXPECT_EQ(r.status, c.status) << r.out << r.err;
+    std::string expected;
+    for (const std::string& f : c.files) {
+      if (f == good) expected += good + ": no warnings\n";
+      if (f == noPlayer) expected += noPlayer + ": warnings: no Player: the game ends at once\n";
+    }
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err.find("broken.maz") != std::string::npos, c.status == 1) << r.err;
+  }
+}
+
+TEST_F(CliTest, AWonRunSaysSoInItsSummary) {
+  const std::string m = maze(kCorridor, 1);
+  const std::string in = write("win.in", "1 click 140 40\n");
+  const Result r = cli({"run", m, "--input", in, "--seed", "1"});
+  EXPECT_NE(r.out.find("door open  won  game over\n"), std::string::npos) << r.out;
+  // A dead player is gone.
+  const Result dead = cli({"run", m, "--input", write("die.in", "1 escape\n"), "--seed", "1"});
+  EXPECT_NE(dead.out.find("  player gone  game over\n"), std::string::npos) << dead.out;
+}
+
+TEST_F(CliTest, ARunThatCannotWriteItsOutputFailsWithItsOwnStatus) {
+  const std::string m = maze(kCorridor, 1);
+  std::ostream broken(nullptr);  // every write fails
+  std::ostringstream err;
+  EXPECT_EQ(runCli({"run", m, "--ticks", "3", "--trace", "--seed", "1"}, broken, err), 4);
+  EXPECT_NE(err.str().find("the output cannot be written"), std::string::npos) << err.str();
 }
 
 TEST_F(CliTest, CheckReportsTheMazeAndItsWarnings) {
@@ -225,7 +307,7 @@ TEST_F(CliTest, CheckReportsTheMazeAndItsWarnings) {
   };
   for (const Case& c : cases) {
     const Result r = cli({"check", maze(c.rows, c.quota)});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 3);
     EXPECT_NE(r.out.find(std::string("warning: ") + c.warning), std::string::npos) << r.out;
   }
   // Butterflies and a magic wall with stones can make up the difference.

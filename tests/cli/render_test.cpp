@@ -69,7 +69,7 @@ TEST_F(RenderTest, ReportsErrorsWithTheirExitStatus) {
       {maze, path("x.png"), path("pct32"), 1, path("pct32") + "/walo.bmp"},
       {maze, path("x.jpg"), kPictures, 2, "x.jpg"},
       {maze, path("x"), kPictures, 2, ""},
-      {maze, path("no such folder/x.png"), kPictures, 2, "x.png"},
+      {maze, path("no such folder/x.png"), kPictures, 1, "x.png\": No such file or directory"},
   };
   for (const Case& c : cases) {
     std::ostringstream err;

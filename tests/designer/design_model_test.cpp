@@ -180,18 +180,21 @@ TEST(DesignModel, FailedSaveKeepsTheChanges) {
   m.designGrid.set(2, 2, tile::Stone);
   std::string error;
   bool recordWritten = true;
-  // The record cannot be written: the maze is not written either.
-  EXPECT_FALSE(m.saveMaze((dir / "no" / "lastsave.txt").string(), (dir / "a.maz").string(), error,
-                          recordWritten));
-  EXPECT_FALSE(recordWritten);
-  EXPECT_FALSE(fs::exists(dir / "a.maz"));
-  // The record is written, the maze cannot be: the record already names it.
+  std::ofstream(dir / "lastsave.txt", std::ios::binary) << "/old.maz\r\n";
+  // The maze cannot be written: the record keeps naming the old maze.
   EXPECT_FALSE(m.saveMaze((dir / "lastsave.txt").string(), (dir / "gone" / "b.maz").string(), error,
                           recordWritten));
-  EXPECT_TRUE(recordWritten);
-  EXPECT_EQ(slurp(dir / "lastsave.txt"), (dir / "gone" / "b.maz").string() + "\r\n");
-  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(recordWritten);
+  EXPECT_EQ(slurp(dir / "lastsave.txt"), "/old.maz\r\n");
+  EXPECT_NE(error.find("b.maz"), std::string::npos) << error;
   EXPECT_TRUE(m.hasUnsavedChanges());
+  // The maze is written, the record cannot be: the maze counts as saved, the error names the record.
+  EXPECT_TRUE(m.saveMaze((dir / "no" / "lastsave.txt").string(), (dir / "a.maz").string(), error,
+                          recordWritten));
+  EXPECT_FALSE(recordWritten);
+  EXPECT_TRUE(fs::exists(dir / "a.maz"));
+  EXPECT_NE(error.find("lastsave.txt"), std::string::npos) << error;
+  EXPECT_FALSE(m.hasUnsavedChanges());
 }
 
 TEST_F(NewMaze, PlacementWritesTheChosenTileAndRedrawsOneCell) {

@@ -89,16 +89,21 @@ TEST(FrameLoop, AGameEndedWithoutQuittingSaysKoniec) {
   EXPECT_EQ(p.messages, std::vector<std::string>{"Koniec"});
 }
 
-TEST(FrameLoop, AFailureInsideTheLoopEndsItSilently) {
+TEST(FrameLoop, AFailureInsideTheLoopEndsTheGameAndGivesItsReason) {
   GameState g = gameFromPicture(kQuietRoom, 1);
   FakePlatform p(g);
   p.onEvents = [&](int frame) {
     if (frame == 20) throw std::runtime_error("picture gone");
   };
-  FormActivate(g);
+  EXPECT_EQ(FormActivate(g), "picture gone");
   EXPECT_EQ(p.frames, 20);
-  EXPECT_TRUE(p.messages.empty());
-  EXPECT_FALSE(g.gameOver);
+  EXPECT_TRUE(p.messages.empty()) << "no Koniec after a failure";
+  EXPECT_TRUE(g.gameOver);
+  // A game that ends normally reports nothing.
+  GameState quiet = gameFromPicture(kQuietRoom, 1);
+  FakePlatform q(quiet);
+  q.quitAfterFrames = 3;
+  EXPECT_EQ(FormActivate(quiet), "");
 }
 
 TEST(FrameLoop, NoSleepWithAZeroDelay) {

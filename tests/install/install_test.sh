@@ -81,8 +81,8 @@ else
 fi
 
 # The installed command-line tool, always through its launcher. A maze of our own keeps this
-# meaningful when no sample maze is installed.
-printf '  2   2   0\r\n   8   8   8\r\n   8  22   8\r\n   8 102   8\r\n' >"$work/tiny.maz"
+# meaningful when no sample maze is installed; it draws no warning, so check exits 0.
+printf '  3   2   1\r\n   8   8   8\r\n   8  22   8\r\n   8  66   8\r\n   8 102   8\r\n' >"$work/tiny.maz"
 run_cli() {  # bin_dir: --help, check of every maze, and a render that needs the installed pictures
   local bin=$1 maze
   "$bin/pebbrix-cli" --help >"$work/help.txt" 2>&1 || fail "$bin/pebbrix-cli --help fails"

@@ -1,6 +1,7 @@
 #include "maze/maze_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,19 +100,17 @@ TEST(MazeFile, ReadsTokensWhateverTheLayout) {
     int maxX, maxY, quota;
     std::vector<int> codes;  // column-major
   };
-  const std::string padded32 = std::string(31, '0') + "5";  // 32 characters: one token
-  const std::string padded33 = std::string(32, '0') + "5";  // 33: split into 0 and 5
+  const std::string padded32 = std::string(31, '0') + "5";  // 32 characters
+  const std::string padded300 = std::string(299, '0') + "5";
   const std::vector<Case> cases = {
       {"extra header numbers ignored", "1 0 3 99 98\r\n5\r\n6\r\n", 1, 0, 3, {5, 6}},
       {"wrapped and spaced freely", "1 1 0\n\t 5\n\n\n6 8\r\r 22", 1, 1, 0, {5, 6, 8, 22}},
-      {"missing last column reads 0", "1 1 0\r\n  5   6\r\n", 1, 1, 0, {5, 6, 0, 0}},
-      {"codes keep their low 8 bits", "1 0 0\r\n258\r\n-1\r\n", 1, 0, 0, {2, 255}},
-      {"sizes keep their low 8 bits", "257 0 0\r\n5\r\n6\r\n", 1, 0, 0, {5, 6}},
-      {"code 26 ends the file", std::string("1 0 4\r\n5\r\n\x1a 6\r\n"), 1, 0, 4, {5, 0}},
+      {"code 26 ends the file", std::string("1 0 4\r\n5\r\n6\x1a 7\r\n"), 1, 0, 4, {5, 6}},
       {"a 32-character token is one number", "0 1 0\r\n" + padded32 + " 6", 0, 1, 0, {5, 6}},
-      {"a longer token is cut after 32", "0 1 0\r\n" + padded33, 0, 1, 0, {0, 5}},
+      {"a longer token is one number too", "0 1 0\r\n" + padded300 + " 6", 0, 1, 0, {5, 6}},
       {"signs are read", "+1 0 -5\r\n+5 -0\r\n", 1, 0, -5, {5, 0}},
-      {"empty file is a 1 x 1 maze of code 0", "", 0, 0, 0, {0}},
+      {"largest sizes and codes", "0 1 0\r\n0 255\r\n", 0, 1, 0, {0, 255}},
+      {"byte order mark skipped", "\xEF\xBB\xBF" "1 0 2\r\n5\r\n6\r\n", 1, 0, 2, {5, 6}},
   };
   for (const Case& c : cases) {
     const MazeFile m = parseOk(c.text);
@@ -148,7 +147,18 @@ TEST(MazeFile, AFailedReadChangesNothingAndNamesTheFile) {
          return codes;
        }(), "82 x 1"},
       {"too many rows", "0 61 0\r\n", "1 x 62"},
-      {"-1 columns is 255", "-1 0 0\r\n", "256 x 1"},
+      {"size above 255, quoted as written", "256 0 7\r\n5\r\n", "wiersz 1: rozmiar \"256\""},
+      {"largest int as a size", "2147483647 0 0\r\n", "\"2147483647\" jest poza zakresem 0..255"},
+      {"negative size", "-255 2 5\r\n", "\"-255\""},
+      {"code above 255", "1 0 0\r\n5\r\n999\r\n", "wiersz 3: kod pola \"999\""},
+      {"negative code", "1 0 0\r\n-1\r\n5\r\n", "\"-1\""},
+      {"long token overflowing", "0 0 0\r\n1" + std::string(40, '0'), "format liczby \"1000"},
+      {"empty file", "", "kończy się w nagłówku (przeczytano 0 z 3 liczb)"},
+      {"header without quota", "3 4", "przeczytano 2 z 3 liczb"},
+      {"last column missing", "1 1 0\r\n  5   6\r\n", "kończy się w kolumnie 2 z 2"},
+      {"column cut short", "2 2 0\r\n5 5 5\r\n5\r\n", "kolumnie 2 z 3 (przeczytano 1 z 3 kodów)"},
+      {"code 26 before the last code", "1 0 4\r\n5\r\n\x1a 6\r\n", "kolumnie 2 z 2"},
+      {"invisible bytes escaped", "1 0 \xEF\xBB\xBF\x7Fx\r\n", "\"\\xEF\\xBB\\xBF\\x7Fx\""},
   };
   for (const Case& c : cases) {
     MazeFile maze;
@@ -258,6 +268,11 @@ TEST(MazeFiles, AFailedWriteKeepsTheOldFile) {
   EXPECT_TRUE(fs::is_directory(dir / "m.maz" / "inside"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   EXPECT_FALSE(writeMazeFile("/nonexistent/dir/m.maz", maze, error));
+  // A FIFO (or a device) in the file's place is not replaced by a plain file.
+  ASSERT_EQ(::mkfifo((dir / "fifo.maz").c_str(), 0600), 0);
+  EXPECT_FALSE(writeMazeFile((dir / "fifo.maz").string(), maze, error));
+  EXPECT_NE(error.find("nie jest zwykły"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo.maz"));
 }
 
 TEST(LastFileRecord, WritesOneLineAndReadsTheFirstLine) {
@@ -275,4 +290,106 @@ TEST(LastFileRecord, WritesOneLineAndReadsTheFirstLine) {
   std::ofstream(record, std::ios::binary) << "/first.maz\nsecond line\n";
   ASSERT_TRUE(readLastFileRecord(record, path));
   EXPECT_EQ(path, "/first.maz");
+}
+
+TEST(MazeFile, MessagesShowInvisibleBytesEscaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"zwykły żółw.maz", "zwykły żółw.maz"},                 // Polish letters stay
+      {"a\tb\nc\x7F", "a\\x09b\\x0Ac\\x7F"},                   // controls
+      {"\xEF\xBB\xBF" "1", "\\xEF\\xBB\\xBF" "1"},             // byte order mark
+      {"x\xE2\x80\x8By", "x\\xE2\\x80\\x8By"},                 // zero-width space
+      {"\xC2\xA0", "\\xC2\\xA0"},                              // no-break space
+      {"\xC3(\xFF", "\\xC3(\\xFF"},                             // not UTF-8
+      {"\xE2\x82", "\\xE2\\x82"},                               // cut-off sequence
+  };
+  for (const auto& [raw, shown] : cases) EXPECT_EQ(escapeForMessage(raw), shown);
+}
+
+namespace {
+fs::perms permissions(const fs::path& p) { return fs::status(p).permissions(); }
+}  // namespace
+
+TEST(ReadWholeFile, OnlyRegularFilesUpToTheirCapAreRead) {
+  const TempFolder temp;
+  const fs::path fifo = temp.path() / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(temp.path() / "ten", std::ios::binary) << "0123456789";
+  struct Case {
+    fs::path path;
+    std::size_t cap;
+    const char* why;  // empty: reads
+  };
+  const Case cases[] = {
+      {temp.path() / "ten", 10, ""},
+      {temp.path() / "ten", 9, "za duży"},
+      {temp.path(), kMaxMazeFileBytes, "folder"},
+      {fifo, kMaxMazeFileBytes, "nie jest zwykły"},  // would wait for a writer
+      {"/dev/zero", kMaxMazeFileBytes, "nie jest zwykły"},  // would never end
+      {temp.path() / "none", kMaxMazeFileBytes, "No such file"},
+  };
+  for (const Case& c : cases) {
+    std::string content = "kept", error;
+    const bool read = readWholeFile(c.path.string(), content, error, c.cap);
+    EXPECT_EQ(read, *c.why == '\0') << c.path;
+    if (read) {
+      EXPECT_EQ(content, "0123456789");
+      continue;
+    }
+    EXPECT_EQ(content, "kept");
+    EXPECT_NE(error.find("\"" + c.path.string() + "\""), std::string::npos) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
+  // The maze reader takes the same road, with the maze cap.
+  MazeFile maze;
+  std::string error;
+  EXPECT_FALSE(readMazeFile(temp.path().string(), maze, error));
+  std::ofstream(temp.path() / "huge.maz", std::ios::binary)
+      << "0 0 0\r\n5" << std::string(kMaxMazeFileBytes, ' ');
+  EXPECT_FALSE(readMazeFile((temp.path() / "huge.maz").string(), maze, error));
+  EXPECT_NE(error.find("za duży"), std::string::npos) << error;
+}
+
+TEST(MazeFiles, ASaveThroughALinkWritesItsFileAndKeepsLinkAndMode) {
+  const TempFolder temp;
+  fs::create_directories(temp.path() / "links");
+  const fs::path real = temp.path() / "real.maz";
+  std::ofstream(real, std::ios::binary) << "old";
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("../real.maz", temp.path() / "links" / "link.maz");
+  fs::create_symlink(temp.path() / "new.maz", temp.path() / "dangling.maz");
+  MazeFile maze;
+  maze.maxX = 1;
+  maze.maxY = 1;
+  std::string error;
+  ASSERT_TRUE(writeMazeFile((temp.path() / "links" / "link.maz").string(), maze, error)) << error;
+  EXPECT_TRUE(fs::is_symlink(temp.path() / "links" / "link.maz"));
+  EXPECT_EQ(slurp(real), formatMaze(maze));
+  EXPECT_EQ(permissions(real),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // A link to a file that does not exist yet makes that file.
+  ASSERT_TRUE(writeMazeFile((temp.path() / "dangling.maz").string(), maze, error)) << error;
+  EXPECT_TRUE(fs::is_symlink(temp.path() / "dangling.maz"));
+  EXPECT_EQ(slurp(temp.path() / "new.maz"), formatMaze(maze));
+  // A new file gets the usual permissions, not the temporary's own.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  EXPECT_EQ(static_cast<unsigned>(permissions(temp.path() / "new.maz")), 0666u & ~mask);
+  // Nothing else is left in either folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 4);
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path() / "links"), fs::directory_iterator()),
+            1);
+}
+
+TEST(LastFileRecord, AFolderInItsPlaceIsAnErrorAMissingRecordIsNot) {
+  const TempFolder temp;
+  std::string path = "kept", error = "old";
+  EXPECT_FALSE(readLastFileRecord((temp.path() / "lastsave.txt").string(), path, error));
+  EXPECT_EQ(error, "");
+  fs::create_directories(temp.path() / "lastsave.txt");
+  EXPECT_FALSE(readLastFileRecord((temp.path() / "lastsave.txt").string(), path, error));
+  EXPECT_NE(error.find("lastsave.txt"), std::string::npos) << error;
+  EXPECT_EQ(path, "kept");
+  std::ofstream(temp.path() / "bom.txt", std::ios::binary) << "\xEF\xBB\xBF/a.maz\r\n";
+  ASSERT_TRUE(readLastFileRecord((temp.path() / "bom.txt").string(), path, error)) << error;
+  EXPECT_EQ(path, "/a.maz");
 }

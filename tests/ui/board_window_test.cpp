@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +157,19 @@ TEST_F(BoardWindowTest, SecondActivationDuringAGameIsIgnored) {
   EXPECT_TRUE(tried);
   EXPECT_TRUE(nestedReturnedAtOnce);
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
+}
+
+TEST_F(BoardWindowTest, AFailureInsideTheGameIsShownAndTheGameEnds) {
+  // The message of a maze without a player fails as it is shown, inside the game's loop.
+  folder.dialogs.onInformation = [](const QString&) { throw std::runtime_error("brak pamięci"); };
+  play(QStringLiteral("fails.maz"), {"=====", "=..E=", "====="});
+  ASSERT_EQ(folder.dialogs.errors.size(), 1);
+  EXPECT_EQ(folder.dialogs.errors[0], QStringLiteral("Gra przerwana przez błąd: brak pamięci"));
+  EXPECT_EQ(folder.dialogs.messages, QStringList{QStringLiteral("Nie ma mnie :(")});  // no Koniec
+  EXPECT_TRUE(game().gameOver);
+  EXPECT_FALSE(boardWindow->gameRunning());
+  EXPECT_FALSE(boardWindow->isVisible());
+  EXPECT_TRUE(testWindow->openButton->isVisible());
 }
 
 TEST_F(BoardWindowTest, KeysBetweenGamesChangeNothing) {

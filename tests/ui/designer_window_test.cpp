@@ -18,6 +18,7 @@
 #include <QUndoStack>
 #include <deque>
 #include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -338,13 +339,22 @@ TEST_F(Designer, FailedSaveKeepsTheDesignerOpenForAnotherTry) {
   EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("x.maz")));
   EXPECT_TRUE(designer->isVisible());
   EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
-  // The record was written first and already names the file.
-  EXPECT_TRUE(child<QWidget>("Label_last_opened")->isVisible());
+  // The record is written only after the maze, so it names no file that is not there.
+  EXPECT_FALSE(QFile::exists(app.names.lastSavePath));
   const QString good = app.names.mazeFolder + QStringLiteral("x.maz");
   dialogs.saveNames.push_back(good);
   child<QPushButton>("Save_lab")->click();
   EXPECT_TRUE(QFile::exists(good));
   EXPECT_FALSE(designer->isVisible());
+}
+
+TEST_F(Designer, ARecordThatCannotBeReadIsReportedOnce) {
+  QDir().mkpath(app.names.lastSavePath);  // a folder in the record's place
+  designer->onActivated();
+  designer->onActivated();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("lastsave.txt")));
+  EXPECT_FALSE(child<QWidget>("Load_last")->isVisible());
 }
 
 TEST_F(Designer, OpenTakesTheFileSizesAndQuotaAndKeepsTheFields) {
@@ -453,6 +463,21 @@ TEST_F(Designer, SizeFieldsRefuseOtherCharactersWithABeep) {
   EXPECT_EQ(dialogs.beeps, 6);
   spin->stepBy(1);
   EXPECT_EQ(spin->value(), spin->text().toInt());
+}
+
+TEST(SizeField, StepsStopAtTheLimitsOfANumber) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"2147483647", 1, "2147483647"},
+      {"-2147483648", -1, "-2147483648"},
+      {"-2147483647", -5, "-2147483648"},
+      {"12", 1, "13"},
+  };
+  for (const auto& [typed, steps, shown] : cases) {
+    SizeField field(nullptr);  // on its own: no size limits of the designer
+    field.setText(QString::fromLatin1(typed));
+    field.stepBy(steps);
+    EXPECT_EQ(field.text(), QString::fromLatin1(shown)) << typed << " " << steps;
+  }
 }
 
 TEST_F(Designer, PaletteCheckMarksFollowTheChoice) {
@@ -739,7 +764,8 @@ TEST_F(Designer, TheCheckAndTheCommandLineToolSayTheSame) {
     const QString path = app.names.mazeFolder + QStringLiteral("check.maz");
     spit(path, mazText(c.rows, c.quota));
     std::ostringstream out, err;
-    ASSERT_EQ(runCli({"check", path.toStdString()}, out, err), 0) << err.str();
+    ASSERT_EQ(runCli({"check", path.toStdString()}, out, err), c.kinds.empty() ? 0 : 3)
+        << err.str();
     std::vector<std::string> cliLines;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)

@@ -165,16 +165,15 @@ class InstalledCopy : public ::testing::Test {
 };
 
 TEST_F(InstalledCopy, OtworzInTheTestWindowWritesTheRecordInTheUsersConfiguration) {
-  // A maze that fails to read: the record is written all the same, and no game starts.
-  const QString maze = folder.writeFile(QStringLiteral("bad.maz"), "  2   1   x\r\n");
+  // A maze without a player: it is read, the record is written, and its game ends at once.
+  const QString maze =
+      folder.writeMaze(QStringLiteral("alone.maz"), {"=====", "=..E=", "====="}, 0);
   folder.dialogs.openNames = {maze};
   TestWindow* testWindow = folder.program->testWindow;
   testWindow->openMaze();
   EXPECT_EQ(folder.dialogs.lastOpenFolder, folder.path() + QStringLiteral("/Maze/"));
   EXPECT_EQ(record(), (maze + QStringLiteral("\r\n")).toUtf8());
-  ASSERT_EQ(folder.dialogs.errors.size(), 1);
-  EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("format")))
-      << folder.dialogs.errors[0].toStdString();
+  EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join("\n").toStdString();
   EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/lastsave.txt")));
 
   // The next activation reads it back.

@@ -325,30 +325,50 @@ INSTANTIATE_TEST_SUITE_P(Names, TestWindowBitmap,
                                            BitmapName{"map.data", "map..BMP"}),
                          [](const auto& info) { return info.index == 0 ? "maz" : "otherSuffix"; });
 
-TEST_F(TestWindowTest, MazeThatFailsToReadShowsTheErrorAndStartsNoGame) {
+TEST_F(TestWindowTest, MazeThatFailsToReadShowsTheErrorStartsNoGameAndKeepsTheRecord) {
+  const QString good = folder.writeMaze(QStringLiteral("good.maz"), kWinMaze, 1);
+  std::string error;
+  ASSERT_TRUE(
+      writeLastFileRecord(p->app.names.lastSavePath.toStdString(), good.toStdString(), error));
+  testWindow->onActivated();
   const QString maze = folder.writeFile(QStringLiteral("bad.maz"), "  2   1   1\r\n   5  abc\r\n");
   folder.dialogs.openNames = {maze};
-  QString recordWhenReported;
-  folder.dialogs.onError = [&](const QString&) { recordWhenReported = recordText(); };
   testWindow->openMaze();
   ASSERT_EQ(folder.dialogs.errors.size(), 1);
   EXPECT_TRUE(folder.dialogs.errors[0].contains(maze)) << folder.dialogs.errors[0].toStdString();
-  EXPECT_EQ(recordWhenReported, maze);  // written before the maze was read
-  EXPECT_EQ(testWindow->lastMazeLabel->text(), maze);
+  // "Otwórz ostatni:" still opens the good maze.
+  EXPECT_EQ(recordText(), good);
+  EXPECT_EQ(p->app.names.lastFileName, good);
+  EXPECT_EQ(testWindow->lastMazeLabel->text(), good);
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
   EXPECT_FALSE(boardWindow->isVisible());
   EXPECT_EQ(game().ticksRun, 0u);
   EXPECT_TRUE(testWindow->openButton->isVisible());
 }
 
-TEST_F(TestWindowTest, RecordThatCannotBeWrittenStopsTheOpenBeforeReading) {
+TEST_F(TestWindowTest, RecordThatCannotBeWrittenStopsTheOpen) {
   QDir().mkpath(p->app.names.lastSavePath);  // a folder where the record should go
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("ok.maz"), kWinMaze, 1)};
   testWindow->openMaze();
-  EXPECT_EQ(folder.dialogs.errors.size(), 1);
+  ASSERT_EQ(folder.dialogs.errors.size(), 1);
+  EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("lastsave.txt")));
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
   EXPECT_EQ(game().ticksRun, 0u);
-  EXPECT_NE(game().playerX, 1);  // the maze was not read
+}
+
+TEST_F(TestWindowTest, ARecordThatCannotBeReadIsReportedOnceNotAtEveryActivation) {
+  QDir().mkpath(p->app.names.lastSavePath);  // a folder in the record's place
+  for (int i = 0; i < 3; ++i) testWindow->onActivated();
+  ASSERT_EQ(folder.dialogs.errors.size(), 1);
+  EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("folder")))
+      << folder.dialogs.errors[0].toStdString();
+  EXPECT_FALSE(testWindow->reopenButton->isVisible());
+  // Mended and broken again, it is reported again.
+  QDir().rmdir(p->app.names.lastSavePath);
+  testWindow->onActivated();
+  QDir().mkpath(p->app.names.lastSavePath);
+  testWindow->onActivated();
+  EXPECT_EQ(folder.dialogs.errors.size(), 2);
 }
 
 TEST_F(TestWindowTest, MissingPictureStopsTheDrawingAndStartsNoGame) {

@@ -122,10 +122,11 @@ bool DesignModel::loadMaze(const std::string& path, std::string& error) {
 
 bool DesignModel::saveMaze(const std::string& recordPath, const std::string& path,
                            std::string& error, bool& recordWritten) {
-  recordWritten = writeLastFileRecord(recordPath, path, error);
-  if (!recordWritten) return false;
+  recordWritten = false;
+  error.clear();
   if (!writeMazeFile(path, content(), error)) return false;
   markSaved();
+  recordWritten = writeLastFileRecord(recordPath, path, error);
   return true;
 }
 

@@ -101,8 +101,10 @@ struct DesignModel {
   // on success designLoaded is set, ready for the new-maze step.
   bool loadMaze(const std::string& path, std::string& error);
 
-  // Writes the last-file record, then the maze. `recordWritten` says whether the first step
-  // succeeded, because the window shows the record's name as soon as it is on disk.
+  // Writes the maze, then, once it is on disk, the last-file record, so that the record never
+  // names a file that was not written. `recordWritten` says whether the record names it now.
+  // Returns whether the maze was written; `error` names what failed (the maze, or the record
+  // after a maze that was written) and stays empty when both were written.
   bool saveMaze(const std::string& recordPath, const std::string& path, std::string& error,
                 bool& recordWritten);
 
