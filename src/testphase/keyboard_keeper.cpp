@@ -10,7 +10,7 @@
 #include "testphase/board_window.h"
 
 KeyboardKeeper::KeyboardKeeper(QWidget& testWindow, BoardWindow& board)
-    : QObject(&board), testWindow_(testWindow), board_(board) {
+    : testWindow_(testWindow), board_(board) {
   if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 

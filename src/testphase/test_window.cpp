@@ -195,8 +195,7 @@ TestWindow::~TestWindow() {
 
 void TestWindow::setBoardWindow(BoardWindow* board) {
   board_ = board;
-  delete keeper_;
-  keeper_ = board ? new KeyboardKeeper(*this, *board) : nullptr;
+  keeper_ = board ? std::make_unique<KeyboardKeeper>(*this, *board) : nullptr;
 }
 
 void TestWindow::guarded(void (TestWindow::*handler)()) {

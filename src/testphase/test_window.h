@@ -3,6 +3,7 @@
 #pragma once
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/seams.h"
@@ -102,7 +103,7 @@ class TestWindow : public QDialog {
 
   AppContext& app_;
   BoardWindow* board_ = nullptr;
-  KeyboardKeeper* keeper_ = nullptr;
+  std::unique_ptr<KeyboardKeeper> keeper_;  // goes before the board, a child of this window
   QString nextMaze_;
   QString playedFile_;  // the maze file of the game being played; empty for the designer's
   ButtonCountDisplay count_;
