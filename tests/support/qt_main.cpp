@@ -3,6 +3,7 @@
 // other user files in Qt's test folders rather than the user's own.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
     setenv("HOME", home.path().toLocal8Bit().constData(), 1);
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("XDG_DATA_HOME");
+    // The sound system's client keeps its runtime files there too, not in the temp folder.
+    const QString runtime = home.path() + QStringLiteral("/runtime");
+    if (QDir().mkpath(runtime)) {
+      QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
+    }
   }
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
