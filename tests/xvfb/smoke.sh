@@ -24,7 +24,10 @@ if [[ ${1:-} == --inside ]]; then
   fi
   # The program must draw on this X server, whatever platform the caller's environment names
   # (window tests run with QT_QPA_PLATFORM=offscreen).
-  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" ./pebbrix >"$work/out.txt" 2>&1 &
+  # Its settings and the sound client's runtime files stay in the work folder.
+  mkdir -p -m 700 "$work/runtime"
+  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    ./pebbrix >"$work/out.txt" 2>&1 &
   pid=$!
   trap 'kill $pid 2>/dev/null || true; [[ -n ${wm_pid:-} ]] && kill $wm_pid 2>/dev/null || true' EXIT
 
