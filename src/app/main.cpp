@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "app/qt_translations.h"
 #include "app/start_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  const auto polish = installQtPolish();
   PebbrixProgram program(QCoreApplication::applicationDirPath(), systemDialogs());
   if (program.startWindow->endRequested()) return 1;
   program.startWindow->show();

@@ -10,9 +10,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "game/frame_loop.h"
 #include "game/player.h"
 #include "testphase/test_window.h"
+#include "testphase/view_follow.h"
 
 namespace {
 
@@ -69,20 +72,41 @@ BoardImage::BoardImage(const QImage& picture, QWidget* parent)
 }
 
 void BoardImage::pictureChanged() {
-  setFixedSize(picture_.size());
+  setFixedSize(picture_.size() * zoom_);
   update();
 }
 
+void BoardImage::setZoom(int zoom) {
+  zoom_ = std::clamp(zoom, 1, 3);
+  pictureChanged();
+}
+
+void BoardImage::repaintPicture(const QRect& pictureRect) {
+  repaint(QRect(pictureRect.topLeft() * zoom_, pictureRect.size() * zoom_));
+}
+
 void BoardImage::paintEvent(QPaintEvent* event) {
+  // The picture pixels under the damaged area, each drawn as a zoom × zoom square: nearest
+  // neighbour, so the tiles stay crisp.
+  const QRect shown = event->rect();
+  const QRect source = QRect(QPoint(shown.left() / zoom_, shown.top() / zoom_),
+                             QPoint(shown.right() / zoom_, shown.bottom() / zoom_)) &
+                       picture_.rect();
   QPainter painter(this);
-  painter.drawImage(event->rect(), picture_, event->rect());
+  if (zoom_ == 1) {
+    painter.drawImage(source.topLeft(), picture_, source);
+  } else {
+    painter.drawImage(source.topLeft() * zoom_,
+                      picture_.copy(source).scaled(source.size() * zoom_, Qt::IgnoreAspectRatio,
+                                                   Qt::FastTransformation));
+  }
 }
 
 void BoardImage::mousePressEvent(QMouseEvent* event) {
-  // Picture coordinates: the image sits at the top-left of the scrolled area, so the widget's
-  // own coordinates are the picture's whatever the scroll position.
+  // The image sits at the top-left of the scrolled area, so the widget's own coordinates are
+  // the display's whatever the scroll position; a zoomed pixel maps back to its picture pixel.
   const QPoint at = event->position().toPoint();
-  emit pressed(at.x(), at.y());
+  emit pressed(at.x() / zoom_, at.y() / zoom_);
   event->accept();
 }
 
@@ -154,33 +178,59 @@ void BoardWindow::newBoardPicture(int width, int height) {
   scrollBox->verticalScrollBar()->setValue(0);
 }
 
-void BoardWindow::setOuterSize(int width, int height) {
-  outerSize_ = QSize(width, height);
-  applyOuterSize();
+void BoardWindow::setZoom(int zoom) {
+  boardImage->setZoom(zoom);
+  applyPlacement();
+  if (running_) keepPlayerInView();
 }
 
-void BoardWindow::applyOuterSize() {
-  if (!outerSize_.isValid()) return;
-  const int width = outerSize_.width(), height = outerSize_.height();
-  // The frame is known only once the window is on the screen; showAndPlay applies it again.
-  QMargins frame;
-  if (QWindow* window = windowHandle()) frame = window->frameMargins();
-  resize(std::max(1, width - frame.left() - frame.right()),
-         std::max(1, height - frame.top() - frame.bottom()));
+BoardPlacementInput BoardWindow::placementInput() const {
+  BoardPlacementInput in;
+  const QScreen* screen = testWindow_.screen();
+  in.available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  in.testFrame = testWindow_.frameGeometry();
+  in.decoration = decoration();
+  // The maze's picture size, known before its board picture is made.
+  const GameState& g = app_.game;
+  in.picture = QSize(g.tileSize * (g.maxX + 1), g.tileSize * (g.maxY + 1));
+  in.zoom = boardImage->zoom();
+  in.scrollBarExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return in;
+}
+
+QMargins BoardWindow::decoration() const {
+  // The window manager's title bar and borders are known once the board is on the screen;
+  // before that the test window's, which the same window manager drew, stand in.
+  const QWindow* window = windowHandle();
+  if (window && isVisible() && !window->frameMargins().isNull()) return window->frameMargins();
+  const QRect inner = testWindow_.geometry(), outer = testWindow_.frameGeometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+int BoardWindow::fittingZoom() const { return ::fittingZoom(placementInput()); }
+
+void BoardWindow::applyPlacement() {
+  const BoardPlacementInput in = placementInput();
+  const BoardPlacement place = placeBoard(in);
+  placedWith_ = in.decoration;
+  // A window's position is its frame's; its size is the inside.
+  resize(place.client);
+  move(place.frame.topLeft());
 }
 
 void BoardWindow::centreOnScreen() {
-  GameState& g = app_.game;
-  if (g.centred) return;
-  g.centred = true;
-  int top = (static_cast<int>(testWindow_.screenHeight) - frameGeometry().height()) / 2 - 20;
-  if (top < 10) top = 0;
-  move(0, top);
+  // The first placement of the run and every later one alike: the board goes below the test
+  // window, which may have moved, and takes the size of this maze.
+  app_.game.centred = true;
+  applyPlacement();
 }
 
 void BoardWindow::showAndPlay() {
+  applyPlacement();
   show();
-  applyOuterSize();
+  // Now the window manager's frame may be known: placed again with it.
+  applyPlacement();
   raise();
   activateWindow();
   setFocus();
@@ -206,9 +256,12 @@ void BoardWindow::runGame() {
 }
 
 void BoardWindow::present() {
+  // A window manager reports its frame only some time after the window appeared: once it is
+  // known, the window is placed again so that the frame, too, stays clear of the test window.
+  if (decoration() != placedWith_) applyPlacement();
   keepPlayerInView();
   const QRect dirty = canvas_.takeDirty();
-  if (!dirty.isEmpty()) boardImage->repaint(dirty);
+  if (!dirty.isEmpty()) boardImage->repaintPicture(dirty);
   // What the frame did is heard as it is shown.
   testWindow_.sounds().playPending();
 }
@@ -216,14 +269,13 @@ void BoardWindow::present() {
 void BoardWindow::keepPlayerInView() {
   const GameState& g = app_.game;
   const QSize view = scrollBox->viewport()->size();
-  if (boardImage->width() <= view.width() && boardImage->height() <= view.height()) return;
-  const int cell = g.tileSize;
-  // Keep a few cells between the player and the edge, but never more than half the view, or
-  // the box would swing from one side to the other.
-  const int marginX = std::clamp((view.width() - cell) / 2, 0, 3 * cell);
-  const int marginY = std::clamp((view.height() - cell) / 2, 0, 3 * cell);
-  scrollBox->ensureVisible(cell * g.playerX + cell / 2, cell * g.playerY + cell / 2,
-                            marginX + cell / 2, marginY + cell / 2);
+  const int cell = g.tileSize * boardImage->zoom();
+  QScrollBar* across = scrollBox->horizontalScrollBar();
+  QScrollBar* down = scrollBox->verticalScrollBar();
+  across->setValue(
+      followPlayer(across->value(), view.width(), boardImage->width(), cell, g.playerX));
+  down->setValue(
+      followPlayer(down->value(), view.height(), boardImage->height(), cell, g.playerY));
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {

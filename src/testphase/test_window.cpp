@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/app_context.h"
 #include "app/quit_icon.h"
@@ -27,6 +29,9 @@
 #include "game/player.h"
 #include "maze/maze_file.h"
 #include "testphase/board_window.h"
+#include "testphase/keyboard_keeper.h"
+#include "testphase/next_maze.h"
+#include "testphase/play_settings.h"
 
 namespace {
 
@@ -121,6 +126,27 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   importButton = makeButton(panel, "BB_import", QStringLiteral("Import"), {296, 40, 49, 17});
   importButton->setFocusPolicy(Qt::NoFocus);
 
+  // The row below the last maze's path: "Dalej" after a win, and the board's zoom.
+  nextMazeButton = makeButton(panel, "nextMazeButton", QString(), {64, 62, 196, 22});
+  nextMazeButton->setFont(pixelFont(nextMazeButton, 11));
+  setTextColour(nextMazeButton, QColor(0, 0, 255));
+  nextMazeButton->setAutoDefault(true);  // Enter plays it while it has the focus
+  nextMazeButton->hide();
+
+  zoomChooser = new QComboBox(panel);
+  zoomChooser->setObjectName(QStringLiteral("zoomChooser"));
+  zoomChooser->setGeometry(264, 62, 60, 22);
+  zoomChooser->setFont(pixelFont(zoomChooser, 11));
+  zoomChooser->addItems({QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("3×")});
+  zoomChooser->setToolTip(QStringLiteral("Powiększenie planszy"));
+
+  wonMark = new QLabel(QStringLiteral("wygrana"), panel);
+  wonMark->setObjectName(QStringLiteral("wonMark"));
+  wonMark->setFont(pixelFont(wonMark, 11, true));
+  setTextColour(wonMark, QColor(0, 128, 0));
+  wonMark->adjustSize();
+  wonMark->hide();
+
   soundSwitch = new QCheckBox(QStringLiteral("Dźwięk"), panel);
   soundSwitch->setObjectName(QStringLiteral("soundSwitch"));
   soundSwitch->setGeometry(330, 62, 80, 22);
@@ -142,6 +168,14 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
           [this] { guarded(&TestWindow::raiseSlowdown); });
   connect(lowerSlowdownArrow, &QToolButton::clicked, this,
           [this] { guarded(&TestWindow::lowerSlowdown); });
+  connect(nextMazeButton, &QPushButton::clicked, this,
+          [this] { guarded(&TestWindow::playNextMaze); });
+  connect(zoomChooser, &QComboBox::activated, this, [this](int index) {
+    try {
+      chooseZoom(index + 1);
+    } catch (...) {
+    }
+  });
   connect(soundSwitch, &QCheckBox::toggled, this, [this](bool on) {
     try {
       switchSound(on);
@@ -161,6 +195,11 @@ TestWindow::~TestWindow() {
   if (app_.game.events == &sounds_) app_.game.events = nullptr;
 }
 
+void TestWindow::setBoardWindow(BoardWindow* board) {
+  board_ = board;
+  keeper_ = board ? std::make_unique<KeyboardKeeper>(*this, *board) : nullptr;
+}
+
 void TestWindow::guarded(void (TestWindow::*handler)()) {
   // No exception may leave a Qt event handler.
   try {
@@ -175,7 +214,7 @@ void TestWindow::setInitialState() {
   GameState& g = app_.game;
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   importButton->hide();
-  resize(510, 120);
+  resize(510, 120);  // taller than the designed 90: two free rows below for the new controls
   g.maxX = 6;
   g.maxY = 6;
   diamondCount->hide();
@@ -222,12 +261,12 @@ void TestWindow::onActivated() {
   if (error.empty()) recordError_.clear();
   if (read) {
     app_.names.lastFileName = QString::fromStdString(path);
-    lastMazeLabel->setText(app_.names.lastFileName);
-    lastMazeLabel->adjustSize();
+    showLastMaze(app_.names.lastFileName);
     lastMazeLabel->show();
   } else {
     reopenButton->hide();
     lastMazeLabel->hide();
+    wonMark->hide();
   }
   // A click on "bmpSav" during a game first activates this window; hiding the button then would
   // swallow the click, so it stays while the game runs.
@@ -247,6 +286,11 @@ void TestWindow::openMaze() {
                                                        QStringLiteral("Maze (*.maz)"),
                                                        QStringLiteral("maz"));
   if (chosen.isEmpty()) return;
+  openMazeFile(chosen);
+}
+
+void TestWindow::openMazeFile(const QString& chosen) {
+  if (!app_.dialogs || !board_) return;
   GameState& g = app_.game;
   // The record names the file only once it has been read, so that a broken file never replaces
   // the name of a good one.
@@ -261,8 +305,7 @@ void TestWindow::openMaze() {
     return;
   }
   app_.names.lastFileName = chosen;
-  lastMazeLabel->setText(chosen);
-  lastMazeLabel->adjustSize();
+  showLastMaze(chosen);
   diamondCount->setText(QString::number(g.diamondsToCollect));
   app_.session.prepare();  // counters and flags, cleared layers; no game runs until playMaze
   preparedMaze_ = chosen;
@@ -271,6 +314,7 @@ void TestWindow::openMaze() {
   prepareBoard();
   if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
   saveBitmapButton->show();
+  playedFile_ = chosen;
   playMaze();
 }
 
@@ -286,14 +330,56 @@ void TestWindow::reopenLastMaze() {
   prepareBoard();
   saveBitmapButton->show();
   if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
+  playedFile_ = app_.names.lastFileName;
   playMaze();
 }
 
+void TestWindow::showLastMaze(const QString& path) {
+  lastMazeLabel->setText(path);
+  lastMazeLabel->adjustSize();
+  // Beside the path, but left of "bmpSav"'s column however long the path is.
+  wonMark->move(std::min(lastMazeLabel->x() + lastMazeLabel->width() + 8, 428 - wonMark->width()),
+                lastMazeLabel->y());
+  wonMark->raise();
+  wonMark->setVisible(playSettings::won(path));
+}
+
+void TestWindow::playNextMaze() {
+  if (nextMaze_.isEmpty()) return;
+  const QString next = nextMaze_;
+  openMazeFile(next);
+}
+
+void TestWindow::offerNextMaze(const QString& played) {
+  // Only after a maze file was won, and only when its folder has a maze after it.
+  nextMaze_ = !played.isEmpty() && playerWon(app_.game) ? nextMazeAfter(played) : QString();
+  if (nextMaze_.isEmpty()) {
+    nextMazeButton->hide();
+    return;
+  }
+  const QString name = QFileInfo(nextMaze_).completeBaseName();
+  const QString caption = QStringLiteral("Dalej: ") + name;
+  nextMazeButton->setText(nextMazeButton->fontMetrics().elidedText(caption, Qt::ElideRight,
+                                                                   nextMazeButton->width() - 8));
+  nextMazeButton->setToolTip(nextMaze_);
+  nextMazeButton->show();
+}
+
+void TestWindow::chooseZoom(int zoom) {
+  playSettings::setZoom(zoom);
+  zoomChooser->setCurrentIndex(zoom - 1);
+  if (!board_) return;
+  board_->setZoom(zoom);
+  if (board_->gameRunning() && keeper_) keeper_->returnKeyboard();
+}
+
+// The board's zoom: the one the player chose, or else the largest at which this maze fits
+// below this window. The board window is placed and sized at it.
 void TestWindow::fitBoardWindow() {
-  const GameState& g = app_.game;
-  const int width = std::min(g.tileSize * (g.maxX + 1) + 12, static_cast<int>(screenWidth));
-  const int height = std::min(g.tileSize * (g.maxY + 1) + 31, static_cast<int>(screenHeight));
-  board_->setOuterSize(width, height);
+  const int chosen = playSettings::zoom();
+  const int zoom = chosen ? chosen : board_->fittingZoom();
+  zoomChooser->setCurrentIndex(zoom - 1);
+  board_->setZoom(zoom);
 }
 
 // The window's part of the preparation; the game's layers, frame counter and step flags were
@@ -331,6 +417,7 @@ void TestWindow::runStartedGame() {
   openButton->hide();
   reopenButton->hide();
   updateReplayButtons(true);
+  nextMazeButton->hide();
   try {
     board_->showAndPlay();
   } catch (...) {
@@ -343,6 +430,16 @@ void TestWindow::runStartedGame() {
   reopenButton->show();
   reopenButton->setFocus();
   updateReplayButtons();
+  // A design played from the designer is no file: it is neither marked won nor followed.
+  const QString played = std::exchange(playedFile_, QString());
+  try {
+    if (!played.isEmpty() && playerWon(app_.game)) playSettings::setWon(played);
+    showLastMaze(app_.names.lastFileName);
+    offerNextMaze(played);
+  } catch (...) {
+  }
+  if (nextMazeButton->isVisible()) nextMazeButton->setFocus();
+  activateWindow();
 }
 
 void TestWindow::showSpeed() {

@@ -3,12 +3,15 @@
 #pragma once
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/seams.h"
 #include "testphase/game_sounds.h"
 
 struct AppContext;
+class KeyboardKeeper;
+class QComboBox;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -34,13 +37,19 @@ class TestWindow : public QDialog {
   explicit TestWindow(AppContext& app, QWidget* parent = nullptr);
   ~TestWindow() override;
   // The board window is created after this one; the program hands it over once it exists.
-  void setBoardWindow(BoardWindow* board) { board_ = board; }
+  void setBoardWindow(BoardWindow* board);
   // The game's sounds, which the board window plays after each frame.
   GameSounds& sounds() { return sounds_; }
 
   void onActivated();
   void openMaze();
+  // Makes `path` the last maze and plays it, as "Otwórz" does once a file is chosen.
+  void openMazeFile(const QString& path);
   void reopenLastMaze();
+  // "Dalej": plays the maze that follows the one just won.
+  void playNextMaze();
+  // The zoom chooser's choice, 1 to 3: remembered, and the board shown at it at once.
+  void chooseZoom(int zoom);
   void playMaze();
   // Plays a maze given as the text of a maze file, read as a file is, at once: the designer's
   // "Graj". The window shows for the game and hides again when the game has ended, if it was
@@ -84,6 +93,9 @@ class TestWindow : public QDialog {
   QPushButton* openButton;
   QPushButton* saveBitmapButton;
   QPushButton* importButton;
+  QPushButton* nextMazeButton;
+  QComboBox* zoomChooser;
+  QLabel* wonMark;
   QCheckBox* soundSwitch;
   QPushButton* saveReplayButton;
   QPushButton* watchReplayButton;
@@ -99,6 +111,8 @@ class TestWindow : public QDialog {
   void setInitialState();
   bool readMaze();
   void showSpeed();
+  void showLastMaze(const QString& path);
+  void offerNextMaze(const QString& played);
   void switchSound(bool on);
   void guarded(void (TestWindow::*handler)());
   void makeReplayButtons();
@@ -111,6 +125,9 @@ class TestWindow : public QDialog {
 
   AppContext& app_;
   BoardWindow* board_ = nullptr;
+  std::unique_ptr<KeyboardKeeper> keeper_;  // goes before the board, a child of this window
+  QString nextMaze_;
+  QString playedFile_;  // the maze file of the game being played; empty for the designer's
   ButtonCountDisplay count_;
   GameSounds sounds_;
   bool shownOnce_ = false;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -118,6 +119,8 @@ struct ProgramFolder {
 class GameWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // No zoom chosen, no maze won: each test starts as on a first run.
+    QSettings(QStringLiteral("Pebbrix"), QStringLiteral("pebbrix")).clear();
     folder.create();
     p = folder.program.get();
     testWindow = p->testWindow;

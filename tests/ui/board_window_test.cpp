@@ -1,10 +1,11 @@
-// The board window: its size and place, scrolling the player into view, repainting only what a
-// frame drew, and ignoring a second activation during a game.
+// The board window: its size and its place below the test window, scrolling the player into
+// view, repainting only what a frame drew, and ignoring a second activation during a game.
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 
 #include "game/game_state.h"
 #include "testphase/board_window.h"
+#include "testphase/play_settings.h"
 #include "testphase/test_window.h"
 #include "ui/app_fake_dialogs.h"
 
@@ -43,13 +45,15 @@ class BoardWindowTest : public GameWindowTest {
   }
 };
 
-TEST_F(BoardWindowTest, IsSizedToTheMazeAndPlacedOnceForTheWholeRun) {
-  QSize outer, picture, image;
-  QPoint place;
+TEST_F(BoardWindowTest, IsPlacedBelowTheTestWindowAndSizedToEachMaze) {
+  playSettings::setZoom(1);
+  QRect frame, inside, testFrame;
+  QSize picture, image;
   QString title;
   duringGame([&] {
-    outer = boardWindow->frameGeometry().size();
-    place = boardWindow->frameGeometry().topLeft();
+    frame = boardWindow->frameGeometry();
+    inside = boardWindow->geometry();
+    testFrame = testWindow->frameGeometry();
     picture = boardWindow->boardPicture().size();
     image = boardWindow->boardImage->size();
     title = boardWindow->windowTitle();
@@ -57,30 +61,33 @@ TEST_F(BoardWindowTest, IsSizedToTheMazeAndPlacedOnceForTheWholeRun) {
   });
   play(QStringLiteral("nine.maz"), boxMaze(9, 7, 1, 1));
   EXPECT_EQ(title, QStringLiteral("Game : Solve"));
-  EXPECT_EQ(outer, QSize(300, 255));
+  EXPECT_EQ(inside.size(), QSize(288, 224));
   EXPECT_EQ(picture, QSize(288, 224));
   EXPECT_EQ(image, picture);
-  int top = (testWindow->screenHeight - 255) / 2 - 20;
-  if (top < 10) top = 0;
-  EXPECT_EQ(place, QPoint(0, top));
+  EXPECT_EQ(frame.topLeft(), QPoint(testFrame.left(), testFrame.bottom() + 1));
 
-  // A later game of another size keeps the first place.
+  // A later game of another size is sized and placed anew.
   play(QStringLiteral("five.maz"), boxMaze(5, 5, 1, 1));
-  EXPECT_EQ(outer, QSize(5 * 32 + 12, 5 * 32 + 31));
-  EXPECT_EQ(place, QPoint(0, top));
+  EXPECT_EQ(inside.size(), QSize(160, 160));
+  EXPECT_EQ(frame.topLeft(), QPoint(testFrame.left(), testFrame.bottom() + 1));
 }
 
-TEST_F(BoardWindowTest, LargestMazeGetsTheFullPictureInAWindowNoLargerThanTheScreen) {
-  QSize outer, picture;
+TEST_F(BoardWindowTest, LargestMazeScrollsInAWindowInsideTheScreenBesideTheTestWindow) {
+  QRect frame, available, testFrame;
+  QSize picture;
   duringGame([&] {
-    outer = boardWindow->frameGeometry().size();
+    frame = boardWindow->frameGeometry();
+    available = boardWindow->screen()->availableGeometry();
+    testFrame = testWindow->frameGeometry();
     picture = boardWindow->boardPicture().size();
     boardWindow->close();
   });
   play(QStringLiteral("big.maz"), boxMaze(81, 61, 1, 1));
   EXPECT_EQ(picture, QSize(2592, 1952));
-  EXPECT_EQ(outer, QSize(std::min<int>(2592 + 12, testWindow->screenWidth),
-                         std::min<int>(1952 + 31, testWindow->screenHeight)));
+  EXPECT_EQ(boardWindow->zoom(), 1);
+  EXPECT_TRUE(available.contains(frame));
+  EXPECT_FALSE(frame.intersects(testFrame));
+  EXPECT_EQ(frame.bottom(), available.bottom());  // it takes all the room there is below
 }
 
 TEST_F(BoardWindowTest, ScrollsToKeepTheWalkingPlayerInView) {
@@ -131,7 +138,8 @@ TEST_F(BoardWindowTest, StandingPlayerRepaintsOnlyItsOwnSquare) {
   });
   play(QStringLiteral("stand.maz"), boxMaze(9, 7, 3, 2));
   ASSERT_FALSE(recorder.rects.empty());
-  for (const QRect& r : recorder.rects) EXPECT_EQ(r, QRect(3 * 32, 2 * 32, 32, 32));
+  const int cell = 32 * boardWindow->zoom();
+  for (const QRect& r : recorder.rects) EXPECT_EQ(r, QRect(3 * cell, 2 * cell, cell, cell));
 }
 
 TEST_F(BoardWindowTest, SecondActivationDuringAGameIsIgnored) {

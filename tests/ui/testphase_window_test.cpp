@@ -49,7 +49,7 @@ void click(QWidget* widget, QPoint at) {
 TEST_F(TestWindowTest, OpensWithItsControlsAsAtCreation) {
   EXPECT_EQ(testWindow->windowTitle(), QStringLiteral("Pebbrix: Faza testowa"));
   EXPECT_EQ(testWindow->pos(), QPoint(0, 0));
-  EXPECT_EQ(testWindow->size(), QSize(510, 120));
+  EXPECT_EQ(testWindow->size(), QSize(510, 120));  // a row more, for "Dalej", the zoom, sound
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 6"));
   EXPECT_EQ(game().frameDelay, 30);
   EXPECT_EQ(testWindow->openButton->text(), QStringLiteral("Otwórz"));
@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlLook{"Load_lab", {432, 8, 65, 25}, "Otwórz", 16, kBlue, false},
                       ControlLook{"Save_BMP", {432, 32, 65, 25}, "bmpSav", 16, kBlue, false},
                       ControlLook{"BB_import", {296, 40, 49, 17}, "Import", 0, {}, false},
+                      ControlLook{"nextMazeButton", {64, 62, 196, 22}, "", 11, kBlue, true},
+                      ControlLook{"zoomChooser", {264, 62, 60, 22}, "", 11, {}, true},
                       ControlLook{"soundSwitch", {330, 62, 80, 22}, "Dźwięk", 11, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -183,7 +185,8 @@ TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
     if (GetParam() == Steer::Keys)
       press(boardWindow, Qt::Key_Right);
     else
-      click(boardWindow->boardImage, QPoint(32 * 3 + 7, 32 * 1 + 20));  // the door's cell
+      click(boardWindow->boardImage,
+            QPoint(32 * 3 + 7, 32 * 1 + 20) * boardWindow->zoom());  // the door's cell
   });
 
   testWindow->openButton->click();

@@ -1,0 +1,30 @@
+// Where the board window goes and how large it is: below the test window, inside the screen's
+// available area, so that the diamond count and the speed arrows stay in sight. Pure geometry,
+// so that it can be checked for any screen without one.
+#pragma once
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+struct BoardPlacementInput {
+  QRect available;       // the screen's available area (panels left out)
+  QRect testFrame;       // the test window's frame: title bar and borders included
+  QMargins decoration;   // the board window's title bar and borders; none without a window manager
+  QSize picture;         // the board picture, 32 pixels a cell
+  int zoom = 1;          // display pixels per picture pixel
+  int scrollBarExtent = 0;
+};
+
+struct BoardPlacement {
+  QRect frame;   // the board window's outer rectangle
+  QSize client;  // its inside: the shown part of the board, scroll bars included
+};
+
+// The board window below the test window, as large as the zoomed picture needs and no larger than
+// the free area there. When the area below is too small for the whole board and the area above
+// is larger, it goes above instead. A board larger than the area scrolls.
+BoardPlacement placeBoard(const BoardPlacementInput& in);
+
+// The largest zoom, 3 down to 1, at which the whole board fits without scrolling where
+// placeBoard puts it; 1 when none does.
+int fittingZoom(BoardPlacementInput in);

@@ -1,0 +1,17 @@
+// The player's settings that outlive a run: the board's zoom and the mazes won so far. They are
+// kept with QSettings in the user's configuration folder (organisation "Pebbrix", application
+// "pebbrix").
+#pragma once
+#include <QString>
+
+namespace playSettings {
+
+// The zoom the player chose, 1 to 3; 0 when none was chosen yet.
+int zoom();
+void setZoom(int zoom);
+
+// Whether the maze of that file (by its absolute name) has been won.
+bool won(const QString& mazePath);
+void setWon(const QString& mazePath);
+
+}  // namespace playSettings
