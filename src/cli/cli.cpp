@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "cli/arguments.h"
 #include "cli/solve_command.h"
 #include "cli/state_text.h"
 #include "game/frame_loop.h"
@@ -103,23 +104,6 @@ Exit status:
 
 constexpr int kExitWarnings = 3;
 constexpr int kExitGameFailed = 4;
-
-int usage(std::ostream& err, const std::string& what) {
-  err << "pebbrix-cli: " << what << "\nTry 'pebbrix-cli --help'.\n";
-  return 2;
-}
-
-bool parseUnsigned(const std::string& text, unsigned long long max, unsigned long long& value) {
-  if (text.empty() || text.size() > 20) return false;
-  unsigned long long v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<unsigned>(c - '0');
-    if (v > max) return false;
-  }
-  value = v;
-  return true;
-}
 
 // Collects what a tick reports, for the "events" lines.
 class EventLog : public GameEvents {

@@ -9,28 +9,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/arguments.h"
 #include "game/replay.h"
 #include "maze/maze_file.h"
 #include "solver/solver.h"
 
 namespace {
-
-int usage(std::ostream& err, const std::string& what) {
-  err << "pebbrix-cli: " << what << "\nTry 'pebbrix-cli --help'.\n";
-  return 2;
-}
-
-bool parseWhole(const std::string& text, unsigned long long max, unsigned long long& value) {
-  if (text.empty() || text.size() > 20) return false;
-  unsigned long long v = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    v = v * 10 + static_cast<unsigned>(c - '0');
-    if (v > max) return false;
-  }
-  value = v;
-  return true;
-}
 
 // Seconds as a decimal number such as 60 or 0.5.
 bool parseSeconds(const std::string& text, double& value) {
@@ -63,20 +47,20 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       return true;
     };
     if (a == "--seed") {
-      if (!value() || !parseWhole(v, 0xFFFFFFFFULL, seed))
+      if (!value() || !parseUnsigned(v, 0xFFFFFFFFULL, seed))
         return usage(err, "--seed takes a whole number from 0 to 4294967295");
       haveSeed = true;
     } else if (a == "--time-limit") {
       if (!value() || !parseSeconds(v, seconds))
         return usage(err, "--time-limit takes a number of seconds above 0");
     } else if (a == "--max-ticks") {
-      if (!value() || !parseWhole(v, 0xFFFFFFF0ULL, ticks) || ticks == 0)
+      if (!value() || !parseUnsigned(v, 0xFFFFFFF0ULL, ticks) || ticks == 0)
         return usage(err, "--max-ticks takes a whole number from 1 to 4294967280");
     } else if (a == "--memory") {
-      if (!value() || !parseWhole(v, 1ULL << 30, memory) || memory < 16)
+      if (!value() || !parseUnsigned(v, 1ULL << 30, memory) || memory < 16)
         return usage(err, "--memory takes a number of megabytes, 16 or more");
     } else if (a == "--threads") {
-      if (!value() || !parseWhole(v, 2, threads) || threads == 0)
+      if (!value() || !parseUnsigned(v, 2, threads) || threads == 0)
         return usage(err, "--threads takes 1 or 2");
     } else if (a == "--out") {
       if (!value() || v.empty()) return usage(err, "--out takes a file name");

@@ -7,22 +7,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/cli_run.h"
 #include "support/maze_picture.h"
 #include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = runCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using Result = CliResult;
 
 class CliTest : public ::testing::Test {
  protected:
