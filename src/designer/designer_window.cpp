@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QUndoCommand>
 #include <QUndoStack>
+#include <functional>
 #include <QWindow>
 #include <algorithm>
 #include <exception>
@@ -603,12 +604,18 @@ void DesignerWindow::checkDesign() {
 void DesignerWindow::playDesign() {
   if (!testWindow_ || !editing_ || playing_) return;
   finishStep();
+  const std::string text = formatMaze(model_.content());
+  inTestPhase([&] { testWindow_->playMazeText(text, QStringLiteral("projekt")); });
+}
+
+// Runs a game of the test phase with the designer waiting: the palette stays above every window,
+// so it would cover the game; it comes back afterwards.
+void DesignerWindow::inTestPhase(const std::function<void()>& game) {
   playing_ = true;
-  // The palette stays above every window; it would cover the game.
   const bool paletteShown = palette_ && palette_->isVisible();
   if (paletteShown) palette_->hide();
   try {
-    testWindow_->playMazeText(formatMaze(model_.content()), QStringLiteral("projekt"));
+    game();
   } catch (const std::exception& e) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
   } catch (...) {
@@ -634,18 +641,9 @@ void DesignerWindow::askSolver() {
 
 void DesignerWindow::watchSolution(const std::string& mazeText, const QString& replayText) {
   if (!testWindow_ || playing_) return;
-  playing_ = true;
-  const bool paletteShown = palette_ && palette_->isVisible();
-  if (paletteShown) palette_->hide();
-  try {
+  inTestPhase([&] {
     testWindow_->watchReplay(mazeText, QStringLiteral("projekt"), replayText.toStdString());
-  } catch (const std::exception& e) {
-    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
-  } catch (...) {
-  }
-  playing_ = false;
-  if (paletteShown) showPalette();
-  activateWindow();
+  });
 }
 
 void DesignerWindow::drawTile(PictureList list, int left, int top, int image) {

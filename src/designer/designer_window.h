@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QString>
+#include <functional>
 
 #include "assets/image_canvas.h"
 #include "designer/model/design_model.h"
@@ -88,6 +89,8 @@ class DesignerWindow : public QDialog, private DesignView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Runs a game of the test phase while the designer waits, the palette out of its way.
+  void inTestPhase(const std::function<void()>& game);
   void setInitialState();
   void startDesigning();  // the new-maze step, after "Nowy" or a load
   void loadDesign(const QString& fileName);
