@@ -25,9 +25,8 @@ double secondsSince(Clock::time_point start) {
 bool startedGame(GameState& g, const std::string& mazeText, const std::string& name,
                  std::uint32_t seed, std::string& error) {
   GameSession session(g);
-  if (!session.loadMazeText(mazeText, name, error)) return false;
+  if (!session.loadMazeText(mazeText, name, error)) return false;  // loaded and prepared
   g.frameDelay = 0;
-  session.prepare();
   session.start(seed);
   g.goalX = g.playerX;
   g.goalY = g.playerY;
@@ -78,9 +77,8 @@ bool replayWins(const std::string& mazeText, std::uint32_t seed,
   GameState g;
   GameSession session(g);
   std::string error;
-  if (!session.loadMazeText(mazeText, "replay", error)) return false;
+  if (!session.loadMazeText(mazeText, "replay", error)) return false;  // loaded and prepared
   g.frameDelay = 0;
-  session.prepare();
   std::uint32_t lastTick = 0;
   for (const SolverKey& k : input) lastTick = std::max(lastTick, k.tick);
   session.startWatching(solverReplay(input, seed, 0), seed);

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "app/app_context.h"
-#include "game/game_setup.h"
 #include "game/player.h"
 #include "testphase/board_window.h"
 #include "testphase/test_window.h"
@@ -14,11 +13,10 @@ void TestWindow::playMazeText(const std::string& text, const QString& name) {
   GameState& g = app_.game;
   ClearStepFlags(g);
   std::string error;
-  if (!loadMazeTextIntoGame(g, text, name.toStdString(), error)) {
+  if (!app_.session.loadMazeText(text, name.toStdString(), error)) {  // loaded and prepared
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
-  app_.session.prepare();
   preparedMaze_ = name;
   diamondCount->setText(QString::number(g.diamondsToCollect));
   // Called from another modal window (the designer): this one must be modal too, or neither it
