@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "game/board_drawing.h"
+#include "drawing/board_drawing.h"
 
 namespace {
 constexpr int kSquare = 32;

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "game/seams.h"
+#include "drawing/canvas.h"
 
 class PictureLists {
  public:

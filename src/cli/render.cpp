@@ -12,7 +12,7 @@
 #include "assets/first_drawing.h"
 #include "cli/cli.h"
 #include "game/game_setup.h"
-#include "game/game_state.h"
+#include "world/world.h"
 #include "maze/maze_file.h"
 
 namespace {
@@ -38,7 +38,7 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
     return 2;
   }
 
-  GameState g;
+  World g;
   std::string error;
   if (!loadMazeIntoGame(g, mazePath, error)) {
     err << error << '\n';

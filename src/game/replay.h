@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/player.h"
+#include "rules/player.h"
 
 constexpr int kReplayFrames = 16;  // frames per tick; the last one runs the tick
 
