@@ -429,15 +429,15 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   stripLabel(QStringLiteral("Szer"), 216);
   resizeWidthField = place(new QSpinBox(editStrip), "resizeWidth", 244, 4, 44, 22);
   resizeWidthField->setRange(kLeastResizeMax, kMaxMaxX);
-  stripLabel(QStringLiteral("Wys"), 292);
-  resizeHeightField = place(new QSpinBox(editStrip), "resizeHeight", 316, 4, 44, 22);
+  stripLabel(QStringLiteral("Wys"), 294);
+  resizeHeightField = place(new QSpinBox(editStrip), "resizeHeight", 320, 4, 44, 22);
   resizeHeightField->setRange(kLeastResizeMax, kMaxMaxY);
   for (QSpinBox* f : {resizeWidthField, resizeHeightField}) {
     f->setFont(sansFont(11));
     f->setToolTip(QStringLiteral("Największy numer kolumny (Szer) i wiersza (Wys), jak w polach "
                                  "nowego labiryntu"));
   }
-  resizeFillBox = place(new QComboBox(editStrip), "resizeFill", 364, 4, 78, 22);
+  resizeFillBox = place(new QComboBox(editStrip), "resizeFill", 368, 4, 74, 22);
   resizeFillBox->setFont(sansFont(11));
   resizeFillBox->setToolTip(QStringLiteral("Czym wypełnić nowe pola"));
   for (std::uint8_t code : {tile::Grass, tile::Empty, tile::Wall, tile::Stone, tile::Diamond})
@@ -460,6 +460,10 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
     b->setCheckable(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setFont(sansFont(11));
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, Qt::yellow);
+    p.setColor(QPalette::Button, kButtonFace);
+    b->setPalette(p);
   }
   connect(selectToolButton, &QToolButton::clicked, this,
           [this](bool on) { setTool(on ? Tool::Select : Tool::Paint); });
@@ -478,6 +482,7 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   zoomButton->setCheckable(true);
   zoomButton->setFocusPolicy(Qt::NoFocus);
   zoomButton->setToolTip(QStringLiteral("Powiększenie obrazu projektu: 1× albo 2×"));
+  zoomButton->setPalette(selectToolButton->palette());
   connect(zoomButton, &QToolButton::clicked, this, [this](bool on) { setZoom(on ? 2 : 1); });
   editStrip->hide();
   statusBar->hide();
@@ -1050,7 +1055,10 @@ bool DesignerWindow::editShortcut(QKeyEvent* event) {
     return true;
   }
   if (mods == Qt::ControlModifier && key == Qt::Key_N) {
-    if (editing_) newDesignWhileEditing();
+    if (editing_)
+      newDesignWhileEditing();
+    else
+      createMaze();
     return true;
   }
   if (mods == Qt::ControlModifier && key == Qt::Key_O) {
