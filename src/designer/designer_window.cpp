@@ -500,6 +500,7 @@ void DesignerWindow::setInitialState() {
   model_.designLoaded = false;
   model_.clearDesign();
   designImage->hide();  // nothing to show until the first new maze or load
+  scrollBox->hide();
   app_.game.tileSize = 32;
   model_.tileSize = app_.game.tileSize;
   app_.game.pixelsPerFrame = 2;
@@ -1013,6 +1014,14 @@ void DesignerWindow::showEvent(QShowEvent* event) {
 void DesignerWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   layoutParts();
+}
+
+// What the toolbar and the picture leave of the window (below the idle toolbar, whose outer
+// 95 pixels include the caption on a desktop) is dark like them, never a light strip. The
+// window's own palette stays as it is: the message boxes it parents inherit it.
+void DesignerWindow::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.fillRect(event->rect(), kPanelColour.darker(130));
 }
 
 void DesignerWindow::mousePressEvent(QMouseEvent* event) {

@@ -1046,13 +1046,17 @@ TEST_F(Designer, NowyAndOtworzWhileEditingAskFirstAndKeepTheWorkOnNie) {
 }
 
 TEST_F(Designer, TheIdleDesignerShowsNothingOfTheLastMaze) {
-  child<QPushButton>("Creat_lab")->click();
-  child<QToolButton>("SpButt_quit")->click();
-  designer->show();
-  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
-  EXPECT_EQ(designer->windowTitle(), QStringLiteral("Pebbrix : Projekt labiryntu"));
-  for (const char* name : {"ScrollBox1", "editStrip", "statusBar"})
-    EXPECT_FALSE(child<QWidget>(name)->isVisible()) << name;
+  for (bool after : {false, true}) {  // at the first showing, and after a maze
+    if (after) {
+      child<QPushButton>("Creat_lab")->click();
+      child<QToolButton>("SpButt_quit")->click();
+      designer->show();
+    }
+    EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
+    EXPECT_EQ(designer->windowTitle(), QStringLiteral("Pebbrix : Projekt labiryntu"));
+    for (const char* name : {"ScrollBox1", "editStrip", "statusBar"})
+      EXPECT_FALSE(child<QWidget>(name)->isVisible()) << name << " " << after;
+  }
 }
 
 TEST_F(Designer, ResizeKeepsTheCellsRedrawsTheFrameAndUndoesInOneStep) {
@@ -1111,6 +1115,11 @@ TEST_F(Designer, SelectionFillCopyAndPasteThroughTheClipboardIntoAnotherDesign) 
   second.show();
   second.createMaze();
   QWidget* secondImage = second.findChild<QWidget*>(QStringLiteral("Image"));
+  key(&second, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(second.pasteFloating());
+  key(&second, Qt::Key_Escape, Qt::NoModifier);  // dropped: nothing written
+  EXPECT_FALSE(second.pasteFloating());
+  EXPECT_TRUE(second.isVisible());
   key(&second, Qt::Key_V, Qt::ControlModifier);
   ASSERT_TRUE(second.pasteFloating());
   pointer(secondImage, QEvent::MouseMove, {5 * 32 + 9, 1 * 32 + 9}, Qt::NoButton, Qt::NoButton);
