@@ -184,10 +184,13 @@ class DesignImage : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
-    p.fillRect(event->rect(), palette().color(QPalette::Window));
     p.save();
     p.scale(zoom_, zoom_);
-    p.drawImage(0, 0, picture_);
+    // Only the part shown anew: a placement repaints one cell of a picture up to 2592 x 1952.
+    const QRect exposed = event->rect();
+    const QRect source(exposed.x() / zoom_, exposed.y() / zoom_, exposed.width() / zoom_ + 2,
+                       exposed.height() / zoom_ + 2);
+    p.drawImage(source.topLeft(), picture_, source);
     const int side = owner_.model().tileSize;
     if (owner_.pasteFloating()) {
       const MazeFile& r = owner_.floatingRegion();
