@@ -2,6 +2,7 @@
 #include "designer/model/design_region.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "maze/tiles.h"

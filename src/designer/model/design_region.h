@@ -27,8 +27,8 @@ CellRect spanCells(int x0, int y0, int x1, int y1);
 // The part of `rect` that lies in the maze (columns 0..maxX, rows 0..maxY); empty when none.
 CellRect clipToMaze(const CellRect& rect, int maxX, int maxY);
 
-// The smallest and largest sizes a resize accepts: a ring of Border wall round at least one cell,
-// up to the largest maze the reader takes.
+// The least largest index (column or row) a resize accepts: a ring of Border wall round at least
+// one cell. The most is the reader's: kMaxMaxX and kMaxMaxY.
 constexpr int kLeastResizeMax = 2;
 
 // Whether `code` may fill an area. The Player and the Exit door are single tiles: never.
