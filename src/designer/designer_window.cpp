@@ -19,7 +19,12 @@
 #include <functional>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QSpinBox>
 
 #include "desktop/app_context.h"
 #include "desktop/test_games.h"
@@ -29,10 +34,13 @@
 #include "designer/solve_dialog.h"
 #include "maze/maze_check.h"
 #include "maze/maze_file.h"
+#include "maze/tiles.h"
 
 namespace {
 
 constexpr int kPanelHeight = 64;
+constexpr int kStripHeight = 30;   // the editing strip below the toolbar
+constexpr int kStatusHeight = 22;  // the status line
 
 template <typename W>
 W* place(W* widget, const char* name, int x, int y, int w = -1, int h = -1) {
@@ -118,6 +126,9 @@ QIcon turnIcon(int side, bool back) {
   return QIcon(pixmap);
 }
 
+// Rounds down, also for positions left of or above the picture.
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 std::string fileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 // One step of the design on the undo stack. The step has happened by the time it is pushed, so
@@ -146,28 +157,91 @@ QString listed(const QStringList& problems) {
 
 }  // namespace
 
-// The control showing the design picture at its natural size; it hands the pointer to the window.
+// The control showing the design picture, at its natural size or twice that; it hands the
+// pointer to the window in the picture's own pixels and draws the selection and a floating paste
+// over the picture.
 class DesignImage : public QWidget {
  public:
   DesignImage(DesignerWindow& owner, const QImage& picture, QWidget* parent)
       : QWidget(parent), owner_(owner), picture_(picture) {
-    setMouseTracking(true);  // quick fill needs moves without a button held
+    setMouseTracking(true);  // quick fill and the status line need moves without a button held
     setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  int zoom() const { return zoom_; }
+  void setZoom(int zoom) {
+    zoom_ = zoom;
+    fitPicture();
+  }
+  void fitPicture() {
+    resize(picture_.size() * zoom_);
+    update();
+  }
+  // A rectangle of the picture's pixels as it shows on this control.
+  QRect shown(const QRect& r) const {
+    return {r.x() * zoom_, r.y() * zoom_, r.width() * zoom_, r.height() * zoom_};
   }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
-    p.drawImage(event->rect(), picture_, event->rect());
+    p.save();
+    p.scale(zoom_, zoom_);
+    // Only the part shown anew: a placement repaints one cell of a picture up to 2592 x 1952.
+    const QRect exposed = event->rect();
+    const QRect source(exposed.x() / zoom_, exposed.y() / zoom_, exposed.width() / zoom_ + 2,
+                       exposed.height() / zoom_ + 2);
+    p.drawImage(source.topLeft(), picture_, source);
+    const int side = owner_.model().tileSize;
+    if (owner_.pasteFloating()) {
+      const MazeFile& r = owner_.floatingRegion();
+      const QPoint at = owner_.floatingCell();
+      p.setOpacity(0.75);
+      for (int x = 0; x <= r.maxX; ++x) {
+        for (int y = 0; y <= r.maxY; ++y) {
+          PictureList list;
+          int image = 0;
+          const QRect cell((at.x() + x) * side, (at.y() + y) * side, side, side);
+          if (!::designPicture(r.grid.at(x, y), list, image)) {
+            p.fillRect(cell, Qt::white);
+          } else if (const QImage* picture = owner_.app().pictures.picture(list, image)) {
+            p.drawImage(cell.topLeft(), *picture);
+          }
+        }
+      }
+      p.setOpacity(1);
+      p.setPen(QPen(QColor(255, 140, 0), 2.0 / zoom_));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(at.x() * side, at.y() * side, (r.maxX + 1) * side, (r.maxY + 1) * side));
+    } else if (!owner_.selection().empty()) {
+      const CellRect& s = owner_.selection();
+      const QRectF box(s.x * side + 1, s.y * side + 1, s.width * side - 2, s.height * side - 2);
+      p.setBrush(QColor(80, 160, 255, 60));
+      p.setPen(QPen(Qt::white, 2.0 / zoom_));
+      p.drawRect(box);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(0, 60, 200), 2.0 / zoom_, Qt::DashLine));
+      p.drawRect(box);
+    }
+    p.restore();
   }
   void mousePressEvent(QMouseEvent* event) override {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = toPicture(event->position());
+    if (owner_.toolPressed(event->button(), event->modifiers(), pos.x(), pos.y())) {
+      if (event->button() == Qt::LeftButton) toolDown_ = true;
+      return;
+    }
     owner_.pointerPressed(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(),
                           pos.y());
     if (event->button() == Qt::LeftButton) leftDown_ = true;
     if (event->button() == Qt::RightButton) owner_.pickTile(pos.x(), pos.y());
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
+    const QPoint pos = toPicture(event->position());
+    if (event->button() == Qt::LeftButton && toolDown_) {
+      toolDown_ = false;
+      owner_.toolReleased(pos.x(), pos.y());
+      return;
+    }
     // A click is a left press and release on the picture; after a drag the cells are painted.
     if (event->button() == Qt::LeftButton && leftDown_) {
       leftDown_ = false;
@@ -177,22 +251,37 @@ class DesignImage : public QWidget {
     }
   }
   void mouseMoveEvent(QMouseEvent* event) override {
-    const QPoint pos = event->position().toPoint();
+    const QPoint pos = toPicture(event->position());
+    owner_.pointerOver(rect().contains(event->position().toPoint()), pos.x(), pos.y());
+    if (toolDown_ || owner_.pasteFloating()) {
+      owner_.toolMoved(pos.x(), pos.y());
+      return;
+    }
     if (leftDown_ && (event->buttons() & Qt::LeftButton))
       owner_.pointerDragged(pos.x(), pos.y());
     else
       owner_.pointerMoved(event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
   }
   void leaveEvent(QEvent* event) override {
+    owner_.pointerOver(false, 0, 0);
     // A Shift stroke ends when the pointer leaves the picture.
-    if (!leftDown_) owner_.finishStep();
+    if (!leftDown_ && !toolDown_) owner_.finishStep();
     QWidget::leaveEvent(event);
   }
 
  private:
+  // The picture's pixel under a point of the control: rounded down, so that every point of a
+  // zoomed pixel maps to that pixel, left of and above the picture included.
+  QPoint toPicture(const QPointF& at) const {
+    return {static_cast<int>(std::floor(at.x() / zoom_)),
+            static_cast<int>(std::floor(at.y() / zoom_))};
+  }
+
   DesignerWindow& owner_;
   const QImage& picture_;
+  int zoom_ = 1;
   bool leftDown_ = false;
+  bool toolDown_ = false;
 };
 
 DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
@@ -310,6 +399,97 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   scrollBox->setWidget(designImage);
   scrollBox->setWidgetResizable(false);
 
+  // The editing strip below the toolbar, shown while a maze is edited.
+  editStrip = makeDarkPanel(this);
+  editStrip->setObjectName(QStringLiteral("editStrip"));
+  editStrip->setGeometry(0, kPanelHeight, 640, kStripHeight);
+  auto stripButton = [this](const char* name, const QString& text, int x, int w,
+                            const QString& tip) {
+    QPushButton* b = place(toolbarButton(editStrip, text, Qt::yellow, 12), name, x, 3, w, 24);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    fitText(b, b->text(), b->width() - 6);
+    return b;
+  };
+  stripNewButton = stripButton("stripNewButton", QStringLiteral("Nowy"), 8, 48,
+                               QStringLiteral("Nowy labirynt o rozmiarze z pól Szer i Wys (Ctrl+N)"));
+  stripOpenButton = stripButton("stripOpenButton", QStringLiteral("Otwórz"), 58, 58,
+                                QStringLiteral("Otwórz labirynt z pliku (Ctrl+O)"));
+  saveAsButton = stripButton("saveAsButton", QStringLiteral("Zapisz jako…"), 118, 92,
+                             QStringLiteral("Zapisz pod nową nazwą i projektuj dalej "
+                                            "(Ctrl+Shift+S; Ctrl+S zapisuje do tego samego pliku)"));
+  connect(stripNewButton, &QPushButton::clicked, this, &DesignerWindow::newDesignWhileEditing);
+  connect(stripOpenButton, &QPushButton::clicked, this, &DesignerWindow::openMaze);
+  connect(saveAsButton, &QPushButton::clicked, this, &DesignerWindow::saveDesignAs);
+  auto stripLabel = [this](const QString& text, int x) {
+    auto* l = new QLabel(text, editStrip);
+    l->setFont(sansFont(12));
+    l->adjustSize();
+    l->move(x, 15 - l->height() / 2);
+    return l;
+  };
+  stripLabel(QStringLiteral("Szer"), 216);
+  resizeWidthField = place(new QSpinBox(editStrip), "resizeWidth", 244, 4, 44, 22);
+  resizeWidthField->setRange(kLeastResizeMax, kMaxMaxX);
+  stripLabel(QStringLiteral("Wys"), 294);
+  resizeHeightField = place(new QSpinBox(editStrip), "resizeHeight", 320, 4, 44, 22);
+  resizeHeightField->setRange(kLeastResizeMax, kMaxMaxY);
+  for (QSpinBox* f : {resizeWidthField, resizeHeightField}) {
+    f->setFont(sansFont(11));
+    f->setToolTip(QStringLiteral("Największy numer kolumny (Szer) i wiersza (Wys), jak w polach "
+                                 "nowego labiryntu"));
+  }
+  resizeFillBox = place(new QComboBox(editStrip), "resizeFill", 368, 4, 74, 22);
+  resizeFillBox->setFont(sansFont(11));
+  resizeFillBox->setToolTip(QStringLiteral("Czym wypełnić nowe pola"));
+  for (std::uint8_t code : {tile::Grass, tile::Empty, tile::Wall, tile::Stone, tile::Diamond})
+    resizeFillBox->addItem(QString::fromStdString(polishTileName(code)), code);
+  resizeButton = stripButton("resizeButton", QStringLiteral("Zmień rozmiar"), 446, 90,
+                             QStringLiteral("Nowy rozmiar tego labiryntu; pola, które się "
+                                            "mieszczą, zostają"));
+  connect(resizeButton, &QPushButton::clicked, this, &DesignerWindow::resizeToFields);
+  selectToolButton = place(new QToolButton(editStrip), "selectTool", 540, 3, 48, 24);
+  selectToolButton->setText(QStringLiteral("Zaznacz"));
+  selectToolButton->setToolTip(
+      QStringLiteral("Zaznacz prostokąt (albo Ctrl + przeciąganie): Ctrl+X, Ctrl+C, Ctrl+V, "
+                     "Delete czyści; przeciągnij zaznaczenie, by je przesunąć"));
+  bucketToolButton = place(new QToolButton(editStrip), "bucketTool", 590, 3, 46, 24);
+  bucketToolButton->setText(QStringLiteral("Wiadro"));
+  bucketToolButton->setToolTip(
+      QStringLiteral("Wypełnij obrazkiem z palety spójny obszar jednego rodzaju, a w "
+                     "zaznaczeniu całe zaznaczenie"));
+  for (QToolButton* b : {selectToolButton, bucketToolButton}) {
+    b->setCheckable(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setFont(sansFont(11));
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, Qt::yellow);
+    p.setColor(QPalette::Button, kButtonFace);
+    b->setPalette(p);
+  }
+  connect(selectToolButton, &QToolButton::clicked, this,
+          [this](bool on) { setTool(on ? Tool::Select : Tool::Paint); });
+  connect(bucketToolButton, &QToolButton::clicked, this,
+          [this](bool on) { setTool(on ? Tool::Bucket : Tool::Paint); });
+
+  // The status line along the bottom edge, with the zoom at its right end.
+  statusBar = makeDarkPanel(this);
+  statusBar->setObjectName(QStringLiteral("statusBar"));
+  statusLine = new QLabel(statusBar);
+  statusLine->setObjectName(QStringLiteral("statusLine"));
+  statusLine->setFont(sansFont(12));
+  zoomButton = new QToolButton(statusBar);
+  zoomButton->setObjectName(QStringLiteral("zoomButton"));
+  zoomButton->setText(QStringLiteral("2×"));
+  zoomButton->setCheckable(true);
+  zoomButton->setFocusPolicy(Qt::NoFocus);
+  zoomButton->setToolTip(QStringLiteral("Powiększenie obrazu projektu: 1× albo 2×"));
+  zoomButton->setPalette(selectToolButton->palette());
+  connect(zoomButton, &QToolButton::clicked, this, [this](bool on) { setZoom(on ? 2 : 1); });
+  editStrip->hide();
+  statusBar->hide();
+
   model_.view = this;
   setInitialState();
   shown_ = model_.snapshot();
@@ -323,6 +503,7 @@ void DesignerWindow::setInitialState() {
   model_.designLoaded = false;
   model_.clearDesign();
   designImage->hide();  // nothing to show until the first new maze or load
+  scrollBox->hide();
   model_.tileSize = kTileSize;
   app_.names.sizeText = QString::number(kTileSize).rightJustified(2, u' ');
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -382,15 +563,26 @@ void DesignerWindow::showIdleToolbar() {
 void DesignerWindow::shrinkToToolbar() {
   finishStep();
   editing_ = false;
+  floating_ = false;
+  selection_ = {};
+  toolAction_ = ToolAction::None;
   setEditingTools(false);
+  // The idle designer shows the toolbar only: nothing of the maze edited before.
+  editStrip->hide();
+  statusBar->hide();
+  scrollBox->hide();
   setOuterSize(640, 95);
   showIdleToolbar();
+  updateTitle();
+}
+
+bool DesignerWindow::discardAllowed() {
+  if (!model_.hasUnsavedChanges() || !app_.dialogs) return true;
+  return app_.dialogs->questionLosingWork(this, QStringLiteral("Porzucić niezapisane zmiany?"));
 }
 
 bool DesignerWindow::leaveAllowed() {
-  if (!model_.hasUnsavedChanges()) return true;
-  if (app_.dialogs && !app_.dialogs->question(this, QStringLiteral("Porzucić niezapisane zmiany?")))
-    return false;
+  if (!discardAllowed()) return false;
   model_.markSaved();  // given up: the next leave need not ask again
   return true;
 }
@@ -410,6 +602,16 @@ void DesignerWindow::quit() {
 
 void DesignerWindow::createMaze() { startDesigning(); }
 
+void DesignerWindow::newDesignWhileEditing() {
+  if (!editing_) return;
+  finishStep();
+  if (!discardAllowed()) return;
+  model_.designMaxX = static_cast<std::uint8_t>(resizeWidthField->value());
+  model_.designMaxY = static_cast<std::uint8_t>(resizeHeightField->value());
+  model_.designLoaded = false;
+  startDesigning();
+}
+
 void DesignerWindow::startDesigning() {
   saveButton->show();
   // Hiding a size field that holds the focus takes the focus away from it; that is no leaving
@@ -420,16 +622,82 @@ void DesignerWindow::startDesigning() {
                                        heightField, widthField, heightLabel, widthLabel})
     w->hide();
   hidingToolbar_ = false;
-  const WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY, model_.tileSize,
-                                           model_.screenWidth, model_.screenHeight);
-  setOuterSize(size.width, size.height);
+  const QString loadedFrom = model_.designLoaded ? loadingName_ : QString();
+  floating_ = false;
+  selection_ = {};
+  toolAction_ = ToolAction::None;
+  editing_ = true;
+  editStrip->show();
+  statusBar->show();
+  scrollBox->show();
+  sizeToDesign();
   move(0, 0);
   model_.newMazeStep();
+  fileNames_[model_.snapshot().baseline.get()] = loadedFrom;
   designImage->show();
-  editing_ = true;
   setEditingTools(true);
+  syncStripFields();
   finishStep();  // "Nowy" or the load is one step: undoing it brings the design before back
   if (palette_) palette_->show();
+}
+
+void DesignerWindow::sizeToDesign() {
+  const WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY, model_.tileSize,
+                                           model_.screenWidth, model_.screenHeight);
+  // The editing strip and the status line come on top of the toolbar and the picture.
+  setOuterSize(size.width,
+               std::min<int>(size.height + kStripHeight + kStatusHeight, model_.screenHeight));
+  layoutParts();
+}
+
+void DesignerWindow::syncStripFields() {
+  resizeWidthField->setValue(model_.designMaxX);
+  resizeHeightField->setValue(model_.designMaxY);
+}
+
+QString DesignerWindow::designFileName() const {
+  return fileNames_.value(model_.snapshot().baseline.get());
+}
+
+void DesignerWindow::updateTitle() {
+  QString title = QStringLiteral("Pebbrix : Projekt labiryntu");
+  if (editing_) {
+    const QString file = designFileName();
+    title += QStringLiteral(" – ") +
+             (file.isEmpty() ? QStringLiteral("nowy projekt") : QFileInfo(file).fileName());
+    if (model_.hasUnsavedChanges()) title += QStringLiteral(" *");
+  }
+  setWindowTitle(title);
+}
+
+QString DesignerWindow::statusText() const { return statusLine->text(); }
+
+void DesignerWindow::updateStatus() {
+  if (!editing_) return;
+  statusLine->setText(QString::fromStdString(designStatus(model_, hoverOn_, hoverX_, hoverY_)));
+}
+
+void DesignerWindow::pointerOver(bool on, int x, int y) {
+  const int side = model_.tileSize;
+  hoverOn_ = on && x >= 0 && y >= 0;
+  hoverX_ = hoverOn_ ? x / side : 0;
+  hoverY_ = hoverOn_ ? y / side : 0;
+  updateStatus();
+}
+
+void DesignerWindow::layoutParts() {
+  const int w = width(), h = height();
+  toolbar->setGeometry(0, 0, w, kPanelHeight);
+  if (!editing_) {
+    scrollBox->setGeometry(0, kPanelHeight, w, std::max(0, h - kPanelHeight));
+    return;
+  }
+  editStrip->setGeometry(0, kPanelHeight, w, kStripHeight);
+  const int top = kPanelHeight + kStripHeight;
+  scrollBox->setGeometry(0, top, w, std::max(0, h - top - kStatusHeight));
+  statusBar->setGeometry(0, std::max(top, h - kStatusHeight), w, kStatusHeight);
+  zoomButton->setGeometry(w - 38, 1, 34, kStatusHeight - 2);
+  statusLine->setGeometry(8, 0, std::max(0, w - 52), kStatusHeight);
 }
 
 void DesignerWindow::loadDesign(const QString& fileName) {
@@ -439,11 +707,16 @@ void DesignerWindow::loadDesign(const QString& fileName) {
     return;
   }
   if (palette_) palette_->setQuotaText(QString::number(model_.diamondQuota));
+  loadingName_ = fileName;
   startDesigning();
 }
 
 void DesignerWindow::openMaze() {
   if (!app_.dialogs) return;
+  if (editing_) {
+    finishStep();
+    if (!discardAllowed()) return;  // asked before the dialog: the answer decides whether to look
+  }
   const QString name = app_.dialogs->getOpenFileName(this, app_.names.mazeFolder,
                                                      QStringLiteral("Maze (*.maz)"),
                                                      QStringLiteral("maz"));
@@ -453,33 +726,69 @@ void DesignerWindow::openMaze() {
 
 void DesignerWindow::reopenLastMaze() { loadDesign(app_.names.lastFileName); }
 
-void DesignerWindow::saveMaze() {
-  if (!app_.dialogs) return;
-  finishStep();
+bool DesignerWindow::saveAllowed() {
   const QStringList problems = designProblems();
-  if (!problems.isEmpty() &&
-      !app_.dialogs->question(this, QStringLiteral("Ten labirynt ma usterki:\n\n") +
-                                        listed(problems) +
-                                        QStringLiteral("\nZapisać mimo to?")))
-    return;
-  const QString name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
-                                                     QStringLiteral("Maze (*.maz)"),
-                                                     QStringLiteral("maz"));
-  if (name.isEmpty()) return;
+  return problems.isEmpty() ||
+         app_.dialogs->question(this, QStringLiteral("Ten labirynt ma usterki:\n\n") +
+                                          listed(problems) +
+                                          QStringLiteral("\nZapisać mimo to?"));
+}
+
+// Every save ends here: the core writer, then the last-file record.
+bool DesignerWindow::writeDesign(const QString& name) {
   std::string error;
   bool recordWritten = false;
   makeRecordFolder(app_.names);
   const bool saved = model_.saveMaze(fileSystemName(app_.names.lastSavePath),
                                      fileSystemName(name), error, recordWritten);
   if (recordWritten) {
-    reopenButton->show();
-    lastMazeLabel->show();
+    // While a maze is edited the editing tools lie where these are; the idle toolbar shows them.
+    if (!editing_) {
+      reopenButton->show();
+      lastMazeLabel->show();
+    }
     lastMazeLabel->setText(name);
     lastMazeLabel->adjustSize();
   }
+  if (saved) fileNames_[model_.snapshot().baseline.get()] = name;
   if (!error.empty()) app_.dialogs->error(this, QString::fromStdString(error));
+  updateTitle();
+  return saved;
+}
+
+bool DesignerWindow::saveDesign() {
+  if (!app_.dialogs || !editing_) return false;
+  finishStep();
+  if (!saveAllowed()) return false;
+  QString name = designFileName();
+  if (name.isEmpty()) {
+    name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
+                                         QStringLiteral("Maze (*.maz)"), QStringLiteral("maz"));
+    if (name.isEmpty()) return false;
+  }
+  return writeDesign(name);
+}
+
+bool DesignerWindow::saveDesignAs() {
+  if (!app_.dialogs || !editing_) return false;
+  finishStep();
+  if (!saveAllowed()) return false;
+  const QString name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
+                                                     QStringLiteral("Maze (*.maz)"),
+                                                     QStringLiteral("maz"));
+  return !name.isEmpty() && writeDesign(name);
+}
+
+void DesignerWindow::saveMaze() {
+  if (!app_.dialogs) return;
+  finishStep();
+  if (!saveAllowed()) return;
+  const QString name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
+                                                     QStringLiteral("Maze (*.maz)"),
+                                                     QStringLiteral("maz"));
+  if (name.isEmpty()) return;
   // The designer stays open so that the user can try again, unless only the record failed.
-  if (!saved) return;
+  if (!writeDesign(name)) return;
   saveButton->hide();
   if (palette_) palette_->clearPaletteChoice();
   reject();
@@ -548,7 +857,10 @@ void DesignerWindow::finishStep() {
   // Before the first new maze or load of the run there is no design to go back to.
   const bool designBefore = shown_.baseline != nullptr;
   shown_ = std::move(now);
-  if (!edit.empty() && designBefore) undoStack_->push(new DesignStep(*this, std::move(edit)));
+  if (edit.empty()) return;
+  if (designBefore) undoStack_->push(new DesignStep(*this, std::move(edit)));
+  updateTitle();
+  updateStatus();
 }
 
 void DesignerWindow::showStep(const DesignEdit& edit, bool redo) {
@@ -559,14 +871,14 @@ void DesignerWindow::showStep(const DesignEdit& edit, bool redo) {
     edit.revert(model_);
   shown_ = model_.snapshot();
   if (model_.designMaxX != maxX || model_.designMaxY != maxY) {
-    const WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY,
-                                             model_.tileSize, model_.screenWidth,
-                                             model_.screenHeight);
-    setOuterSize(size.width, size.height);
+    sizeToDesign();
     move(0, 0);
+    syncStripFields();
     if (palette_ && palette_->isVisible()) palette_->onActivated();
   }
   if (palette_) palette_->setQuotaText(QString::number(model_.diamondQuota));
+  updateTitle();
+  updateStatus();
 }
 
 void DesignerWindow::undo() {
@@ -662,8 +974,7 @@ void DesignerWindow::newPicture(std::uint8_t maxX, std::uint8_t maxY) {
   picture_.fill(Qt::white);
   canvas_.setImage(&picture_);
   canvas_.takeDirty();
-  designImage->resize(picture_.size());
-  designImage->update();
+  designImage->fitPicture();
 }
 
 namespace {
@@ -685,7 +996,7 @@ void DesignerWindow::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_
   DrawTileCanvas canvas(*this);
   drawDesignCells(model_.designGrid, model_.tileSize, firstX, lastX, firstY, lastY, canvas);
   const QRect dirty = canvas_.takeDirty();
-  if (!dirty.isEmpty()) designImage->update(dirty);
+  if (!dirty.isEmpty()) designImage->update(designImage->shown(dirty));
 }
 
 void DesignerWindow::changeEvent(QEvent* event) {
@@ -711,8 +1022,15 @@ void DesignerWindow::showEvent(QShowEvent* event) {
 
 void DesignerWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  toolbar->setGeometry(0, 0, width(), kPanelHeight);
-  scrollBox->setGeometry(0, kPanelHeight, width(), std::max(0, height() - kPanelHeight));
+  layoutParts();
+}
+
+// What the toolbar and the picture leave of the window (below the idle toolbar, whose outer
+// 95 pixels include the caption on a desktop) is dark like them, never a light strip. The
+// window's own palette stays as it is: the message boxes it parents inherit it.
+void DesignerWindow::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.fillRect(event->rect(), kPanelColour.darker(130));
 }
 
 void DesignerWindow::mousePressEvent(QMouseEvent* event) {
@@ -726,7 +1044,7 @@ void DesignerWindow::mousePressEvent(QMouseEvent* event) {
 
 void DesignerWindow::keyPressEvent(QKeyEvent* event) {
   // The designer closes only by its quit button, a save or its close control, not by Escape.
-  if (event->matches(QKeySequence::Cancel) || editShortcut(event)) {
+  if (editShortcut(event) || event->matches(QKeySequence::Cancel)) {
     event->accept();
     return;
   }
@@ -747,8 +1065,234 @@ bool DesignerWindow::editShortcut(QKeyEvent* event) {
     return true;
   }
   if (mods == Qt::ControlModifier && key == Qt::Key_S) {
-    if (saveButton->isVisible()) saveMaze();  // as "Zapisz dzieło" does, where it is shown
+    saveDesign();  // and stay
+    return true;
+  }
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_S) {
+    saveDesignAs();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_N) {
+    if (editing_)
+      newDesignWhileEditing();
+    else
+      createMaze();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_O) {
+    openMaze();
+    return true;
+  }
+  if (!editing_) return false;
+  if (mods == Qt::ControlModifier && key == Qt::Key_C) {
+    copySelection();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_X) {
+    cutSelection();
+    return true;
+  }
+  if (mods == Qt::ControlModifier && key == Qt::Key_V) {
+    pasteClipboard();
+    return true;
+  }
+  if (mods == Qt::NoModifier && key == Qt::Key_Delete && !selection_.empty()) {
+    clearSelection();
+    return true;
+  }
+  if (mods == Qt::NoModifier && key == Qt::Key_Escape && (floating_ || !selection_.empty())) {
+    cancelFloating();
     return true;
   }
   return false;
+}
+
+bool DesignerWindow::chosenCode(std::uint8_t& code) const {
+  for (int b = 0; b < kPaletteButtonCount; ++b) {
+    if (model_.paletteFlags[static_cast<std::size_t>(b)]) {
+      code = paletteCode(static_cast<PaletteButton>(b));
+      return true;
+    }
+  }
+  return false;
+}
+
+void DesignerWindow::setTool(Tool tool) {
+  tool_ = tool;
+  selectToolButton->setChecked(tool == Tool::Select);
+  bucketToolButton->setChecked(tool == Tool::Bucket);
+}
+
+int DesignerWindow::zoom() const { return designImage->zoom(); }
+
+void DesignerWindow::setZoom(int zoom) {
+  zoom = zoom == 2 ? 2 : 1;
+  zoomButton->setChecked(zoom == 2);
+  designImage->setZoom(zoom);
+}
+
+void DesignerWindow::resizeToFields() {
+  if (!editing_) return;
+  finishStep();
+  cancelFloating();
+  const std::uint8_t fill = static_cast<std::uint8_t>(resizeFillBox->currentData().toInt());
+  if (!resizeDesign(model_, resizeWidthField->value(), resizeHeightField->value(), fill)) {
+    if (app_.dialogs) app_.dialogs->beep();
+    return;
+  }
+  sizeToDesign();
+  if (palette_ && palette_->isVisible()) palette_->onActivated();
+  finishStep();  // one step: undo gives the old size and every old cell back
+}
+
+void DesignerWindow::copySelection() {
+  const CellRect r = clipToMaze(selection_, model_.designMaxX, model_.designMaxY);
+  if (r.empty()) return;
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(regionText(copyCells(model_, r))));
+}
+
+void DesignerWindow::cutSelection() {
+  const CellRect r = clipToMaze(selection_, model_.designMaxX, model_.designMaxY);
+  if (r.empty()) return;
+  finishStep();
+  QGuiApplication::clipboard()->setText(QString::fromStdString(regionText(cutCells(model_, r))));
+  finishStep();
+}
+
+void DesignerWindow::clearSelection() {
+  const CellRect r = clipToMaze(selection_, model_.designMaxX, model_.designMaxY);
+  if (r.empty()) return;
+  finishStep();
+  fillCells(model_, r, tile::Empty);
+  finishStep();
+}
+
+void DesignerWindow::pasteClipboard() {
+  if (floating_) cancelFloating();
+  std::string error;
+  MazeFile region;
+  if (!regionFromText(QGuiApplication::clipboard()->text().toStdString(), region, error)) {
+    if (app_.dialogs)
+      app_.dialogs->error(this, QStringLiteral("W schowku nie ma kawałka labiryntu.\n\n") +
+                                    QString::fromStdString(error));
+    return;
+  }
+  finishStep();
+  floatRegion_ = region;
+  floating_ = true;
+  floatFromMove_ = false;
+  grabX_ = grabY_ = 0;
+  // It appears under the pointer, or at the selection, or inside the frame's corner.
+  if (hoverOn_) {
+    floatX_ = hoverX_;
+    floatY_ = hoverY_;
+  } else if (!selection_.empty()) {
+    floatX_ = selection_.x;
+    floatY_ = selection_.y;
+  } else {
+    floatX_ = floatY_ = 1;
+  }
+  selection_ = {};
+  designImage->update();
+}
+
+// Puts a floating region down where it is: a paste, or the end of a move (one step with its cut).
+void DesignerWindow::cancelFloating() {
+  if (floating_ && floatFromMove_) {
+    pasteCells(model_, floatRegion_, moveFromX_, moveFromY_);  // back where it was lifted
+    selection_ = {moveFromX_, moveFromY_, floatRegion_.maxX + 1, floatRegion_.maxY + 1};
+    finishStep();
+  } else {
+    selection_ = {};
+  }
+  floating_ = false;
+  toolAction_ = ToolAction::None;
+  designImage->update();
+}
+
+bool DesignerWindow::toolPressed(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x,
+                                 int y) {
+  if (!editing_) return false;
+  const int side = model_.tileSize;
+  const int cx = floorDiv(x, side), cy = floorDiv(y, side);
+  if (floating_) {
+    if (button == Qt::LeftButton) {  // put it down here
+      toolMoved(x, y);
+      selection_ = pasteCells(model_, floatRegion_, floatX_, floatY_);
+      floating_ = false;
+      toolAction_ = ToolAction::Put;
+      finishStep();
+      designImage->update();
+    } else {
+      cancelFloating();
+    }
+    return true;
+  }
+  if (button != Qt::LeftButton) return false;
+  const bool selecting = tool_ == Tool::Select || (mods & Qt::ControlModifier);
+  if (selecting) {
+    finishStep();
+    if (!selection_.empty() && selection_.contains(cx, cy)) {
+      // A drag of the selection moves it: lifted here, put down at the release.
+      const CellRect r = clipToMaze(selection_, model_.designMaxX, model_.designMaxY);
+      floatRegion_ = cutCells(model_, r);
+      floating_ = true;
+      floatFromMove_ = true;
+      moveFromX_ = floatX_ = r.x;
+      moveFromY_ = floatY_ = r.y;
+      grabX_ = cx - r.x;
+      grabY_ = cy - r.y;
+      toolAction_ = ToolAction::Moving;
+    } else {
+      anchorX_ = std::clamp(cx, 0, static_cast<int>(model_.designMaxX));
+      anchorY_ = std::clamp(cy, 0, static_cast<int>(model_.designMaxY));
+      selection_ = {anchorX_, anchorY_, 1, 1};
+      toolAction_ = ToolAction::Selecting;
+    }
+    designImage->update();
+    return true;
+  }
+  if (tool_ == Tool::Bucket) {
+    finishStep();
+    std::uint8_t code = 0;
+    bool done = false;
+    if (chosenCode(code)) {
+      done = !selection_.empty() && selection_.contains(cx, cy)
+                 ? fillCells(model_, selection_, code)
+                 : floodFill(model_, cx, cy, code) > 0;
+    }
+    if (!done && app_.dialogs && (!chosenCode(code) || !fillsAreas(code))) app_.dialogs->beep();
+    toolAction_ = ToolAction::Put;
+    finishStep();
+    return true;
+  }
+  return false;
+}
+
+void DesignerWindow::toolMoved(int x, int y) {
+  const int side = model_.tileSize;
+  const int cx = floorDiv(x, side), cy = floorDiv(y, side);
+  if (floating_) {
+    if (floatX_ == cx - grabX_ && floatY_ == cy - grabY_) return;
+    floatX_ = cx - grabX_;
+    floatY_ = cy - grabY_;
+    designImage->update();
+  } else if (toolAction_ == ToolAction::Selecting) {
+    selection_ = spanCells(anchorX_, anchorY_,
+                           std::clamp(cx, 0, static_cast<int>(model_.designMaxX)),
+                           std::clamp(cy, 0, static_cast<int>(model_.designMaxY)));
+    designImage->update();
+  }
+}
+
+void DesignerWindow::toolReleased(int x, int y) {
+  if (toolAction_ == ToolAction::Moving && floating_) {
+    toolMoved(x, y);
+    selection_ = pasteCells(model_, floatRegion_, floatX_, floatY_);
+    floating_ = false;
+    finishStep();  // the cut and the paste: one step
+    designImage->update();
+  }
+  toolAction_ = ToolAction::None;
 }

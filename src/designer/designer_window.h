@@ -1,8 +1,10 @@
 // The maze designer window: the toolbar with the size fields, "Nowy", "Otwórz",
 // "Otwórz ostatni :" and "Zapisz dzieło", and while a maze is edited undo and redo, "Graj",
-// "Sprawdź" and "Paleta"; the design picture in a scroll box. It maps its controls onto the
-// design model, keeps every step of the design on an undo stack, and draws the cells the model
-// asks to be redrawn.
+// "Sprawdź" and "Paleta"; below it, while editing, a strip with "Nowy", "Otwórz",
+// "Zapisz jako…", the resize fields and the select and bucket tools; the design picture in a
+// scroll box (1x or 2x); a status line at the bottom. It maps its controls onto the design model,
+// keeps every step of the design on an undo stack, and draws the cells the model asks to be
+// redrawn, with the selection and a floating paste over them.
 #pragma once
 #include <QDialog>
 #include <QImage>
@@ -11,6 +13,8 @@
 
 #include "assets/image_canvas.h"
 #include "designer/model/design_model.h"
+#include "designer/model/design_region.h"
+#include <QHash>
 
 struct AppContext;
 class TilePalette;
@@ -21,6 +25,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QSpinBox;
+class QComboBox;
 class QToolButton;
 class DesignImage;
 
@@ -66,6 +72,41 @@ class DesignerWindow : public QDialog, private DesignView {
   void checkDesign();
   void showPalette();
 
+  // Saving while the designer stays open: Ctrl+S to the design's own file (a new design asks for
+  // a name first), "Zapisz jako…" (Ctrl+Shift+S) under a new one. True when the file was written.
+  bool saveDesign();
+  bool saveDesignAs();
+  // "Nowy" and "Otwórz" of the editing strip; both ask first when changes would be lost.
+  void newDesignWhileEditing();
+  // "Zmień rozmiar": the sizes of the strip's fields, new cells with the chosen tile.
+  void resizeToFields();
+  // The file the design is saved in; empty for a new design.
+  QString designFileName() const;
+
+  enum class Tool { Paint, Select, Bucket };
+  void setTool(Tool tool);
+  Tool tool() const { return tool_; }
+  void setZoom(int zoom);  // 1 or 2
+  int zoom() const;
+  const CellRect& selection() const { return selection_; }
+  // A paste or a moved selection that follows the pointer until it is put down.
+  bool pasteFloating() const { return floating_; }
+  const MazeFile& floatingRegion() const { return floatRegion_; }
+  QPoint floatingCell() const { return {floatX_, floatY_}; }
+  void copySelection();   // Ctrl+C
+  void cutSelection();    // Ctrl+X
+  void pasteClipboard();  // Ctrl+V
+  void clearSelection();  // Delete: the selected cells become Empty
+  void cancelFloating();  // Escape
+  // The pointer on the picture, in the picture's own pixels (the zoom undone), for the tools.
+  // toolPressed says whether the press is the tools' (then its move and release are too).
+  bool toolPressed(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x, int y);
+  void toolMoved(int x, int y);
+  void toolReleased(int x, int y);
+  // The pointer over the picture (on false: it has left), for the status line.
+  void pointerOver(bool on, int x, int y);
+  QString statusText() const;
+
   // Ends the step in progress (a click, a stroke, a quota change, a new maze or a load): what it
   // changed becomes one step on the undo stack. Nothing changed, nothing is added.
   void finishStep();
@@ -73,8 +114,8 @@ class DesignerWindow : public QDialog, private DesignView {
   void showStep(const DesignEdit& edit, bool redo);
   // The problems of the design in Polish, one line each, as "Sprawdź" lists them.
   QStringList designProblems() const;
-  // Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y and Ctrl+S, also when they are pressed in the palette; true
-  // when the key was one of them.
+  // The editing keys (undo, redo, the saves, Nowy and Otwórz, cut, copy, paste, Delete, Escape),
+  // also when they are pressed in the palette; true when the key was one of them.
   bool editShortcut(QKeyEvent* event);
 
   void drawTile(PictureList list, int left, int top, int image);
@@ -86,6 +127,7 @@ class DesignerWindow : public QDialog, private DesignView {
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -97,6 +139,15 @@ class DesignerWindow : public QDialog, private DesignView {
   void loadDesign(const QString& fileName);
   void showIdleToolbar();
   bool leaveAllowed();
+  bool discardAllowed();  // asks when there are unsaved changes; gives nothing up itself
+  bool saveAllowed();     // the check of the design, "Zapisać mimo to?" when it finds faults
+  bool writeDesign(const QString& name);
+  void sizeToDesign();    // the window and the palette follow the design's size
+  void updateTitle();
+  void updateStatus();
+  void syncStripFields();
+  void layoutParts();
+  bool chosenCode(std::uint8_t& code) const;  // the palette's tile
   void setOuterSize(int width, int height);
   void setEditingTools(bool shown);
 
@@ -118,6 +169,19 @@ class DesignerWindow : public QDialog, private DesignView {
   bool hidingToolbar_ = false;
   QString recordError_;  // shown once, not at every activation
   QSize outerSize_{640, 95};
+  QHash<const MazeFile*, QString> fileNames_;
+  QString loadingName_;  // the file a load has just read, for the new-maze step  // by the design's saved state (its baseline)
+  Tool tool_ = Tool::Paint;
+  CellRect selection_;
+  int anchorX_ = 0, anchorY_ = 0;  // where a selection drag started
+  enum class ToolAction { None, Selecting, Moving, Put } toolAction_ = ToolAction::None;
+  bool floating_ = false, floatFromMove_ = false;
+  MazeFile floatRegion_;
+  int floatX_ = 0, floatY_ = 0;    // the floating region's top left cell
+  int grabX_ = 0, grabY_ = 0;      // the region's cell under the pointer
+  int moveFromX_ = 0, moveFromY_ = 0;
+  bool hoverOn_ = false;
+  int hoverX_ = 0, hoverY_ = 0;    // the cell under the pointer
 
   QFrame* toolbar = nullptr;
   QToolButton* quitButton = nullptr;
@@ -137,5 +201,18 @@ class DesignerWindow : public QDialog, private DesignView {
   QPushButton* solveButton = nullptr;
   QPushButton* paletteButton = nullptr;
   QScrollArea* scrollBox = nullptr;
+  QFrame* editStrip = nullptr;
+  QPushButton* stripNewButton = nullptr;
+  QPushButton* stripOpenButton = nullptr;
+  QPushButton* saveAsButton = nullptr;
+  QSpinBox* resizeWidthField = nullptr;
+  QSpinBox* resizeHeightField = nullptr;
+  QComboBox* resizeFillBox = nullptr;
+  QPushButton* resizeButton = nullptr;
+  QToolButton* selectToolButton = nullptr;
+  QToolButton* bucketToolButton = nullptr;
+  QFrame* statusBar = nullptr;
+  QLabel* statusLine = nullptr;
+  QToolButton* zoomButton = nullptr;
   DesignImage* designImage = nullptr;
 };

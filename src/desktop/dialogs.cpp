@@ -27,6 +27,17 @@ void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   box.exec();
 }
 
+// "Tak" / "Nie"; Enter presses the default, Escape and the close control answer "Nie".
+bool askYesNo(QWidget* parent, const QString& text, bool yesIsDefault) {
+  QMessageBox box(QMessageBox::Question, programTitle(), text, QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+  box.setDefaultButton(yesIsDefault ? yes : no);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
 class SystemDialogs : public Dialogs {
  public:
   QString getOpenFileName(QWidget* parent, const QString& folder, const QString& filter,
@@ -55,13 +66,10 @@ class SystemDialogs : public Dialogs {
     showBox(parent, QMessageBox::Warning, text);
   }
   bool question(QWidget* parent, const QString& text) override {
-    QMessageBox box(QMessageBox::Question, programTitle(), text,
-                    QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.exec();
-    return box.clickedButton() == yes;
+    return askYesNo(parent, text, true);
+  }
+  bool questionLosingWork(QWidget* parent, const QString& text) override {
+    return askYesNo(parent, text, false);
   }
   void beep() override { QApplication::beep(); }
   std::uint32_t clockSeed() override {

@@ -24,6 +24,9 @@ class Dialogs {
   virtual void error(QWidget* parent, const QString& text) = 0;
   // Modal question with "Tak" / "Nie"; true for "Tak".
   virtual bool question(QWidget* parent, const QString& text) = 0;
+  // Modal question with "Tak" / "Nie" where "Tak" throws work away: "Nie" is the default, so
+  // Enter keeps the work. True for "Tak".
+  virtual bool questionLosingWork(QWidget* parent, const QString& text) = 0;
   virtual void beep() = 0;
   // Seed for the random generator, from the clock.
   virtual std::uint32_t clockSeed() = 0;

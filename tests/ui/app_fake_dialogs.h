@@ -69,6 +69,7 @@ struct FakeDialogs : Dialogs {
     if (onError) onError(text);
   }
   bool question(QWidget*, const QString&) override { return answer; }
+  bool questionLosingWork(QWidget*, const QString&) override { return answer; }
   void beep() override { ++beeps; }
   std::uint32_t clockSeed() override {
     if (clockFails) throw std::runtime_error("zegar nie odpowiada");

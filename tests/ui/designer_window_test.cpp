@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QClipboard>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -71,6 +74,12 @@ struct DesignerDialogs : Dialogs {
     questions << text;
     return answer;
   }
+  // The same record: which kind of question it was shows in `losingWork`.
+  bool questionLosingWork(QWidget* parent, const QString& text) override {
+    losingWork << text;
+    return question(parent, text);
+  }
+  QStringList losingWork;
   void beep() override { ++beeps; }
   std::uint32_t clockSeed() override { return 1; }
 };
@@ -140,7 +149,8 @@ TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
   EXPECT_EQ(app.game.tileSize, 32);
   EXPECT_EQ(app.names.sizeText, QStringLiteral("32"));
   child<QPushButton>("Creat_lab")->click();
-  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 319));
+  // 7 * 32 + 95 = 319, with the editing strip (30) and the status line (22) below the toolbar.
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 319 + 52));
   EXPECT_EQ(designer->pos(), QPoint(0, 0));
   EXPECT_EQ(designer->designPicture().size(), QSize(288, 224));
   EXPECT_TRUE(child<QPushButton>("Save_lab")->isVisible());
@@ -149,7 +159,7 @@ TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
     EXPECT_FALSE(child<QWidget>(name)->isVisible()) << name;
   EXPECT_TRUE(child<QWidget>("SpButt_quit")->isVisible());
   EXPECT_TRUE(palette->isVisible());
-  EXPECT_EQ(palette->pos(), QPoint(0, 319));  // below the designer: no room on its right
+  EXPECT_EQ(palette->pos(), QPoint(0, 371));  // below the designer: no room on its right
   EXPECT_EQ(designer->model().designGrid.at(7, 5), tile::ExitDoor);
 }
 
@@ -373,7 +383,7 @@ TEST_F(Designer, OpenTakesTheFileSizesAndQuotaAndKeepsTheFields) {
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_EQ(designer->model().designMaxX, 24);
   EXPECT_EQ(designer->model().designMaxY, 3);
-  EXPECT_EQ(designer->frameGeometry().size(), QSize(25 * 32 + 12, 4 * 32 + 95));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(25 * 32 + 12, 4 * 32 + 95 + 52));
   EXPECT_EQ(designer->designPicture().size(), QSize(800, 128));
   EXPECT_EQ(quotaText(), QStringLiteral("12"));
   EXPECT_EQ(child<SizeField>("SpinSze")->text(), QStringLiteral("8"));
@@ -651,7 +661,7 @@ TEST_F(Designer, EachClickStrokeQuotaAndNewMazeIsOneUndoStep) {
   child<SizeField>("SpinSze")->setText(QStringLiteral("12"));
   designer->widthExited();
   child<QPushButton>("Creat_lab")->click();
-  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 319));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 371));
   EXPECT_EQ(m.designMaxX, 12);
   child<QToolButton>("undoButton")->click();
   EXPECT_EQ(formatMaze(m.content()), edited);
@@ -719,7 +729,7 @@ TEST_F(Designer, SavingAMazeWithoutAPlayerAsksFirst) {
   key(designer.get(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(dialogs.questions.size(), 2);
   EXPECT_TRUE(QFile::exists(path));
-  EXPECT_FALSE(designer->isVisible());
+  EXPECT_TRUE(designer->isVisible());  // Ctrl+S saves and stays
 }
 
 TEST_F(Designer, ThePaletteComesBackAndStaysBesideThePicture) {
@@ -911,6 +921,286 @@ TEST(AlignEdit, EnterMovesTheFocusOnlyWhenAskedTo) {
   }
 }
 
+TEST_F(Designer, CtrlSSavesAndStaysAndTheTitleFollows) {
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_EQ(designer->windowTitle(), QStringLiteral("Pebbrix : Projekt labiryntu \u2013 nowy projekt"));
+  palette->button(PaletteDiamond)->click();
+  clickCell(2, 2);
+  EXPECT_TRUE(designer->windowTitle().endsWith(QStringLiteral("nowy projekt *")))
+      << designer->windowTitle().toStdString() << " " << row(designer->model(), 2);
+  focus(palette->quotaField(), QEvent::FocusIn);  // counts the diamond: 1
+  focus(palette->quotaField(), QEvent::FocusOut);
+
+  // The first save of a new design asks for a name, starting in the user's folder.
+  const QString path = app.names.mazeFolder + QStringLiteral("mine.maz");
+  dialogs.saveNames.push_back(path);
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs.questions.isEmpty()) << dialogs.questions.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_EQ(dialogs.saveFolder, app.names.saveFolder());
+  EXPECT_EQ(slurp(path).toStdString(), formatMaze(designer->model().content()));
+  EXPECT_EQ(slurp(app.names.lastSavePath), (path + QStringLiteral("\r\n")).toUtf8());
+  EXPECT_TRUE(designer->isVisible());
+  EXPECT_TRUE(child<QWidget>("Save_lab")->isVisible());
+  EXPECT_FALSE(child<QWidget>("Load_last")->isVisible());  // the editing tools' place
+  EXPECT_EQ(designer->windowTitle(), QStringLiteral("Pebbrix : Projekt labiryntu \u2013 mine.maz"));
+  EXPECT_FALSE(designer->model().hasUnsavedChanges());
+
+  // Later saves go to the same file without a dialog.
+  clickCell(3, 2);
+  EXPECT_TRUE(designer->windowTitle().endsWith(QStringLiteral("mine.maz *")));
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs.saveNames.empty());
+  EXPECT_EQ(slurp(path).toStdString(), formatMaze(designer->model().content()));
+  EXPECT_EQ(designer->windowTitle(), QStringLiteral("Pebbrix : Projekt labiryntu \u2013 mine.maz"));
+
+  // "Zapisz jako…" (Ctrl+Shift+S) takes a new name, which the next Ctrl+S keeps.
+  const QString other = app.names.mazeFolder + QStringLiteral("other.maz");
+  dialogs.saveNames.push_back(other);
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(QFile::exists(other));
+  EXPECT_TRUE(designer->windowTitle().endsWith(QStringLiteral("other.maz")));
+  clickCell(4, 2);
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(slurp(other).toStdString(), formatMaze(designer->model().content()));
+  EXPECT_NE(slurp(path), slurp(other));
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST_F(Designer, AnOpenedMazeSavesToItsOwnFileAndUndoKnowsWhichFile) {
+  const QString path = app.names.mazeFolder + QStringLiteral("opened.maz");
+  spit(path, mazText({"======", "=P:*E=", "======"}, 1));
+  dialogs.openNames.push_back(path);
+  child<QPushButton>("Load_lab")->click();
+  EXPECT_TRUE(designer->windowTitle().endsWith(QStringLiteral("opened.maz")));
+  palette->button(PaletteStone)->click();
+  clickCell(2, 1);
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(slurp(path).toStdString(), mazText({"======", "=PO*E=", "======"}, 1));
+  // A new design has no file; undoing it brings the opened one back with its name.
+  child<QPushButton>("stripNewButton")->click();
+  EXPECT_TRUE(designer->designFileName().isEmpty());
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(designer->designFileName(), path);
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST(DesignerDialogs, EnterAtAQuestionThatLosesWorkAnswersNie) {
+  struct Case {
+    bool losesWork;
+    int key;
+    bool yes;
+  };
+  const Case cases[] = {
+      {true, Qt::Key_Return, false},  // "Porzucić niezapisane zmiany?": Enter keeps the work
+      {true, Qt::Key_Escape, false},
+      {false, Qt::Key_Return, true},  // an ordinary question keeps "Tak" as its default
+  };
+  for (const Case& c : cases) {
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      ASSERT_NE(box, nullptr);
+      QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+      QApplication::sendEvent(box, &press);
+    });
+    const QString text = QStringLiteral("Porzucić niezapisane zmiany?");
+    const bool yes = c.losesWork ? systemDialogs().questionLosingWork(nullptr, text)
+                                 : systemDialogs().question(nullptr, text);
+    EXPECT_EQ(yes, c.yes) << c.key;
+  }
+}
+
+TEST_F(Designer, NowyAndOtworzWhileEditingAskFirstAndKeepTheWorkOnNie) {
+  const QString path = app.names.mazeFolder + QStringLiteral("other.maz");
+  spit(path, mazText({"=====", "=P*E=", "====="}, 1));
+  child<QPushButton>("Creat_lab")->click();
+  for (const char* name : {"stripNewButton", "stripOpenButton", "saveAsButton", "resizeButton"})
+    EXPECT_TRUE(child<QWidget>(name)->isVisible()) << name;
+  palette->button(PaletteStone)->click();
+  clickCell(2, 2);
+  const std::string edited = formatMaze(designer->model().content());
+
+  dialogs.answer = false;  // "Nie", as Enter answers
+  dialogs.openNames.push_back(path);
+  child<QPushButton>("stripOpenButton")->click();
+  child<QPushButton>("stripNewButton")->click();
+  key(designer.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.losingWork.size(), 3);
+  EXPECT_EQ(dialogs.losingWork[0], QStringLiteral("Porzucić niezapisane zmiany?"));
+  EXPECT_EQ(dialogs.openNames.size(), 1u);  // asked before the open dialog: it never opened
+  EXPECT_EQ(formatMaze(designer->model().content()), edited);
+  EXPECT_TRUE(designer->model().hasUnsavedChanges());
+
+  dialogs.answer = true;  // "Tak"
+  child<QPushButton>("stripOpenButton")->click();
+  EXPECT_EQ(designer->model().designMaxX, 4);
+  EXPECT_TRUE(designer->windowTitle().endsWith(QStringLiteral("other.maz")));
+  // "Nowy" while editing takes the strip's sizes; an unchanged design goes without a question.
+  child<QSpinBox>("resizeWidth")->setValue(10);
+  child<QSpinBox>("resizeHeight")->setValue(7);
+  child<QPushButton>("stripNewButton")->click();
+  EXPECT_EQ(dialogs.losingWork.size(), 4);
+  EXPECT_EQ(designer->model().designMaxX, 10);
+  EXPECT_EQ(designer->model().designMaxY, 7);
+  EXPECT_EQ(designer->model().designGrid.at(9, 6), tile::ExitDoor);
+}
+
+TEST_F(Designer, TheIdleDesignerShowsNothingOfTheLastMaze) {
+  for (bool after : {false, true}) {  // at the first showing, and after a maze
+    if (after) {
+      child<QPushButton>("Creat_lab")->click();
+      child<QToolButton>("SpButt_quit")->click();
+      designer->show();
+    }
+    EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
+    EXPECT_EQ(designer->windowTitle(), QStringLiteral("Pebbrix : Projekt labiryntu"));
+    for (const char* name : {"ScrollBox1", "editStrip", "statusBar"})
+      EXPECT_FALSE(child<QWidget>(name)->isVisible()) << name << " " << after;
+  }
+}
+
+TEST_F(Designer, ResizeKeepsTheCellsRedrawsTheFrameAndUndoesInOneStep) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteStone)->click();
+  clickCell(3, 3);
+  const std::string before = formatMaze(designer->model().content());
+  const int steps = designer->undoStack()->count();
+  child<QSpinBox>("resizeWidth")->setValue(11);
+  child<QSpinBox>("resizeHeight")->setValue(4);
+  auto* fill = child<QComboBox>("resizeFill");
+  fill->setCurrentIndex(fill->findText(QStringLiteral("Mur")));
+  child<QPushButton>("resizeButton")->click();
+  const DesignModel& m = designer->model();
+  EXPECT_EQ(row(m, 0), "============");
+  EXPECT_EQ(row(m, 1), "=P::::::###=");
+  EXPECT_EQ(row(m, 3), "=::O::::###=");  // the old frame inside, and the new cells: walls
+  EXPECT_EQ(row(m, 4), "============");
+  EXPECT_EQ(designer->designPicture().size(), QSize(12 * 32, 5 * 32));
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 5 * 32 + 95 + 52));
+  EXPECT_EQ(designer->undoStack()->count(), steps + 1);
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(formatMaze(m.content()), before);
+  EXPECT_EQ(designer->designPicture().size(), QSize(9 * 32, 7 * 32));
+  EXPECT_EQ(child<QSpinBox>("resizeWidth")->value(), 8);
+}
+
+TEST_F(Designer, SelectionFillCopyAndPasteThroughTheClipboardIntoAnotherDesign) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteDiamond)->click();
+  clickCell(2, 2);
+  // A selection dragged with the "Zaznacz" tool, then filled by the bucket inside it.
+  child<QToolButton>("selectTool")->click();
+  pointer(image(), QEvent::MouseButtonPress, {2 * 32 + 3, 2 * 32 + 3}, Qt::LeftButton,
+          Qt::LeftButton);
+  pointer(image(), QEvent::MouseMove, {3 * 32 + 3, 3 * 32 + 3}, Qt::NoButton, Qt::LeftButton);
+  pointer(image(), QEvent::MouseButtonRelease, {3 * 32 + 3, 3 * 32 + 3}, Qt::LeftButton,
+          Qt::NoButton);
+  EXPECT_EQ(designer->selection(), (CellRect{2, 2, 2, 2}));
+  key(designer.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), mazText({"*:", "::"}, 0));
+
+  const int steps = designer->undoStack()->count();
+  palette->button(PaletteWall)->click();
+  child<QToolButton>("bucketTool")->click();
+  clickCell(3, 3);  // inside the selection: the whole selection
+  EXPECT_EQ(row(designer->model(), 2), "=:##::::=");
+  EXPECT_EQ(row(designer->model(), 3), "=:##::::=");
+  clickCell(5, 4);  // outside: the connected grass, round the walls
+  EXPECT_EQ(row(designer->model(), 4), "=#######=");
+  EXPECT_EQ(row(designer->model(), 1), "=P######=");
+  EXPECT_EQ(designer->undoStack()->count(), steps + 2);
+
+  // Another design pastes what the first one copied: it follows the pointer until the click.
+  DesignerWindow second(app);
+  second.show();
+  second.createMaze();
+  QWidget* secondImage = second.findChild<QWidget*>(QStringLiteral("Image"));
+  key(&second, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(second.pasteFloating());
+  key(&second, Qt::Key_Escape, Qt::NoModifier);  // dropped: nothing written
+  EXPECT_FALSE(second.pasteFloating());
+  EXPECT_TRUE(second.isVisible());
+  key(&second, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(second.pasteFloating());
+  pointer(secondImage, QEvent::MouseMove, {5 * 32 + 9, 1 * 32 + 9}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(second.floatingCell(), QPoint(5, 1));
+  EXPECT_EQ(row(second.model(), 1), "=P::::::=");  // nothing written while it floats
+  pointer(secondImage, QEvent::MouseButtonPress, {6 * 32 + 9, 3 * 32 + 9}, Qt::LeftButton,
+          Qt::LeftButton);
+  pointer(secondImage, QEvent::MouseButtonRelease, {6 * 32 + 9, 3 * 32 + 9}, Qt::LeftButton,
+          Qt::NoButton);
+  EXPECT_FALSE(second.pasteFloating());
+  EXPECT_EQ(row(second.model(), 3), "=:::::*:=");
+  EXPECT_EQ(row(second.model(), 4), "=:::::::=");
+  EXPECT_EQ(second.undoStack()->count(), 1);
+  key(&second, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(row(second.model(), 3), "=:::::::=");
+}
+
+TEST_F(Designer, ADraggedSelectionMovesAndCutIsOneStep) {
+  child<QPushButton>("Creat_lab")->click();
+  palette->button(PaletteStone)->click();
+  clickCell(2, 2);
+  const int steps = designer->undoStack()->count();
+  // Ctrl + drag selects without the tool; a drag from inside the selection moves it.
+  pointer(image(), QEvent::MouseButtonPress, {2 * 32 + 3, 2 * 32 + 3}, Qt::LeftButton,
+          Qt::LeftButton, Qt::ControlModifier);
+  pointer(image(), QEvent::MouseButtonRelease, {2 * 32 + 3, 2 * 32 + 3}, Qt::LeftButton,
+          Qt::NoButton, Qt::ControlModifier);
+  EXPECT_EQ(designer->selection(), (CellRect{2, 2, 1, 1}));
+  child<QToolButton>("selectTool")->click();
+  pointer(image(), QEvent::MouseButtonPress, {2 * 32 + 3, 2 * 32 + 3}, Qt::LeftButton,
+          Qt::LeftButton);
+  pointer(image(), QEvent::MouseMove, {5 * 32 + 3, 3 * 32 + 3}, Qt::NoButton, Qt::LeftButton);
+  pointer(image(), QEvent::MouseButtonRelease, {5 * 32 + 3, 3 * 32 + 3}, Qt::LeftButton,
+          Qt::NoButton);
+  EXPECT_EQ(row(designer->model(), 2), "=:.:::::=");
+  EXPECT_EQ(row(designer->model(), 3), "=::::O::=");
+  EXPECT_EQ(designer->selection(), (CellRect{5, 3, 1, 1}));
+  EXPECT_EQ(designer->undoStack()->count(), steps + 1);
+  key(designer.get(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(row(designer->model(), 3), "=::::.::=");
+  EXPECT_EQ(designer->undoStack()->count(), steps + 2);
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier);
+  key(designer.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(row(designer->model(), 2), "=:O:::::=");
+  EXPECT_EQ(row(designer->model(), 3), "=:::::::=");
+}
+
+TEST_F(Designer, TheStatusLineNamesTheCellUnderThePointerAtBothZooms) {
+  child<QPushButton>("Creat_lab")->click();
+  EXPECT_TRUE(child<QWidget>("statusLine")->isVisible());
+  const QString counts = QStringLiteral("   |   Diamenty: 0   Do zebrania: 0   Rozmiar: 9 × 7");
+  struct Case {
+    int zoom;
+    QPointF at;  // on the control
+    QString text;
+  };
+  const Case cases[] = {
+      {1, {7 * 32 + 31, 5 * 32}, QStringLiteral("Kolumna 7, wiersz 5: Wyjście") + counts},
+      {1, {32, 32}, QStringLiteral("Kolumna 1, wiersz 1: Plimek") + counts},
+      {2, {2 * 32 * 7 + 63, 2 * 32 * 5}, QStringLiteral("Kolumna 7, wiersz 5: Wyjście") + counts},
+      {2, {63.5, 63.5}, QStringLiteral("Kolumna 0, wiersz 0: Mur graniczny") + counts},
+      {2, {64, 64}, QStringLiteral("Kolumna 1, wiersz 1: Plimek") + counts},
+  };
+  for (const Case& c : cases) {
+    designer->setZoom(c.zoom);
+    EXPECT_EQ(image()->size(), QSize(288, 224) * c.zoom);
+    pointer(image(), QEvent::MouseMove, c.at, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(designer->statusText(), c.text) << c.zoom << " " << c.at.x();
+  }
+  // A click at 2x lands on the cell it shows.
+  palette->button(PaletteWall)->click();
+  designer->setZoom(2);
+  const QPointF at(2 * 32 * 3 + 1, 2 * 32 * 4 + 63);
+  pointer(image(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  pointer(image(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(row(designer->model(), 4), "=::#::::=");
+  pointer(image(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(designer->statusText(),
+            QStringLiteral("Kolumna 3, wiersz 4: Mur") + counts);
+}
+
 // Draws the designer with a small maze and the palette over it into one picture, for the README.
 // Set PEBBRIX_SCREENSHOT to the file to write.
 TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
@@ -926,7 +1216,7 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   auto* palette = new TilePalette(app, designer, &designer);
   designer.setTilePalette(palette);
   designer.model().screenWidth = 760;
-  designer.model().screenHeight = 600;
+  designer.model().screenHeight = 680;
   const QString path = dir.path() + QStringLiteral("/demo.maz");
   spit(path, mazText({"==================",
                       "=P::::.*..#::::::=",
@@ -957,15 +1247,23 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
   EXPECT_EQ(
       designer.designPicture().copy(4 * 32, 2 * 32, 32, 32).convertToFormat(QImage::Format_RGB32),
       stone->convertToFormat(QImage::Format_RGB32));
+  // A selection round the stones, and the pointer on a diamond for the status line.
+  designer.setTool(DesignerWindow::Tool::Select);
+  ASSERT_TRUE(designer.toolPressed(Qt::LeftButton, Qt::NoModifier, 11 * 32 + 5, 2 * 32 + 5));
+  designer.toolMoved(15 * 32 + 5, 4 * 32 + 5);
+  designer.toolReleased(15 * 32 + 5, 4 * 32 + 5);
+  designer.pointerOver(true, 13 * 32 + 5, 3 * 32 + 5);
+  EXPECT_TRUE(designer.statusText().startsWith(QStringLiteral("Kolumna 13, wiersz 3: Diament")))
+      << designer.statusText().toStdString();
 
   const QPixmap main = designer.grab();
   const QPixmap tools = palette->grab();
   const int bar = 24;
   // The palette where the program puts it: beside the designer, here below it.
   const ScreenRect outer{8, 8, main.width() + 2, main.height() + bar + 1};
-  const ScreenRect at = palettePlace({0, 0, 760, 600}, {0, 0, outer.width + 16, outer.height + 16},
+  const ScreenRect at = palettePlace({0, 0, 760, 680}, {0, 0, outer.width + 16, outer.height + 16},
                                      tools.width() + 2, tools.height() + bar + 1);
-  QImage shot(760, 600, QImage::Format_RGB32);
+  QImage shot(760, 680, QImage::Format_RGB32);
   shot.fill(QColor(58, 78, 96));
   QPainter p(&shot);
   p.setRenderHint(QPainter::Antialiasing);
