@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "assets/first_drawing.h"
+#include "cli/arguments.h"
 #include "cli/cli.h"
 #include "game/game_setup.h"
 #include "game/game_state.h"
@@ -38,10 +39,11 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
     return 2;
   }
 
+  std::string text, polish;
+  if (!readMazeText(mazePath, text, err)) return 1;
   GameState g;
-  std::string error;
-  if (!loadMazeIntoGame(g, mazePath, error)) {
-    err << error << '\n';
+  if (!loadMazeTextIntoGame(g, text, mazePath, polish)) {
+    err << "pebbrix-cli: the maze was read but cannot be loaded\n";  // never: it was just read
     return 1;
   }
 
@@ -65,8 +67,9 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
         << "\": " << writer.errorString().toStdString() << '\n';
     return 1;
   }
+  FileError error;
   if (!writeFileReplacing(outPath, std::string_view(bytes.constData(), bytes.size()), error)) {
-    err << error << '\n';
+    err << error.english << '\n';
     return 1;
   }
   return 0;
