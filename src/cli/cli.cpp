@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "cli/arguments.h"
+#include "cli/frame_picture.h"
 #include "cli/output.h"
 #include "cli/solve_command.h"
 #include "cli/state_text.h"
@@ -27,7 +28,7 @@ const char* const kHelp = R"(pebbrix-cli - the Pebbrix game rules without a wind
 
 Usage:
   pebbrix-cli run MAZE [--ticks N] [--seed S] [--input FILE] [--trace] [--format layers|board]
-                   [--events]
+                   [--events] [--frames]
   pebbrix-cli check MAZE...
   pebbrix-cli render MAZE OUT.png|OUT.bmp
   pebbrix-cli solve MAZE [--seed S] [--time-limit SEC] [--max-ticks N] [--memory MB] [--out FILE]
@@ -64,6 +65,11 @@ run
                    the cell); an Escape before a tick counts toward that tick. Names:
                    stone-lands diamond-lands diamond-collected door-opens blast butterfly-bursts
                    lava-grows push win death
+  --frames         after every frame, print "frame N tick T HASH": N counts the frames from 1,
+                   T is the last tick run, HASH (16 hex digits) is a 64-bit hash of the board
+                   picture as the board window draws it (the pictures in the pct32 folder beside
+                   this program, 32 pixels a cell), so that two runs can be compared frame by
+                   frame
   Every message the game shows is printed when it is shown, as "message TEXT". With --trace,
   a game that ends in a frame without a tick (a quit between ticks) prints its end state too.
 
@@ -131,13 +137,14 @@ class EventLog : public GameEvents {
 class ScriptPlatform : public Platform {
  public:
   ScriptPlatform(GameSession& session, std::ostream& out, std::uint32_t lastTick, bool trace,
-                 bool layers, EventLog* log)
+                 bool layers, EventLog* log, FramePicture* picture)
       : session_(session), g_(session.state()), out_(out), lastTick_(lastTick), trace_(trace),
-        layers_(layers), log_(log) {}
+        layers_(layers), log_(log), picture_(picture) {}
 
   void deliverEvents() override {}
 
   void present() override {
+    if (picture_) printFrame();
     lastFrameTicked_ = g_.ticksRun != ticksSeen_;
     ticksSeen_ = g_.ticksRun;
     if (!lastFrameTicked_) return;
@@ -162,6 +169,14 @@ class ScriptPlatform : public Platform {
 
   void showMessage(const std::string& text) override { out_ << "message " << text << '\n'; }
 
+  void printFrame() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    char hex[17] = {};
+    std::uint64_t h = picture_->hash();
+    for (int i = 15; i >= 0; --i, h >>= 4) hex[i] = kDigits[h & 15];
+    out_ << "frame " << ++framesShown_ << " tick " << g_.ticksRun << ' ' << hex << '\n';
+  }
+
   void printState() {
     out_ << (layers_ ? formatLayers(g_) : formatBoard(g_));
     // A run whose states cannot be written has failed, and must not end as a success.
@@ -178,13 +193,15 @@ class ScriptPlatform : public Platform {
   bool trace_;
   bool layers_;
   EventLog* log_;
+  FramePicture* picture_;
+  std::uint64_t framesShown_ = 0;
   bool printed_ = false;
 };
 
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string mazePath, inputPath, format = "board";
   unsigned long long ticks = 1000, seed = 0;
-  bool haveTicks = false, haveSeed = false, trace = false, listEvents = false;
+  bool haveTicks = false, haveSeed = false, trace = false, listEvents = false, frames = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -207,6 +224,8 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       trace = true;
     } else if (a == "--events") {
       listEvents = true;
+    } else if (a == "--frames") {
+      frames = true;
     } else if (a == "--format") {
       if (!value(format) || (format != "layers" && format != "board"))
         return usage(err, "--format takes \"layers\" or \"board\"");
@@ -254,10 +273,20 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   g.frameDelay = 0;
 
+  std::unique_ptr<FramePicture> picture;
+  if (frames) {
+    std::string pictureError;
+    picture = makeFramePicture(g, pictureError);
+    if (!picture) {
+      err << pictureError << '\n';
+      return 1;
+    }
+    g.canvas = &picture->canvas();
+  }
   const bool layers = format == "layers";
   EventLog log;
   ScriptPlatform platform(session, out, static_cast<std::uint32_t>(ticks), trace, layers,
-                          listEvents ? &log : nullptr);
+                          listEvents ? &log : nullptr, picture.get());
   if (listEvents) g.events = &log;
   if (!layers) out << boardLegend();
   session.startWatching(input, static_cast<std::uint32_t>(seed));
