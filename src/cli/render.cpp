@@ -51,9 +51,9 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
   board.fill(Qt::white);
   const QString folder =
       pictureFolder.empty() ? pictureFolderBesideProgram() : QString::fromStdString(pictureFolder);
-  QString drawError;
+  FileError drawError;
   if (!drawCellsFromFiles(board, g.cells, 0, g.maxX, 0, g.maxY, folder, drawError)) {
-    err << drawError.toStdString() << '\n';
+    err << drawError.english << '\n';
     return 1;
   }
 

@@ -65,17 +65,29 @@ TEST_F(RenderTest, ReportsErrorsWithTheirExitStatus) {
     int status;
     std::string mentions;
   } cases[] = {
-      {path("none.maz"), path("x.png"), kPictures, 1, "none.maz"},
-      {maze, path("x.png"), path("pct32"), 1, path("pct32") + "/walo.bmp"},
+      {path("none.maz"), path("x.png"), kPictures, 1,
+       "Cannot read the file \"" + path("none.maz") + "\": No such file or directory.\n"},
+      {maze, path("x.png"), path("pct32"), 1,
+       "Cannot read the picture \"" + path("pct32") + "/walo.bmp\": "},
       {maze, path("x.jpg"), kPictures, 2, "x.jpg"},
       {maze, path("x"), kPictures, 2, ""},
-      {maze, path("no such folder/x.png"), kPictures, 1, "x.png\": No such file or directory"},
+      {maze, path("no such folder/x.png"), kPictures, 1,
+       "Cannot write the file \"" + path("no such folder/x.png") +
+           "\": No such file or directory.\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream err;
     EXPECT_EQ(renderMaze(c.maze, c.out, c.pictures, err), c.status) << c.out;
     EXPECT_NE(err.str().find(c.mentions), std::string::npos) << err.str();
   }
+}
+
+TEST_F(RenderTest, WritesAPictureNamedAsLongAsTheFileSystemAllows) {
+  const std::string maze = writeMaze({"==", "=="});
+  const std::string out = path((std::string(251, 'p') + ".png").c_str());  // 255 bytes
+  std::ostringstream err;
+  ASSERT_EQ(renderMaze(maze, out, kPictures, err), 0) << err.str();
+  EXPECT_EQ(QImage(QString::fromStdString(out)).size(), QSize(64, 64));
 }
 
 }  // namespace
