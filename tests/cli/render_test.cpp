@@ -1,5 +1,6 @@
 // pebbrix-cli render: a maze drawn from the pictures the build drew, saved as PNG or BMP.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <fstream>
@@ -60,6 +61,7 @@ TEST_F(RenderTest, FindsThePicturesBesideTheProgram) {
 TEST_F(RenderTest, ReportsErrorsWithTheirExitStatus) {
   const std::string maze = writeMaze({"===", "=P=", "==="});
   QDir().mkpath(temp.path() + "/pct32");
+  QFile::link(QStringLiteral("/dev/full"), temp.path() + "/full.png");
   struct Case {
     std::string maze, out, pictures;
     int status;
@@ -74,6 +76,8 @@ TEST_F(RenderTest, ReportsErrorsWithTheirExitStatus) {
       {maze, path("no such folder/x.png"), kPictures, 1,
        "Cannot write the file \"" + path("no such folder/x.png") +
            "\": No such file or directory.\n"},
+      {maze, path("full.png"), kPictures, 1,
+       "Cannot write the file \"" + path("full.png") + "\": it is not a regular file.\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream err;

@@ -117,11 +117,11 @@ TEST_F(CliTruth, FaultsOfFilesAreToldInEnglish) {
   }
 }
 
-// Output that cannot be written (a full disk) fails every command, and says why.
+// Output that cannot be written (a full disk) fails every command, and says why. (render writes
+// only its picture, which the render tests send to /dev/full.)
 TEST_F(CliTruth, EveryCommandFailsWhenItsOutputCannotBeWritten) {
   const fs::path errFile = dir_ / "stderr.txt";
   fs::create_symlink("/dev/full", dir_ / "full.in");
-  fs::create_symlink("/dev/full", dir_ / "full.png");
   const std::string noPlayer = write("np.maz", mazText({"=====", "=.*E=", "====="}, 1));
   struct Case {
     std::vector<std::string> args;
@@ -141,7 +141,6 @@ TEST_F(CliTruth, EveryCommandFailsWhenItsOutputCannotBeWritten) {
        "pebbrix-cli: the answer cannot be written: No space left on device\n"},
       {{"solve", maze_, "--seed", "1", "--out", (dir_ / "full.in").string()}, 4,
        "full.in\": it is not a regular file.\n"},
-      {{"render", maze_, (dir_ / "full.png").string()}, 1, "full.png\": it is not a regular file.\n"},
       {{"--help"}, 4, "pebbrix-cli: the output cannot be written: No space left on device\n"},
       {{"--version"}, 4, "pebbrix-cli: the output cannot be written: No space left on device\n"},
   };
@@ -153,7 +152,7 @@ TEST_F(CliTruth, EveryCommandFailsWhenItsOutputCannotBeWritten) {
   }
   // The same commands succeed when their output can be written.
   for (const Case& c : cases) {
-    if (c.args[0] == "render" || c.args.back().find("full.in") != std::string::npos) continue;
+    if (c.args.back().find("full.in") != std::string::npos) continue;
     const CliResult r = runProgram(c.args, "/dev/null", errFile);
     EXPECT_TRUE(r.status == 0 || r.status == 3) << c.args[0] << ": " << r.status << " " << r.err;
   }
