@@ -6,8 +6,9 @@
 #include <random>
 
 #include "assets/image_canvas.h"
-#include "game/frame_loop.h"
 #include "game/game_setup.h"
+#include "game/session.h"
+#include "rules/tick.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
 
@@ -33,8 +34,8 @@ MazeFile busyMaze() {
   return maze;
 }
 
-GameState busyGame() {
-  GameState g;
+World busyGame() {
+  World g;
   std::string error;
   loadMazeTextIntoGame(g, formatMaze(busyMaze()), "bench", error);
   prepareGame(g);
@@ -44,16 +45,24 @@ GameState busyGame() {
 }
 
 void BM_Tick(benchmark::State& state) {
-  GameState g = busyGame();
+  World g = busyGame();
+  Report report;
   for (auto _ : state) {
-    RunTick(g);
+    RunTick(g, report);
+    report.clear();
     if (g.ticksRun % 64 == 0) g = busyGame();  // keep the maze busy
   }
 }
 BENCHMARK(BM_Tick);
 
+// One frame as the board window's timer asks for it: input, animation, a tick every 16th frame,
+// the reported squares drawn.
 void BM_FrameIntoBoardPicture(benchmark::State& state) {
-  GameState g = busyGame();
+  World g;
+  GameSession session(g);
+  std::string error;
+  session.loadMazeText(formatMaze(busyMaze()), "bench", error);
+  session.start(7);
   QImage board(32 * 81, 32 * 61, QImage::Format_RGB32);
   PictureLists lists;
   QImage picture(32, 32, QImage::Format_RGB32);
@@ -61,10 +70,13 @@ void BM_FrameIntoBoardPicture(benchmark::State& state) {
   for (int list = 0; list < kPictureListCount; ++list)
     for (int i = 0; i < 16; ++i) lists.append(static_cast<PictureList>(list), picture);
   ImageCanvas canvas(&board, &lists);
-  g.canvas = &canvas;
-  g.frameDelay = 0;
+  session.setCanvas(&canvas);
   for (auto _ : state) {
-    RunFrame(g);
+    if (!session.running() || g.ticksRun % 64 == 0) {
+      session.prepareAgain();  // keep the maze busy
+      session.start(7);
+    }
+    session.runFrame();
     benchmark::DoNotOptimize(canvas.takeDirty());
   }
 }

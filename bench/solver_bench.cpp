@@ -22,14 +22,14 @@ std::string sampleText(const std::string& name) {
 
 // A sample maze with its exit door taken away, so the search never ends by winning, started as the
 // solver starts a game.
-GameState endlessGame(const std::string& name) {
+World endlessGame(const std::string& name) {
   MazeFile maze;
   std::string error;
   if (!parseMaze(sampleText(name), name, maze, error)) throw std::runtime_error(error);
   for (int x = 0; x <= maze.maxX; ++x)
     for (int y = 0; y <= maze.maxY; ++y)
       if (maze.grid.at(x, y) == tile::ExitDoor) maze.grid.set(x, y, tile::Grass);
-  GameState g;
+  World g;
   loadMazeTextIntoGame(g, formatMaze(maze), name, error);
   g.random.seed(1);
   prepareGame(g);
@@ -42,7 +42,7 @@ GameState endlessGame(const std::string& name) {
 // States stored per second by one search on one core (new states only), and states examined per
 // second (every tick run from a stored state, whether its result was new or not).
 void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCells) {
-  const GameState root = endlessGame(maze);
+  const World root = endlessGame(maze);
   SearchOptions options;
   options.mergeDugCells = mergeDugCells;
   options.memoryBytes = std::size_t{1} << 30;

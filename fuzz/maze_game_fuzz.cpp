@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/frame_loop.h"
 #include "game/game_setup.h"
-#include "game/player.h"
+#include "rules/player.h"
+#include "rules/tick.h"
 #include "maze/maze_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int y = 0; y <= maze.maxY; ++y)
       if (again.grid.at(x, y) != maze.grid.at(x, y)) std::abort();
 
-  GameState g;
+  World g;
+  Report report;
   if (!loadMazeTextIntoGame(g, std::string(text), "fuzz", error)) std::abort();
   prepareGame(g);
   startGame(g);
@@ -35,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (b % 7 == 6)
       ImageMouseDown(g, b * 11, b * 7);
     else
-      FormKeyDown(g, keys[b % 6]);
-    RunTick(g);
+      FormKeyDown(g, report, keys[b % 6]);
+    RunTick(g, report);
+    report.clear();
   }
   return 0;
 }

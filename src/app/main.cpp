@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/program.h"
-#include "app/qt_translations.h"
+#include "desktop/qt_translations.h"
 #include "app/start_window.h"
 
 int main(int argc, char* argv[]) {

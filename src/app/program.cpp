@@ -18,9 +18,9 @@ PebbrixProgram::PebbrixProgram(const QString& programFolder, Dialogs& dialogs) {
   designerWindow->setTilePalette(tilePalette);
   testWindow = new TestWindow(app, startWindow.get());
   // The board belongs to the test window for the same reason.
-  boardWindow = new BoardWindow(app, *testWindow, testWindow);
+  boardWindow = new BoardWindow(app, testWindow, testWindow);
   testWindow->setBoardWindow(boardWindow);
-  designerWindow->setTestWindow(testWindow);
+  designerWindow->setTestGames(testWindow);
   startWindow->setWindows(designerWindow, tilePalette, testWindow);
 }
 

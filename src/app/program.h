@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/app_context.h"
+#include "desktop/app_context.h"
 
 class StartWindow;
 class DesignerWindow;

@@ -6,9 +6,9 @@
 #include <QToolButton>
 #include <exception>
 
-#include "app/app_context.h"
-#include "app/quit_icon.h"
-#include "app/widget_style.h"
+#include "desktop/app_context.h"
+#include "desktop/quit_icon.h"
+#include "desktop/widget_style.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
 #include "testphase/test_window.h"
@@ -69,6 +69,8 @@ void StartWindow::setWindows(DesignerWindow* designer, TilePalette* palette,
   designer_ = designer;
   palette_ = palette;
   testWindow_ = testWindow;
+  // The palette goes with the designer, however it was closed.
+  if (designer_ && palette_) connect(designer_, &QDialog::finished, palette_, &QWidget::close);
 }
 
 void StartWindow::loadNamesAndPictures(const QString& programFolder) {
@@ -96,23 +98,23 @@ void StartWindow::loadNamesAndPictures(const QString& programFolder) {
   }
 }
 
+// The designer and the test window are modal, as they always were, but shown without an event
+// loop of their own: this window's handler returns at once.
 void StartWindow::openDesigner() {
   if (!designer_) return;
-  try {
-    designer_->exec();
-  } catch (...) {
-    // Closed by a failure: the palette goes all the same.
-  }
-  if (palette_) palette_->close();
+  openModal(designer_);
 }
 
 void StartWindow::openTestWindow() {
   if (!testWindow_) return;
-  try {
-    testWindow_->exec();
-  } catch (...) {
-    // The test window guards its own handlers; nothing may leave this one either.
-  }
+  openModal(testWindow_);
+}
+
+void StartWindow::openModal(QDialog* dialog) {
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
 }
 
 void StartWindow::quit() { close(); }

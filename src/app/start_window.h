@@ -1,6 +1,7 @@
 // The start window: "Projekt" and "Test", and the quit button that ends the program. Its
 // creation builds the shared names and loads every tile picture.
 #pragma once
+#include <QDialog>
 #include <QWidget>
 
 struct AppContext;
@@ -31,6 +32,7 @@ class StartWindow : public QWidget {
   QPushButton* testButton;
 
  private:
+  void openModal(QDialog* dialog);
   void loadNamesAndPictures(const QString& programFolder);
 
   AppContext& app_;

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "assets/picture_lists.h"
-#include "game/board_drawing.h"
+#include "drawing/board_drawing.h"
 
 namespace {
 constexpr int kSquare = 32;

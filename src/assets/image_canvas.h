@@ -4,7 +4,7 @@
 #include <QRect>
 
 #include "assets/picture_lists.h"
-#include "game/seams.h"
+#include "drawing/canvas.h"
 
 class ImageCanvas : public Canvas {
  public:

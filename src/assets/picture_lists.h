@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/seams.h"
+#include "drawing/canvas.h"
 #include "maze/maze_file.h"
 
 class PictureLists {

@@ -13,11 +13,9 @@
 #include "cli/output.h"
 #include "cli/solve_command.h"
 #include "cli/state_text.h"
-#include "game/frame_loop.h"
 #include "game/game_setup.h"
 #include "game/replay.h"
 #include "game/session.h"
-#include "game/player.h"
 #include "maze/maze_check.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
@@ -132,18 +130,16 @@ class EventLog : public GameEvents {
   std::string line_;
 };
 
-// The frame loop's platform for a run without a window: prints messages and states, and quits
-// after the last tick asked for. The input comes from the session, which watches the input file.
-class ScriptPlatform : public Platform {
+// What a run without a window shows after each frame: the frame's line, the states, the events,
+// and the quit after the last tick asked for.
+class RunPrinter {
  public:
-  ScriptPlatform(GameSession& session, std::ostream& out, std::uint32_t lastTick, bool trace,
-                 bool layers, EventLog* log, FramePicture* picture)
+  RunPrinter(GameSession& session, std::ostream& out, std::uint32_t lastTick, bool trace,
+             bool layers, EventLog* log, FramePicture* picture)
       : session_(session), g_(session.state()), out_(out), lastTick_(lastTick), trace_(trace),
         layers_(layers), log_(log), picture_(picture) {}
 
-  void deliverEvents() override {}
-
-  void present() override {
+  void afterFrame() {
     if (picture_) printFrame();
     lastFrameTicked_ = g_.ticksRun != ticksSeen_;
     ticksSeen_ = g_.ticksRun;
@@ -158,17 +154,16 @@ class ScriptPlatform : public Platform {
     }
   }
 
-  // After the loop: the final state, unless it was printed already. A game that ended in a frame
+  // After the game: the final state, unless it was printed already. A game that ended in a frame
   // without a tick (a quit, a request after a click on the corner) has changed since the last
   // tick's state.
   void finish() {
     if (trace_ ? !lastFrameTicked_ : !printed_) printState();
   }
 
-  void sleep(int) override {}
+  void printMessage(const std::string& text) { out_ << "message " << text << '\n'; }
 
-  void showMessage(const std::string& text) override { out_ << "message " << text << '\n'; }
-
+ private:
   void printFrame() {
     static constexpr char kDigits[] = "0123456789abcdef";
     char hex[17] = {};
@@ -183,9 +178,8 @@ class ScriptPlatform : public Platform {
     if (!out_) throw std::runtime_error(lostOutput(out_));
   }
 
- private:
   GameSession& session_;
-  GameState& g_;
+  World& g_;
   std::ostream& out_;
   std::uint32_t lastTick_;
   std::uint32_t ticksSeen_ = 0;
@@ -250,13 +244,13 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   // text as the test window's "Otwórz" does.
   std::string mazeText, polish;
   if (!readMazeText(mazePath, mazeText, err)) return 1;
-  GameState g;
+  World g;
   GameSession session(g);
   if (!session.loadMazeText(mazeText, mazePath, polish)) {
     err << "pebbrix-cli: the maze was read but cannot be loaded\n";  // never: it was just read
     return 1;
   }
-  if (!replayFitsMaze(input, inputPath, g.maxX, g.maxY, g.tileSize, error)) {
+  if (!replayFitsMaze(input, inputPath, g.maxX, g.maxY, kTileSize, error)) {
     err << error.english << '\n';
     return 2;
   }
@@ -271,8 +265,6 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         std::chrono::system_clock::now().time_since_epoch().count());
     err << "seed " << seed << '\n';
   }
-  g.frameDelay = 0;
-
   std::unique_ptr<FramePicture> picture;
   if (frames) {
     std::string pictureError;
@@ -281,21 +273,28 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
       err << pictureError << '\n';
       return 1;
     }
-    g.canvas = &picture->canvas();
+    session.setCanvas(&picture->canvas());
   }
   const bool layers = format == "layers";
   EventLog log;
-  ScriptPlatform platform(session, out, static_cast<std::uint32_t>(ticks), trace, layers,
-                          listEvents ? &log : nullptr, picture.get());
-  if (listEvents) g.events = &log;
+  RunPrinter printer(session, out, static_cast<std::uint32_t>(ticks), trace, layers,
+                     listEvents ? &log : nullptr, picture.get());
+  if (listEvents) session.setListener(&log);
   if (!layers) out << boardLegend();
   session.startWatching(input, static_cast<std::uint32_t>(seed));
-  const std::string failure = session.run(platform);
-  if (!failure.empty()) {
-    err << "pebbrix-cli: the game stopped at tick " << g.ticksRun << ": " << failure << '\n';
+  try {
+    while (session.running()) {
+      const GameSession::Frame frame = session.runFrame();
+      for (const std::string& text : frame.messages) printer.printMessage(text);
+      if (!frame.failure.empty()) throw std::runtime_error(frame.failure);
+      printer.afterFrame();
+      if (!frame.closing.empty()) printer.printMessage(frame.closing);
+    }
+    printer.finish();
+  } catch (const std::exception& e) {
+    err << "pebbrix-cli: the game stopped at tick " << g.ticksRun << ": " << e.what() << '\n';
     return kExitGameFailed;
   }
-  platform.finish();
   return 0;  // whether the output was written is checked for every command alike
 }
 

@@ -86,7 +86,7 @@ class QtFramePicture : public FramePicture, private Canvas {
 
 }  // namespace
 
-std::unique_ptr<FramePicture> makeFramePicture(const GameState& g, std::string& error) {
+std::unique_ptr<FramePicture> makeFramePicture(const World& g, std::string& error) {
   QImage board(kSquare * (g.maxX + 1), kSquare * (g.maxY + 1), QImage::Format_RGB32);
   board.fill(Qt::white);
   const QString folder = pictureFolderBesideProgram();

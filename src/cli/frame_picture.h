@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/game_state.h"
+#include "drawing/canvas.h"
+#include "world/world.h"
 
 class FramePicture {
  public:
@@ -20,4 +21,4 @@ class FramePicture {
 // The picture of the maze loaded into `g`, with its first drawing done, using the pictures in
 // the pct32 folder beside this program. Null, with `error` set, when this build draws no
 // pictures or a picture file cannot be read.
-std::unique_ptr<FramePicture> makeFramePicture(const GameState& g, std::string& error);
+std::unique_ptr<FramePicture> makeFramePicture(const World& g, std::string& error);

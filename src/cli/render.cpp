@@ -13,7 +13,7 @@
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "game/game_setup.h"
-#include "game/game_state.h"
+#include "world/world.h"
 #include "maze/maze_file.h"
 
 namespace {
@@ -41,7 +41,7 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
 
   std::string text, polish;
   if (!readMazeText(mazePath, text, err)) return 1;
-  GameState g;
+  World g;
   if (!loadMazeTextIntoGame(g, text, mazePath, polish)) {
     err << "pebbrix-cli: the maze was read but cannot be loaded\n";  // never: it was just read
     return 1;

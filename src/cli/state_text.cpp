@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-#include "game/goal.h"
+#include "game/session.h"
 #include "maze/tiles.h"
 
 namespace {
-void appendLayer(std::string& out, const char* title, const Grid& grid, const GameState& g) {
+void appendLayer(std::string& out, const char* title, const Grid& grid, const World& g) {
   out += title;
   out += '\n';
   char field[8];
@@ -23,7 +23,7 @@ void appendLayer(std::string& out, const char* title, const Grid& grid, const Ga
 
 char boardChar(std::uint8_t code) { return tile::glyph(code); }
 
-std::string formatLayers(const GameState& g) {
+std::string formatLayers(const World& g) {
   std::string out = "tick " + std::to_string(g.ticksRun) + "\n";
   out += "flags alive=" + std::to_string(int(g.playerAlive)) +
          " over=" + std::to_string(int(g.gameOver)) + " door=" + std::to_string(int(g.doorOpen)) +
@@ -37,11 +37,11 @@ std::string formatLayers(const GameState& g) {
   return out;
 }
 
-std::string formatBoard(const GameState& g) {
+std::string formatBoard(const World& g) {
   std::string out = "tick " + std::to_string(g.ticksRun) + "  diamonds " +
                     std::to_string(g.diamondsCollected) + "/" +
                     std::to_string(g.diamondsToCollect) + (g.doorOpen ? "  door open" : "") +
-                    (playerWon(g) ? "  won" : g.playerAlive ? "" : "  player gone") +
+                    (gameWon(g) ? "  won" : g.playerAlive ? "" : "  player gone") +
                     (g.gameOver ? "  game over" : "") + "\n";
   for (int y = 0; y <= g.maxY; ++y) {
     for (int x = 0; x <= g.maxX; ++x) out += boardChar(g.cells.at(x, y));

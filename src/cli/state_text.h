@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-#include "game/game_state.h"
+#include "world/world.h"
 
-std::string formatLayers(const GameState& g);
-std::string formatBoard(const GameState& g);
+std::string formatLayers(const World& g);
+std::string formatBoard(const World& g);
 std::string boardLegend();
 char boardChar(std::uint8_t code);

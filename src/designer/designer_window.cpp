@@ -21,14 +21,14 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/app_context.h"
-#include "app/widget_style.h"
+#include "desktop/app_context.h"
+#include "desktop/test_games.h"
+#include "desktop/widget_style.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
 #include "designer/solve_dialog.h"
 #include "maze/maze_check.h"
 #include "maze/maze_file.h"
-#include "testphase/test_window.h"
 
 namespace {
 
@@ -323,10 +323,8 @@ void DesignerWindow::setInitialState() {
   model_.designLoaded = false;
   model_.clearDesign();
   designImage->hide();  // nothing to show until the first new maze or load
-  app_.game.tileSize = 32;
-  model_.tileSize = app_.game.tileSize;
-  app_.game.pixelsPerFrame = 2;
-  app_.names.sizeText = QString::number(app_.game.tileSize).rightJustified(2, u' ');
+  model_.tileSize = kTileSize;
+  app_.names.sizeText = QString::number(kTileSize).rightJustified(2, u' ');
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     model_.screenWidth = static_cast<std::uint16_t>(screen->size().width());
     model_.screenHeight = static_cast<std::uint16_t>(screen->size().height());
@@ -354,7 +352,7 @@ void DesignerWindow::onActivated() {
     lastMazeLabel->hide();
   }
   // The palette is never lost: closed while a maze is edited, it comes back with the designer.
-  if (editing_ && !playing_ && isVisible()) showPalette();
+  if (editing_ && !inTestPhase_ && isVisible()) showPalette();
 }
 
 void DesignerWindow::setEditingTools(bool shown) {
@@ -572,13 +570,13 @@ void DesignerWindow::showStep(const DesignEdit& edit, bool redo) {
 }
 
 void DesignerWindow::undo() {
-  if (!editing_ || playing_) return;
+  if (!editing_) return;
   finishStep();
   undoStack_->undo();
 }
 
 void DesignerWindow::redo() {
-  if (!editing_ || playing_) return;
+  if (!editing_) return;
   finishStep();
   undoStack_->redo();
 }
@@ -602,31 +600,38 @@ void DesignerWindow::checkDesign() {
 }
 
 void DesignerWindow::playDesign() {
-  if (!testWindow_ || !editing_ || playing_) return;
+  if (!testGames_ || !editing_) return;
   finishStep();
   const std::string text = formatMaze(model_.content());
-  inTestPhase([&] { testWindow_->playMazeText(text, QStringLiteral("projekt")); });
+  inTestPhase([this, text](std::function<void()> finished) {
+    testGames_->playDesign(text, QStringLiteral("projekt"), std::move(finished));
+  });
 }
 
-// Runs a game of the test phase with the designer waiting: the palette stays above every window,
-// so it would cover the game; it comes back afterwards.
-void DesignerWindow::inTestPhase(const std::function<void()>& game) {
-  playing_ = true;
+// Hands a game to the test phase: the palette stays above every window, so it would cover the
+// game; it comes back once the test phase says the game is over. The test phase refuses a second
+// game while one runs, and says so at once.
+void DesignerWindow::inTestPhase(const std::function<void(std::function<void()>)>& game) {
   const bool paletteShown = palette_ && palette_->isVisible();
   if (paletteShown) palette_->hide();
+  inTestPhase_ = true;
+  auto back = [this, paletteShown] {
+    inTestPhase_ = false;
+    if (paletteShown) showPalette();
+    activateWindow();
+  };
   try {
-    game();
+    game(back);
   } catch (const std::exception& e) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
+    back();
   } catch (...) {
+    back();
   }
-  playing_ = false;
-  if (paletteShown) showPalette();
-  activateWindow();
 }
 
 void DesignerWindow::askSolver() {
-  if (!editing_ || playing_) return;
+  if (!editing_) return;
   finishStep();
   const std::string text = formatMaze(model_.content());
   const std::uint32_t seed = app_.dialogs ? app_.dialogs->clockSeed() : 1;
@@ -640,9 +645,10 @@ void DesignerWindow::askSolver() {
 }
 
 void DesignerWindow::watchSolution(const std::string& mazeText, const QString& replayText) {
-  if (!testWindow_ || playing_) return;
-  inTestPhase([&] {
-    testWindow_->watchReplay(mazeText, QStringLiteral("projekt"), replayText.toStdString());
+  if (!testGames_) return;
+  inTestPhase([this, mazeText, replayText](std::function<void()> finished) {
+    testGames_->watchDesign(mazeText, QStringLiteral("projekt"), replayText.toStdString(),
+                            std::move(finished));
   });
 }
 

@@ -14,7 +14,7 @@
 
 struct AppContext;
 class TilePalette;
-class TestWindow;
+class TestGames;
 class QUndoStack;
 class SizeField;
 class QFrame;
@@ -31,7 +31,8 @@ class DesignerWindow : public QDialog, private DesignView {
   // The palette is created after the designer; the program hands it over once it exists.
   void setTilePalette(TilePalette* palette) { palette_ = palette; }
   // "Graj" plays the design in the test phase, whose window the program hands over too.
-  void setTestWindow(TestWindow* testWindow) { testWindow_ = testWindow; }
+  // Where "Graj" and "Pokaż" play: the test phase.
+  void setTestGames(TestGames* testGames) { testGames_ = testGames; }
 
   DesignModel& model() { return model_; }
   const QImage& designPicture() const { return picture_; }
@@ -90,7 +91,7 @@ class DesignerWindow : public QDialog, private DesignView {
 
  private:
   // Runs a game of the test phase while the designer waits, the palette out of its way.
-  void inTestPhase(const std::function<void()>& game);
+  void inTestPhase(const std::function<void(std::function<void()>)>& game);
   void setInitialState();
   void startDesigning();  // the new-maze step, after "Nowy" or a load
   void loadDesign(const QString& fileName);
@@ -106,11 +107,11 @@ class DesignerWindow : public QDialog, private DesignView {
 
   AppContext& app_;
   TilePalette* palette_ = nullptr;
-  TestWindow* testWindow_ = nullptr;
+  TestGames* testGames_ = nullptr;
   QUndoStack* undoStack_ = nullptr;
   DesignSnapshot shown_;  // the design as the last finished step left it
   bool editing_ = false;  // a maze is open for editing
-  bool playing_ = false;  // "Graj" is running a game
+  bool inTestPhase_ = false;  // a game of the design is on in the test phase: no palette
   DesignModel model_;
   QImage picture_;
   ImageCanvas canvas_;

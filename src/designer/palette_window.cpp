@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/app_context.h"
-#include "app/widget_style.h"
+#include "desktop/app_context.h"
+#include "desktop/widget_style.h"
 #include "designer/quota_field.h"
 #include "designer/designer_window.h"
 

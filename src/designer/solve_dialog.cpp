@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/widget_style.h"
+#include "desktop/widget_style.h"
 #include "game/replay.h"
 
 namespace {

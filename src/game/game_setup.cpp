@@ -1,12 +1,12 @@
 // Loading a maze into the game and preparing a game.
 #include "game/game_setup.h"
 
-#include "game/player.h"
+#include "rules/player.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
 
 namespace {
-void commit(GameState& g, const MazeFile& maze) {
+void commit(World& g, const MazeFile& maze) {
   g.cells = maze.grid;
   g.maxX = maze.maxX;
   g.maxY = maze.maxY;
@@ -25,7 +25,7 @@ void commit(GameState& g, const MazeFile& maze) {
   g.claims.fill(g.maxX, g.maxY, 0);
 }
 
-MazeFile current(const GameState& g) {
+MazeFile current(const World& g) {
   MazeFile maze;
   maze.grid = g.cells;
   maze.maxX = g.maxX;
@@ -34,14 +34,14 @@ MazeFile current(const GameState& g) {
 }
 }  // namespace
 
-bool loadMazeIntoGame(GameState& g, const std::string& path, std::string& error) {
+bool loadMazeIntoGame(World& g, const std::string& path, std::string& error) {
   MazeFile maze = current(g);
   if (!readMazeFile(path, maze, error)) return false;
   commit(g, maze);
   return true;
 }
 
-bool loadMazeTextIntoGame(GameState& g, const std::string& text, const std::string& name,
+bool loadMazeTextIntoGame(World& g, const std::string& text, const std::string& name,
                           std::string& error) {
   MazeFile maze = current(g);
   if (!parseMaze(text, name, maze, error)) return false;
@@ -49,7 +49,7 @@ bool loadMazeTextIntoGame(GameState& g, const std::string& text, const std::stri
   return true;
 }
 
-void prepareGame(GameState& g) {
+void prepareGame(World& g) {
   g.diamondsCollected = 0;
   g.playerAlive = true;
   g.gameOver = true;  // no game runs until one is started
@@ -58,13 +58,17 @@ void prepareGame(GameState& g) {
   g.claims.fill(g.maxX, g.maxY, 0);
   g.impact.fill(g.maxX, g.maxY, 0);
   g.keyboardMode = false;
-  g.frameCounter = static_cast<std::uint8_t>(g.framesPerTick - g.frameStep);
   ClearStepFlags(g);
   g.ticksRun = 0;
   g.lavaReportedTick = 0;
 }
 
-void startGame(GameState& g) {
+void startGame(World& g) {
   g.gameOver = false;
   g.doorOpen = false;
+  g.goalX = g.playerX;
+  g.goalY = g.playerY;
+  g.targetX = 0;
+  g.targetY = 0;
+  g.requestPending = false;
 }

@@ -3,18 +3,19 @@
 #pragma once
 #include <string>
 
-#include "game/game_state.h"
+#include "world/world.h"
 
 // The game's reader: on success sets cells (maze area), maxX, maxY, diamondsToCollect (low 16
 // bits of the quota), playerX/playerY (0, 0 without a Player), doorX/doorY (kept without a door)
 // and clears claims over the maze area. On failure nothing changes.
-bool loadMazeIntoGame(GameState& g, const std::string& path, std::string& error);
-bool loadMazeTextIntoGame(GameState& g, const std::string& text, const std::string& name,
+bool loadMazeIntoGame(World& g, const std::string& path, std::string& error);
+bool loadMazeTextIntoGame(World& g, const std::string& text, const std::string& name,
                           std::string& error);
 
-// What every maze load prepares for the next game: counters and flags, cleared layers, primed
-// frame counter, cleared step flags. gameOver stays set until startGame. Drawing the board is the
-// caller's.
-void prepareGame(GameState& g);
-// The game starts: gameOver and doorOpen cleared. Then the board window's loop runs it.
-void startGame(GameState& g);
+// What every maze load prepares for the next game: counters and flags, cleared layers, cleared
+// step flags. gameOver stays set until startGame. The frame counter is the session's; drawing the
+// board is the caller's.
+void prepareGame(World& g);
+// The game starts: gameOver and doorOpen cleared, and the walk starts from where the player
+// stands, with no target and no request. Then its frames run it.
+void startGame(World& g);

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/player.h"
 #include "maze/maze_file.h"
+#include "rules/player.h"
 
 constexpr int kReplayFrames = 16;  // frames per tick; the last one runs the tick
 

@@ -1,38 +1,17 @@
-// One game session: loading, preparing, starting, taking input at the top of a frame, recording
-// and watching.
+// One game session: loading, preparing, starting, one frame at a time, taking input at the top of
+// a frame, recording and watching.
 #include "game/session.h"
 
-#include "game/frame_loop.h"
+#include <exception>
+
 #include "game/game_setup.h"
+#include "rules/tick.h"
 
-// Stands between the frame loop and the caller's platform: knows where each frame begins and
-// ends, and takes the waiting and the replayed input at the top of each frame.
-class GameSession::Frames : public Platform {
- public:
-  Frames(GameSession& session, Platform& outer) : session_(session), outer_(outer) {}
+bool gameWon(const World& g) {
+  return !g.playerAlive && g.doorOpen && g.playerX == g.doorX && g.playerY == g.doorY;
+}
 
-  void deliverEvents() override {
-    session_.frameTop();
-    outer_.deliverEvents();
-    session_.atFrameTop_ = false;
-  }
-  void present() override {
-    outer_.present();
-    // Without a sleep the frame ends here.
-    if (session_.g_.frameDelay < 1) session_.frameEnd();
-  }
-  void sleep(int milliseconds) override {
-    outer_.sleep(milliseconds);
-    session_.frameEnd();
-  }
-  void showMessage(const std::string& text) override { outer_.showMessage(text); }
-
- private:
-  GameSession& session_;
-  Platform& outer_;
-};
-
-GameSession::GameSession(GameState& g) : g_(g) {}
+GameSession::GameSession(World& g) : g_(g) {}
 
 bool GameSession::loadMaze(const std::string& path, std::string& error) {
   if (!loadMazeIntoGame(g_, path, error)) return false;
@@ -49,75 +28,92 @@ bool GameSession::loadMazeText(const std::string& text, const std::string& name,
 
 void GameSession::prepare() {
   prepareGame(g_);
+  // The first frame of a game runs its first tick.
+  clock_.frameCounter = static_cast<std::uint8_t>(clock_.framesPerTick - clock_.frameStep);
+  clock_.slideOffset = 0;
+  running_ = false;
   prepared_ = g_;
+  preparedClock_ = clock_;
   havePrepared_ = true;
 }
 
 bool GameSession::prepareAgain() {
   if (!havePrepared_) return false;
-  GameState again = prepared_;
-  again.frameDelay = g_.frameDelay;
-  again.centred = g_.centred;
-  again.canvas = g_.canvas;
-  again.platform = g_.platform;
-  again.countDisplay = g_.countDisplay;
-  again.events = g_.events;
-  g_ = again;
+  g_ = prepared_;
+  clock_ = preparedClock_;
+  running_ = false;
   return true;
 }
 
-void GameSession::start(std::uint32_t seed) {
+void GameSession::begin(std::uint32_t seed) {
   g_.random.seed(seed);
   startGame(g_);
+  haveGame_ = true;
+  running_ = true;
+  framesRun_ = 0;
+  frameTick_ = g_.ticksRun + 1;
+  frameNumber_ = clock_.frameCounter + clock_.frameStep;
+  waiting_.clear();
+}
+
+void GameSession::start(std::uint32_t seed) {
   game_ = Replay{};
   game_.seed = seed;
-  haveGame_ = true;
   watching_ = false;
+  begin(seed);
 }
 
 void GameSession::startWatching(const Replay& replay, std::uint32_t seed) {
-  g_.random.seed(seed);
-  startGame(g_);
   watched_ = replay;
   game_ = replay;
   game_.seed = seed;
-  haveGame_ = true;
   nextWatched_ = 0;
   watching_ = true;
+  begin(seed);
 }
 
-std::string GameSession::run(Platform& platform) {
-  Frames frames(*this, platform);
-  Platform* const previous = g_.platform;
-  g_.platform = &frames;
-  running_ = true;
-  loopEnded_ = false;
-  framesRun_ = 0;
-  frameTick_ = g_.ticksRun + 1;
-  frameNumber_ = g_.frameCounter + g_.frameStep;
-  waiting_.clear();
-  // The loop catches every failure inside it; only its closing message could still throw.
-  std::string failure;
+GameSession::Frame GameSession::runFrame() {
+  Frame frame;
+  if (!running_) return frame;
+  frame.ran = true;
   try {
-    failure = FormActivate(g_);
+    report_.clear();
+    frameTop();
+    deliver(frame);
+    clock_.frameCounter = static_cast<std::uint8_t>(clock_.frameCounter + clock_.frameStep);
+    clock_.slideOffset = static_cast<std::uint8_t>(clock_.frameCounter * clock_.pixelsPerFrame);
+    if (canvas_) {
+      const FramePose pose{clock_.frameCounter, clock_.slideOffset};
+      AnimateBoard(*canvas_, g_, pose);
+      if (g_.playerAlive) AnimatePlayer(*canvas_, g_, pose);
+    }
+    if (clock_.frameCounter == clock_.framesPerTick) {
+      clock_.frameCounter = 0;
+      RunTick(g_, report_);
+      frame.ticked = true;
+      deliver(frame);
+    }
+  } catch (const std::exception& e) {
+    frame.failure = e.what();
   } catch (...) {
-    g_.platform = previous;
-    running_ = false;
-    watching_ = false;
-    throw;
+    frame.failure = "nieznany błąd";
   }
-  g_.platform = previous;
-  running_ = false;
-  waiting_.clear();  // input that came too late for the game
-  if (!watching_ && framesRun_ > 0) game_.ticks = frameTick_;
-  watching_ = false;
-  return failure;
+  if (!frame.failure.empty()) {
+    // The game ends as a quit does, so every window and tool sees a finished game.
+    g_.gameOver = true;
+    g_.quietEnd = true;
+  }
+  if (g_.gameOver) {
+    frame.ended = true;
+    if (!g_.quietEnd) frame.closing = "Koniec";
+    end();
+  }
+  return frame;
 }
 
 void GameSession::frameTop() {
   frameTick_ = g_.ticksRun + 1;
-  frameNumber_ = g_.frameCounter + g_.frameStep;
-  atFrameTop_ = true;
+  frameNumber_ = clock_.frameCounter + clock_.frameStep;
   ++framesRun_;
   if (watching_) {
     const ReplayEvent now{.tick = frameTick_, .frame = frameNumber_};
@@ -126,7 +122,7 @@ void GameSession::frameTop() {
       const ReplayEvent& e = watched_.events[nextWatched_++];
       if (earlierFrame(e, now)) continue;  // a frame this game never had
       switch (e.kind) {
-        case ReplayEvent::Kind::Key: FormKeyDown(g_, e.key); break;
+        case ReplayEvent::Kind::Key: FormKeyDown(g_, report_, e.key); break;
         case ReplayEvent::Kind::Click: ImageMouseDown(g_, e.x, e.y); break;
         case ReplayEvent::Kind::Quit:
           g_.gameOver = true;
@@ -136,44 +132,67 @@ void GameSession::frameTop() {
     }
     return;
   }
-  // Input that arrived during the last frame is taken now, before the new input.
+  // Input that arrived since the last frame, in the order it came.
   std::vector<Input> waiting;
   waiting.swap(waiting_);
   for (const Input& input : waiting) take(input);
 }
 
-void GameSession::frameEnd() {
-  // The loop leaves after a frame that ends with gameOver set.
-  if (g_.gameOver) loopEnded_ = true;
+void GameSession::take(const Input& input) {
+  game_.events.push_back({.tick = frameTick_, .frame = frameNumber_, .kind = input.kind,
+                          .key = input.key, .x = input.x, .y = input.y});
+  switch (input.kind) {
+    case ReplayEvent::Kind::Click: ImageMouseDown(g_, input.x, input.y); break;
+    case ReplayEvent::Kind::Key: FormKeyDown(g_, report_, input.key); break;
+    case ReplayEvent::Kind::Quit:
+      g_.gameOver = true;
+      g_.quietEnd = true;
+      break;
+  }
 }
 
-void GameSession::take(const Input& input) {
-  if (!running_ || watching_ || loopEnded_) return;
-  if (!atFrameTop_) {
-    waiting_.push_back(input);
-    return;
+void GameSession::deliver(Frame& frame) {
+  if (canvas_) DrawShown(*canvas_, report_);
+  bool collected = false, opened = false;
+  for (const EventAt& e : report_.events) {
+    if (listener_) listener_->report(e.event, e.x, e.y);
+    collected = collected || e.event == GameEvent::DiamondCollected;
+    opened = opened || e.event == GameEvent::DoorOpens;
   }
-  ReplayEvent e{.tick = frameTick_, .frame = frameNumber_, .kind = input.kind, .key = input.key,
-                .x = input.x, .y = input.y};
-  game_.events.push_back(e);
-  if (input.kind == ReplayEvent::Kind::Click)
-    ImageMouseDown(g_, input.x, input.y);
-  else
-    FormKeyDown(g_, input.key);
+  if (count_ && collected)
+    count_->setCountText(std::to_string(g_.diamondsCollected) + " / " +
+                         std::to_string(g_.diamondsToCollect));
+  if (count_ && opened) count_->setCountColour(kCountGreen);
+  for (const char* text : report_.messages) frame.messages.emplace_back(text);
+  report_.clear();
+}
+
+void GameSession::end() {
+  running_ = false;
+  waiting_.clear();  // input that came too late for the game
+  if (!watching_ && framesRun_ > 0) game_.ticks = frameTick_;
 }
 
 void GameSession::key(Key key) {
-  if (key == Key::Other) return;  // the game does nothing with it
-  take({ReplayEvent::Kind::Key, key, 0, 0});
+  if (key == Key::Other || !running_ || watching_) return;  // the game does nothing with Other
+  waiting_.push_back({ReplayEvent::Kind::Key, key, 0, 0});
 }
 
-void GameSession::click(int x, int y) { take({ReplayEvent::Kind::Click, Key::Other, x, y}); }
+void GameSession::click(int x, int y) {
+  if (!running_ || watching_) return;
+  waiting_.push_back({ReplayEvent::Kind::Click, Key::Other, x, y});
+}
 
 void GameSession::quit() {
-  if (!running_ || loopEnded_) return;
+  if (!running_) return;
+  if (framesRun_ == 0 && !watching_) {
+    waiting_.push_back({ReplayEvent::Kind::Quit, Key::Other, 0, 0});
+    return;
+  }
   if (!watching_)
     game_.events.push_back(
         {.tick = frameTick_, .frame = frameNumber_, .kind = ReplayEvent::Kind::Quit});
   g_.gameOver = true;
   g_.quietEnd = true;
+  end();
 }

@@ -1,42 +1,65 @@
 // One game session: a maze loaded and prepared, a game started, played (with every input the game
-// takes recorded) or watched (a replay's input taken instead of the player's), and run through a
-// platform until it ends. The command-line tool, the board window and the solver all drive games
-// through this, so only this file knows in which frame an input is taken.
+// takes recorded) or watched (a replay's input taken instead of the player's), one frame per call.
+// The command-line tool and the solver call runFrame in a loop; the board window calls it from a
+// timer. Only this file knows in which frame an input is taken, and only this file decides
+// whether a game was won.
 //
-// The recording rule: an input is taken at the top of a frame (frame step 1). It belongs to the
-// tick that runs next, ticksRun + 1, and to the frame numbered by the frame counter that frame
-// will reach, frameCounter + frameStep: 1..16, where frame 16 is the one that runs the tick. Input
-// that arrives elsewhere in a frame (during the sleep, a message, the repaint) waits for the top of
-// the next frame, so it is recorded and replayed there. A quit is the exception: it ends the game
-// at the end of the frame in progress, and no rule reads gameOver within a frame, so it is taken
-// as if at that frame's top. A quit that comes after the loop's last frame changes nothing and is
-// not recorded.
+// The recording rule: an input is taken at the top of a frame. It belongs to the tick that runs
+// next, ticksRun + 1, and to the frame numbered by the frame counter that frame will reach,
+// frameCounter + frameStep: 1..16, where frame 16 is the one that runs the tick. Input that
+// arrives between frames waits for the top of the next one, so it is recorded and replayed there.
+// A quit is the exception: it ends the game at once, after the frame that ran last, and is
+// recorded as taken at that frame's top (no rule reads gameOver within a frame, so that frame
+// would have run the same). A quit before the first frame is taken at the first frame's top.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
-#include "game/player.h"
+#include "drawing/board_drawing.h"
 #include "game/replay.h"
+#include "game/seams.h"
+#include "rules/player.h"
+#include "world/report.h"
+#include "world/world.h"
+
+// The frame values: a tick runs every framesPerTick frames; in between, movers slide
+// pixelsPerFrame pixels a frame toward their target.
+struct FrameClock {
+  std::uint8_t frameCounter = 0;
+  std::int32_t frameStep = 1;
+  std::int32_t framesPerTick = 16;
+  std::uint8_t pixelsPerFrame = 2;
+  std::uint8_t slideOffset = 0;
+};
+
+// The one test of a win: the door and win test leaves the player, no longer playing, on the cell
+// of the open door, and nothing else does.
+bool gameWon(const World& g);
 
 class GameSession {
  public:
-  explicit GameSession(GameState& g);
+  explicit GameSession(World& g);
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  GameState& state() { return g_; }
+  World& state() { return g_; }
+  const World& state() const { return g_; }
+  const FrameClock& clock() const { return clock_; }
+
+  // The services the frames feed; null leaves that part out.
+  void setCanvas(Canvas* canvas) { canvas_ = canvas; }
+  void setListener(GameEvents* listener) { listener_ = listener; }
+  void setCountDisplay(CountDisplay* count) { count_ = count; }
 
   // Loads a maze into the game and prepares a game on it. On failure nothing changes.
   bool loadMaze(const std::string& path, std::string& error);
   bool loadMazeText(const std::string& text, const std::string& name, std::string& error);
   // Prepares a game on the maze now in the game (counters, flags, layers, frame counter) and keeps
-  // the prepared state, so that the same game can be prepared again later.
+  // the prepared world, so that the same game can be prepared again later.
   void prepare();
-  // Puts back the state prepare() kept, for playing or watching the last maze again. The speed,
-  // the canvas, platform and count display and the board window's placement stay as they are.
-  // False when nothing was prepared yet.
+  // Puts back the world prepare() kept, for playing or watching the last maze again. False when
+  // nothing was prepared yet.
   bool prepareAgain();
 
   // Starts the prepared game with the lava seeded by `seed`; what the game takes from now on is
@@ -46,41 +69,65 @@ class GameSession {
   // and clicks are not; a quit ends the watching. The lava is seeded with `seed` (the caller
   // decides between the replay's seed and its own).
   void startWatching(const Replay& replay, std::uint32_t seed);
-  // Runs the started game through `platform` until it ends, as the board window's activation does.
-  // Returns the reason of a failure inside the loop, which ends the game quietly; empty after a
-  // normal end.
-  std::string run(Platform& platform);
+
+  // What one frame did, for its caller to show.
+  struct Frame {
+    bool ran = false;                   // false: no game was running
+    bool ticked = false;                // the frame ran a tick
+    bool ended = false;                 // the game ended with this frame
+    std::vector<std::string> messages;  // the game's messages, in order
+    std::string closing;                // "Koniec" after an end that was not a quit
+    std::string failure;                // a failure inside the frame, which ended the game
+  };
+  // Runs one frame of the started game: takes the input waiting for it, advances the frame
+  // counter, draws the animation, runs the tick on the last frame of a tick, and reports to the
+  // services. Does nothing once the game has ended.
+  Frame runFrame();
 
   // Input, from the board window, the test window or a tool. Keys other than the game's five are
-  // not taken. Outside run() nothing is taken.
+  // not taken. Outside a running game nothing is taken.
   void key(Key key);
   void click(int x, int y);
   void quit();
 
+  // A game was started and has not ended.
   bool running() const { return running_; }
-  bool watching() const { return watching_; }
+  bool watching() const { return running_ && watching_; }
+  // The last game started has ended with a win; with the player lost (dead, or quit).
+  bool won() const { return haveGame_ && !running_ && gameWon(g_); }
+  bool lost() const { return haveGame_ && !running_ && !gameWon(g_); }
+  std::uint64_t framesRun() const { return framesRun_; }
+
   bool hasPreparedGame() const { return havePrepared_; }
-  // The state prepare() kept: the maze loaded last, as it was loaded.
-  const GameState& preparedGame() const { return prepared_; }
+  // The world prepare() kept: the maze loaded last, as it was loaded.
+  const World& preparedGame() const { return prepared_; }
   bool hasLastGame() const { return haveGame_; }
   // The last game started: while it is played, and after it, everything it took so far with its
   // seed and length; for a watched game, the replay watched.
   const Replay& lastGame() const { return game_; }
 
  private:
-  class Frames;  // the platform the frame loop sees during run()
   struct Input {
     ReplayEvent::Kind kind;
     Key key;
     int x, y;
   };
-  void take(const Input& input);
+  void begin(std::uint32_t seed);
   void frameTop();
-  void frameEnd();
+  void take(const Input& input);
+  void deliver(Frame& frame);
+  void end();
 
-  GameState& g_;
-  GameState prepared_;
+  World& g_;
+  FrameClock clock_;
+  World prepared_;
+  FrameClock preparedClock_;
   bool havePrepared_ = false;
+
+  Canvas* canvas_ = nullptr;
+  GameEvents* listener_ = nullptr;
+  CountDisplay* count_ = nullptr;
+  Report report_;
 
   Replay game_;
   bool haveGame_ = false;
@@ -89,8 +136,6 @@ class GameSession {
   bool watching_ = false;
 
   bool running_ = false;
-  bool atFrameTop_ = false;
-  bool loopEnded_ = false;
   std::uint64_t framesRun_ = 0;
   std::uint32_t frameTick_ = 1;
   int frameNumber_ = kReplayFrames;

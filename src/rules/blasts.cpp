@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "game/board_drawing.h"
-#include "game/player.h"
+#include "rules/player.h"
 #include "maze/tiles.h"
 
 namespace {
@@ -14,7 +13,7 @@ namespace {
 // top row first, each row left to right. Every visited cell's motion is cleared before `act`
 // sees it. Cells the blast does not own (claims, impact) are left to the caller.
 template <typename Act>
-void VisitBlock(GameState& g, int x, int y, Act act) {
+void VisitBlock(World& g, int x, int y, Act act) {
   const int top = std::max(y - 1, 1), bottom = std::min(y + 1, g.maxY - 1);
   const int left = std::max(x - 1, 1), right = std::min(x + 1, g.maxX - 1);
   for (int cy = top; cy <= bottom; ++cy) {
@@ -27,27 +26,27 @@ void VisitBlock(GameState& g, int x, int y, Act act) {
 
 // What both blasts do to the cells they treat alike. Returns false for the codes the blast
 // decides itself.
-bool ActOnCommonCell(GameState& g, int x, int y, std::uint8_t code) {
+bool ActOnCommonCell(World& g, Report& r, int x, int y, std::uint8_t code) {
   switch (code) {
     case tile::Player:
       // The player dies at once; busy keeps the world running until it comes to rest.
       ClearStepFlags(g);
       g.playerAlive = false;
-      reportEvent(g, GameEvent::Death, x, y);
+      r.event(GameEvent::Death, x, y);
       g.busy = true;
       g.cells.set(x, y, tile::Fire);
       return true;
     case tile::ExitDoor:
       // The door survives; it is shown closed again even if it was open.
-      DrawCell(g, x, y, tile::ExitDoor);
+      r.show(x, y, tile::ExitDoor);
       return true;
     case tile::Butterfly:
       g.cells.set(x, y, tile::HitButterfly);
-      DrawCell(g, x, y, tile::HitButterfly);
+      r.show(x, y, tile::HitButterfly);
       return true;
     case tile::Bomb:
       g.cells.set(x, y, tile::PrimedBomb);
-      DrawCell(g, x, y, tile::PrimedBomb);
+      r.show(x, y, tile::PrimedBomb);
       return true;
     default:
       return false;
@@ -56,31 +55,31 @@ bool ActOnCommonCell(GameState& g, int x, int y, std::uint8_t code) {
 
 }  // namespace
 
-void DiamondBlast(GameState& g, int x, int y) {
-  reportEvent(g, GameEvent::ButterflyBursts, x, y);
+void DiamondBlast(World& g, Report& r, int x, int y) {
+  r.event(GameEvent::ButterflyBursts, x, y);
   g.cells.set(x, y, tile::Diamond);
-  VisitBlock(g, x, y, [&g](int cx, int cy, std::uint8_t code) {
-    if (ActOnCommonCell(g, cx, cy, code)) return;
+  VisitBlock(g, x, y, [&g, &r](int cx, int cy, std::uint8_t code) {
+    if (ActOnCommonCell(g, r, cx, cy, code)) return;
     // A claimed cell is the target of a planned move: it keeps what it holds.
     if (g.claims.at(cx, cy) != 0) return;
     g.cells.set(cx, cy, tile::Diamond);
-    DrawCell(g, cx, cy, tile::Diamond);
+    r.show(cx, cy, tile::Diamond);
   });
 }
 
-void FireBlast(GameState& g, int x, int y) {
-  reportEvent(g, GameEvent::Blast, x, y);
+void FireBlast(World& g, Report& r, int x, int y) {
+  r.event(GameEvent::Blast, x, y);
   // A bomb or butterfly at the centre is the blast's own source: it must not be primed by it.
   const std::uint8_t centre = g.cells.at(x, y);
   if (centre == tile::Bomb || centre == tile::Butterfly) g.cells.set(x, y, tile::Empty);
-  VisitBlock(g, x, y, [&g](int cx, int cy, std::uint8_t code) {
-    if (ActOnCommonCell(g, cx, cy, code)) return;
+  VisitBlock(g, x, y, [&g, &r](int cx, int cy, std::uint8_t code) {
+    if (ActOnCommonCell(g, r, cx, cy, code)) return;
     // Fire is drawn by the animation, not here.
     g.cells.set(cx, cy, tile::Fire);
   });
 }
 
-void AdvanceBlasts(GameState& g) {
+void AdvanceBlasts(World& g, Report& r) {
   for (int y = 1; y <= g.maxY - 1; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
       if (g.cells.at(x, y) != tile::Fire) continue;
@@ -88,7 +87,7 @@ void AdvanceBlasts(GameState& g) {
       g.motion.set(x, y, 0);
       g.claims.set(x, y, 0);
       g.impact.set(x, y, 0);
-      DrawCell(g, x, y, tile::Empty);
+      r.show(x, y, tile::Empty);
     }
   }
   // A bomb primed in the last tick goes off in this tick's impact pass.
@@ -101,7 +100,7 @@ void AdvanceBlasts(GameState& g) {
   }
 }
 
-void AdvanceHitButterflies(GameState& g) {
+void AdvanceHitButterflies(World& g) {
   for (int y = 1; y <= g.maxY - 1; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
       if (g.cells.at(x, y) != tile::HitButterfly) continue;

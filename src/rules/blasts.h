@@ -1,8 +1,9 @@
 // The diamond blast and the fire blast, and the tick-start steps that carry their phases on.
 #pragma once
-#include "game/game_state.h"
+#include "world/report.h"
+#include "world/world.h"
 
-void DiamondBlast(GameState& g, int x, int y);
-void FireBlast(GameState& g, int x, int y);
-void AdvanceBlasts(GameState& g);
-void AdvanceHitButterflies(GameState& g);
+void DiamondBlast(World& g, Report& r, int x, int y);
+void FireBlast(World& g, Report& r, int x, int y);
+void AdvanceBlasts(World& g, Report& r);
+void AdvanceHitButterflies(World& g);

@@ -21,7 +21,7 @@ constexpr int kStill = 10;   // motion 11..14: not moving this tick, heading = v
 constexpr int kMoved = 20;   // motion 21..24: moved in this move step, heading = value - 20
 constexpr std::uint8_t kWaiting = kStill + dir::Up;  // 12: waiting below a falling object
 
-Straight canGoStraight(GameState& g, int x, int y, int d, int hand) {
+Straight canGoStraight(World& g, int x, int y, int d, int hand) {
   const int ax = x + dir::dx(d), ay = y + dir::dy(d);
   const int s = dir::turned(d, hand);  // the cell beside the creature, not beside the one ahead
   const bool aheadEmpty = g.cells.at(ax, ay) == tile::Empty;
@@ -42,7 +42,7 @@ Straight canGoStraight(GameState& g, int x, int y, int d, int hand) {
   return Straight::No;
 }
 
-void plan(GameState& g, const Creature& kind) {
+void plan(World& g, const Creature& kind) {
   // Top row first, left to right: an earlier creature wins a contested cell. Falling objects
   // were all planned before, so they win against every creature.
   scan::topRowFirst(1, g.maxY - 1, 1, g.maxX - 1, [&](int x, int y) {
@@ -77,7 +77,7 @@ void plan(GameState& g, const Creature& kind) {
   });
 }
 
-void move(GameState& g, const Creature& kind) {
+void move(World& g, const Creature& kind) {
   // Top row first. A creature that moved carries motion + 20 into its new cell, so the scan
   // passes over it there; the second scan takes the 20 off again. A creature that stepped onto
   // the outer ring is not reached by it and keeps 21..24.
@@ -101,20 +101,20 @@ void move(GameState& g, const Creature& kind) {
 
 }  // namespace
 
-bool CellFreeToward(const GameState& g, int x, int y, int d) {
+bool CellFreeToward(const World& g, int x, int y, int d) {
   const int nx = x + dir::dx(d), ny = y + dir::dy(d);
   return g.cells.at(nx, ny) == tile::Empty && g.claims.at(nx, ny) == 0;
 }
 
-Straight ButterflyCanGoStraight(GameState& g, int x, int y, int d) {
+Straight ButterflyCanGoStraight(World& g, int x, int y, int d) {
   return canGoStraight(g, x, y, d, kButterfly.hand);
 }
 
-Straight DevilCanGoStraight(GameState& g, int x, int y, int d) {
+Straight DevilCanGoStraight(World& g, int x, int y, int d) {
   return canGoStraight(g, x, y, d, kDevil.hand);
 }
 
-void PlanButterflies(GameState& g) { plan(g, kButterfly); }
-void PlanDevils(GameState& g) { plan(g, kDevil); }
-void MoveButterflies(GameState& g) { move(g, kButterfly); }
-void MoveDevils(GameState& g) { move(g, kDevil); }
+void PlanButterflies(World& g) { plan(g, kButterfly); }
+void PlanDevils(World& g) { plan(g, kDevil); }
+void MoveButterflies(World& g) { move(g, kButterfly); }
+void MoveDevils(World& g) { move(g, kDevil); }

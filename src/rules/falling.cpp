@@ -4,7 +4,6 @@
 // and stones share one mover, and bombs, which land and explode, have their own.
 #include "rules/falling.h"
 
-#include "game/board_drawing.h"
 #include "maze/tiles.h"
 #include "rules/scan.h"
 
@@ -29,7 +28,7 @@ constexpr std::uint8_t kEnclosed = 11;  // diamond marker: counts as resting, sh
 bool isStoneOrDiamond(std::uint8_t code) { return code == tile::Stone || code == tile::Diamond; }
 
 // The roll test toward side -1 (left) or +1 (right). Claims are the planner's business.
-bool canRoll(const GameState& g, int x, int y, int side) {
+bool canRoll(const World& g, int x, int y, int side) {
   const int sx = x + side;
   const std::uint8_t supportMotion = g.motion.at(x, y + 1);
   return g.cells.at(sx, y) == tile::Empty && g.cells.at(sx, y + 1) == tile::Empty &&
@@ -38,14 +37,14 @@ bool canRoll(const GameState& g, int x, int y, int side) {
          !isStoneOrDiamond(g.cells.at(sx, y - 1));  // nothing can drop into the side cell
 }
 
-bool tryRoll(GameState& g, int x, int y, int side) {
+bool tryRoll(World& g, int x, int y, int side) {
   if (g.claims.at(x + side, y) != 0 || !canRoll(g, x, y, side)) return false;
   g.motion.set(x, y, static_cast<std::uint8_t>(side > 0 ? dir::Right : dir::Left));
   g.claims.set(x + side, y, 1);
   return true;
 }
 
-void plan(GameState& g, const Faller& kind) {
+void plan(World& g, const Faller& kind) {
   // Bottom row first: a lower object is planned before the one resting on it, which then finds
   // its cell below still full and its support busy, and follows a tick later. A falling column
   // therefore opens one-cell gaps. The last interior row is never planned.
@@ -68,7 +67,7 @@ void plan(GameState& g, const Faller& kind) {
 }
 
 // Diamonds and stones.
-void move(GameState& g, const Faller& kind) {
+void move(World& g, const Faller& kind) {
   // Top row first. A target's motion is not written (an Empty cell's is 0), so an object that
   // has just moved right or down is passed over when the scan reaches its new cell.
   scan::topRowFirst(1, g.maxY - 2, 1, g.maxX - 1, [&](int x, int y) {
@@ -96,7 +95,7 @@ void move(GameState& g, const Faller& kind) {
 
 // A diamond with diamonds on all four sides is marked 11; the outermost interior rows and
 // columns are not examined and keep their motion.
-void markEnclosedDiamonds(GameState& g) {
+void markEnclosedDiamonds(World& g) {
   scan::topRowFirst(2, g.maxY - 2, 2, g.maxX - 2, [&](int x, int y) {
     if (g.cells.at(x, y) != tile::Diamond) return;
     const bool enclosed =
@@ -108,27 +107,27 @@ void markEnclosedDiamonds(GameState& g) {
 
 }  // namespace
 
-bool CanRollRight(const GameState& g, int x, int y) { return canRoll(g, x, y, +1); }
-bool CanRollLeft(const GameState& g, int x, int y) { return canRoll(g, x, y, -1); }
+bool CanRollRight(const World& g, int x, int y) { return canRoll(g, x, y, +1); }
+bool CanRollLeft(const World& g, int x, int y) { return canRoll(g, x, y, -1); }
 
-void PlanDiamonds(GameState& g) { plan(g, kDiamond); }
-void PlanStones(GameState& g) { plan(g, kStone); }
-void PlanBombs(GameState& g) { plan(g, kBomb); }
+void PlanDiamonds(World& g) { plan(g, kDiamond); }
+void PlanStones(World& g) { plan(g, kStone); }
+void PlanBombs(World& g) { plan(g, kBomb); }
 
-void MoveDiamonds(GameState& g) {
+void MoveDiamonds(World& g) {
   move(g, kDiamond);
   markEnclosedDiamonds(g);
 }
 
-void MoveStones(GameState& g) { move(g, kStone); }
+void MoveStones(World& g) { move(g, kStone); }
 
-void MoveBombs(GameState& g) {
+void MoveBombs(World& g, Report& r) {
   // Bottom row first, so a bomb that has moved down is not met again. Any planned move of a bomb
   // is a fall. Unlike diamonds and stones, a bomb draws the cell it leaves at once.
   scan::bottomRowFirst(g.maxY - 2, 1, 1, g.maxX - 1, [&](int x, int y) {
     if (g.cells.at(x, y) != tile::Bomb || g.motion.at(x, y) == 0) return;
     g.cells.set(x, y, tile::Empty);
-    DrawCell(g, x, y, tile::Empty);
+    r.show(x, y, tile::Empty);
     g.motion.set(x, y, 0);
     g.cells.set(x, y + 1, tile::Bomb);
     g.claims.set(x, y + 1, 0);

@@ -1,13 +1,14 @@
 // Stones, diamonds and bombs under gravity: plan at the end of a tick, move at the start of the
 // next one.
 #pragma once
-#include "game/game_state.h"
+#include "world/report.h"
+#include "world/world.h"
 
-void MoveDiamonds(GameState& g);
-void MoveStones(GameState& g);
-void MoveBombs(GameState& g);
-void PlanDiamonds(GameState& g);
-void PlanStones(GameState& g);
-void PlanBombs(GameState& g);
-bool CanRollRight(const GameState& g, int x, int y);
-bool CanRollLeft(const GameState& g, int x, int y);
+void MoveDiamonds(World& g);
+void MoveStones(World& g);
+void MoveBombs(World& g, Report& r);
+void PlanDiamonds(World& g);
+void PlanStones(World& g);
+void PlanBombs(World& g);
+bool CanRollRight(const World& g, int x, int y);
+bool CanRollLeft(const World& g, int x, int y);

@@ -2,21 +2,20 @@
 // that touch the player or lava. The only place where landings and contacts set off blasts.
 #include "rules/impact.h"
 
-#include "game/board_drawing.h"
 #include "maze/tiles.h"
 #include "rules/blasts.h"
 
 namespace {
 
 // The four cells sharing a side with (x, y), in the order right, below, left, above.
-bool NeighbourHolds(const GameState& g, int x, int y, std::uint8_t code) {
+bool NeighbourHolds(const World& g, int x, int y, std::uint8_t code) {
   return g.cells.at(x + 1, y) == code || g.cells.at(x, y + 1) == code ||
          g.cells.at(x - 1, y) == code || g.cells.at(x, y - 1) == code;
 }
 
 // Landings. Bottom row first and right to left, so a low blast may overrun a higher detonating
 // bomb or bursting butterfly before the scan reaches it: that one is then Fire and stays quiet.
-void Landings(GameState& g) {
+void Landings(World& g, Report& r) {
   for (int y = g.maxY - 1; y >= 1; --y) {
     for (int x = g.maxX - 1; x >= 1; --x) {
       if (g.impact.at(x, y) == 0) continue;
@@ -32,32 +31,31 @@ void Landings(GameState& g) {
               g.cells.set(x, y + 1, tile::Diamond);
             else if (swallowed == 2)
               g.cells.set(x, y + 1, tile::Stone);
-            DrawCell(g, x, y + 1, g.cells.at(x, y + 1));
+            r.show(x, y + 1, g.cells.at(x, y + 1));
           }
           g.motion.set(x, y, 0);
-          DrawCell(g, x, y, tile::MagicWall);
+          r.show(x, y, tile::MagicWall);
           break;
         }
         case tile::Diamond:
         case tile::Stone:
           // Whatever it came down on, it is heard; an Empty cell below means it falls on.
           if (below != tile::Empty)
-            reportEvent(g,
-                        g.cells.at(x, y) == tile::Stone ? GameEvent::StoneLands
+            r.event(g.cells.at(x, y) == tile::Stone ? GameEvent::StoneLands
                                                         : GameEvent::DiamondLands,
                         x, y);
           if (below == tile::Player || below == tile::Devil || below == tile::Bomb)
-            FireBlast(g, x, y + 1);
+            FireBlast(g, r, x, y + 1);
           else if (below == tile::Butterfly)
-            DiamondBlast(g, x, y + 1);
+            DiamondBlast(g, r, x, y + 1);
           break;
         case tile::Bomb:
           // A bomb whose landing cell has emptied since (the player stepped away) falls on.
-          if (below != tile::Empty) FireBlast(g, x, y);
+          if (below != tile::Empty) FireBlast(g, r, x, y);
           break;
         case tile::BurstingButterfly:
         case tile::DetonatingBomb:
-          FireBlast(g, x, y);
+          FireBlast(g, r, x, y);
           break;
         default:
           break;
@@ -68,30 +66,30 @@ void Landings(GameState& g) {
 
 // A butterfly touching the player or lava bursts into diamonds. Both tests are made even after
 // the first has burst it: the second then sees the block as the first blast left it.
-void ButterflyContacts(GameState& g) {
+void ButterflyContacts(World& g, Report& r) {
   for (int y = 1; y <= g.maxY - 1; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
       if (g.cells.at(x, y) != tile::Butterfly) continue;
-      if (NeighbourHolds(g, x, y, tile::Player)) DiamondBlast(g, x, y);
-      if (NeighbourHolds(g, x, y, tile::Lava)) DiamondBlast(g, x, y);
+      if (NeighbourHolds(g, x, y, tile::Player)) DiamondBlast(g, r, x, y);
+      if (NeighbourHolds(g, x, y, tile::Lava)) DiamondBlast(g, r, x, y);
     }
   }
 }
 
 // A devil touching the player explodes into fire.
-void DevilContacts(GameState& g) {
+void DevilContacts(World& g, Report& r) {
   for (int y = 1; y <= g.maxY - 1; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
       if (g.cells.at(x, y) == tile::Devil && NeighbourHolds(g, x, y, tile::Player))
-        FireBlast(g, x, y);
+        FireBlast(g, r, x, y);
     }
   }
 }
 
 }  // namespace
 
-void ImpactPass(GameState& g) {
-  Landings(g);
-  ButterflyContacts(g);
-  DevilContacts(g);
+void ImpactPass(World& g, Report& r) {
+  Landings(g, r);
+  ButterflyContacts(g, r);
+  DevilContacts(g, r);
 }

@@ -1,5 +1,6 @@
 // The impact and contact pass: landings, the magic wall's output, creature contacts.
 #pragma once
-#include "game/game_state.h"
+#include "world/report.h"
+#include "world/world.h"
 
-void ImpactPass(GameState& g);
+void ImpactPass(World& g, Report& r);

@@ -2,7 +2,6 @@
 // and into Stones once it covers more than three fifths of the interior. The game's only chance.
 #include "rules/lava.h"
 
-#include "game/board_drawing.h"
 #include "maze/tiles.h"
 
 namespace {
@@ -15,33 +14,33 @@ constexpr std::uint32_t kLavaReportTicks = 8;
 
 // Every scan goes bottom row first, each row left to right.
 template <typename Act>
-void ScanInterior(GameState& g, Act act) {
+void ScanInterior(World& g, Act act) {
   for (int y = g.maxY - 1; y >= 1; --y)
     for (int x = 1; x <= g.maxX - 1; ++x) act(x, y);
 }
 
 // Turns every Lava cell into `code`, at rest, and draws it.
-void TurnLavaInto(GameState& g, std::uint8_t code) {
-  ScanInterior(g, [&g, code](int x, int y) {
+void TurnLavaInto(World& g, Report& r, std::uint8_t code) {
+  ScanInterior(g, [&g, &r, code](int x, int y) {
     if (g.cells.at(x, y) != tile::Lava) return;
     g.cells.set(x, y, code);
     g.motion.set(x, y, 0);
-    DrawCell(g, x, y, code);
+    r.show(x, y, code);
   });
 }
 
 }  // namespace
 
-int drawPercent(GameState& g) { return static_cast<int>(g.random() % 100); }
+int drawPercent(World& g) { return static_cast<int>(g.random() % 100); }
 
-void SeedLava(GameState& g, int x, int y, int chance) {
+void SeedLava(World& g, int x, int y, int chance) {
   // One number is drawn at every call, whether or not it seeds, so the sequence of draws does not
   // depend on the outcome.
   const int r = drawPercent(g);
   if (chance > r) g.cells.set(x, y, tile::LavaSeed);
 }
 
-void GrowLava(GameState& g) {
+void GrowLava(World& g, Report& r) {
   int lavaCount = 0;
   bool allEnclosed = true;
 
@@ -74,20 +73,20 @@ void GrowLava(GameState& g) {
   ScanInterior(g, [&](int x, int y) {
     if (g.cells.at(x, y) != tile::LavaSeed) return;
     g.cells.set(x, y, tile::Lava);
-    DrawCell(g, x, y, tile::Lava);
+    r.show(x, y, tile::Lava);
     grewX = x;
     grewY = y;
   });
   if (grewX != 0 &&
       (g.lavaReportedTick == 0 || g.ticksRun - g.lavaReportedTick >= kLavaReportTicks)) {
     g.lavaReportedTick = g.ticksRun;
-    reportEvent(g, GameEvent::LavaGrows, grewX, grewY);
+    r.event(GameEvent::LavaGrows, grewX, grewY);
   }
 
   // Lava that could not spread anywhere (also none at all) sets into diamonds.
-  if (allEnclosed) TurnLavaInto(g, tile::Diamond);
+  if (allEnclosed) TurnLavaInto(g, r, tile::Diamond);
 
   // Lava counted before this step's growth covering more than three fifths of the interior turns
   // to stone; after the diamonds above there is no Lava left to turn.
-  if (3 * (g.maxX - 1) * (g.maxY - 1) < 5 * lavaCount) TurnLavaInto(g, tile::Stone);
+  if (3 * (g.maxX - 1) * (g.maxY - 1) < 5 * lavaCount) TurnLavaInto(g, r, tile::Stone);
 }

@@ -15,12 +15,12 @@ bool walkable(std::uint8_t code) {
          code == tile::ExitDoor || code == tile::Player;
 }
 
-bool inner(const GameState& g, int x, int y) {
+bool inner(const World& g, int x, int y) {
   return x >= 1 && x <= g.maxX - 1 && y >= 1 && y <= g.maxY - 1;
 }
 
 // A stone that may still fall to (x, y): above it, with only Empty or Grass between.
-bool stoneAbove(const GameState& g, int x, int y) {
+bool stoneAbove(const World& g, int x, int y) {
   for (int above = y - 1; above >= 1; --above) {
     const std::uint8_t code = g.cells.at(x, above);
     if (code == tile::Stone) return true;
@@ -35,7 +35,7 @@ constexpr int kOffsets[4] = {kGridRows, -kGridRows, 1, -1};
 
 }  // namespace
 
-Guide::Guide(const GameState& shape, std::uint32_t wallCost)
+Guide::Guide(const World& shape, std::uint32_t wallCost)
     : wallCost_(wallCost), inner_(kGridBytes, 0), seen_(kGridBytes, 0), dist_(kGridBytes, 0),
       queue_(kGridBytes, 0), kinds_(kGridBytes, 0), field_(kGridBytes, kNoWalk),
       buckets_(wallCost + 1) {
@@ -43,7 +43,7 @@ Guide::Guide(const GameState& shape, std::uint32_t wallCost)
     for (int y = 1; y <= shape.maxY - 1; ++y) inner_[Grid::index(x, y)] = 1;
 }
 
-Estimate Guide::estimate(const GameState& g, std::uint32_t hoped, bool lava) {
+Estimate Guide::estimate(const World& g, std::uint32_t hoped, bool lava) {
   const int needed = g.doorOpen ? 0 : int(g.diamondsToCollect) - int(g.diamondsCollected);
   if (lava && needed > 0) hoped += lavaHope(g);
   ++stamp_;
@@ -89,7 +89,7 @@ Estimate Guide::estimate(const GameState& g, std::uint32_t hoped, bool lava) {
 // The diamonds lava may become: every cell it can spread to, when all of them together are too few
 // to turn it into stones (more than three fifths of the inner cells); otherwise none. So lava
 // that breaks out of its pocket is no hope, however fast it grows.
-std::uint32_t Guide::lavaHope(const GameState& g) {
+std::uint32_t Guide::lavaHope(const World& g) {
   ++stamp_;
   int tail = 0;
   for (int x = 1; x <= g.maxX - 1; ++x)
@@ -120,7 +120,7 @@ std::uint32_t Guide::lavaHope(const GameState& g) {
 // is not walkable counted as several steps: toward the door, or toward whatever holds or may make
 // diamonds (a diamond shut off, lava, a butterfly, a magic wall). Near there, the search tries what
 // may open the way: pushing, digging under stones, setting off bombs.
-std::uint32_t Guide::wayThrough(const GameState& g, bool toDoor) {
+std::uint32_t Guide::wayThrough(const World& g, bool toDoor) {
   // What entering a cell costs: a bomb or a stone may be moved or may open the way, walls and the
   // rest have to be blown away.
   const std::uint32_t kCost[4] = {1, 2, 4, wallCost_};
@@ -181,13 +181,13 @@ std::uint32_t Guide::wayThrough(const GameState& g, bool toDoor) {
   return here == kNoWalk ? kNoWalk : here - 1;
 }
 
-Novelty::Novelty(const GameState& shape)
+Novelty::Novelty(const World& shape)
     : columns_(shape.maxX + 1), rows_(shape.maxY + 1),
       words_((static_cast<std::size_t>(columns_ * rows_) * 32 + 63) / 64) {
   std::fill(std::begin(kind_), std::end(kind_), 0xFF);
 }
 
-bool Novelty::novel(const GameState& g, std::uint32_t level) {
+bool Novelty::novel(const World& g, std::uint32_t level) {
   if (level >= seen_.size()) seen_.resize(level + 1);
   std::vector<std::uint64_t>& seen = seen_[level];
   if (seen.empty()) {
@@ -212,7 +212,7 @@ bool Novelty::novel(const GameState& g, std::uint32_t level) {
   return fresh;
 }
 
-DugCellKey::DugCellKey(const GameState& shape)
+DugCellKey::DugCellKey(const World& shape)
     : columns_(shape.maxX + 1), rows_(shape.maxY + 1), live_(kGridBytes, 0),
       flooded_(kGridBytes, 0), sealed_(kGridBytes, 0), queue_(kGridBytes, 0),
       buffer_(static_cast<std::size_t>(3 * columns_ * rows_)) {}
@@ -228,7 +228,7 @@ void DugCellKey::markAround(int x, int y) {
 // Everything a creature (through Empty) or lava (through Empty and Grass) may reach from (x, y)
 // as the maze stands, with the cells around it. A creature's room that only walls enclose is
 // sealed: what goes on inside cannot matter until a blast opens it.
-void DugCellKey::flood(const GameState& g, int x, int y, bool throughGrass) {
+void DugCellKey::flood(const World& g, int x, int y, bool throughGrass) {
   const int start = Grid::index(x, y);
   if (flooded_[start] == stamp_) return;
   flooded_[start] = stamp_;
@@ -260,7 +260,7 @@ void DugCellKey::flood(const GameState& g, int x, int y, bool throughGrass) {
     for (int i = 0; i < tail; ++i) sealed_[queue_[i]] = stamp_;
 }
 
-void DugCellKey::hash(const GameState& g, std::uint64_t& first, std::uint64_t& second) {
+void DugCellKey::hash(const World& g, std::uint64_t& first, std::uint64_t& second) {
   ++stamp_;
   const std::size_t area = static_cast<std::size_t>(Grid::index(g.maxX, g.maxY) + 1);
   std::memset(live_.data(), 0, area);
@@ -336,7 +336,7 @@ Tally tallyColumns(const WorldStore& store, const std::uint32_t* ids, int column
   return t;
 }
 
-SolverReason whyNeverWinnable(const GameState& g) {
+SolverReason whyNeverWinnable(const World& g) {
   if (g.playerX == 0 && g.playerY == 0)
     return {"the maze has no player", "w labiryncie nie ma gracza"};
   if (g.diamondsToCollect == 0)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "world/world.h"
 #include "solver/solver.h"
 #include "solver/world_store.h"
 
@@ -23,14 +23,14 @@ class Guide {
   static constexpr std::uint32_t kNoWalk = 0x7FFF;  // nothing to walk to
 
   // `wallCost`: what heading through a wall counts, in steps, when nothing can be walked to.
-  Guide(const GameState& shape, std::uint32_t wallCost);
+  Guide(const World& shape, std::uint32_t wallCost);
   // `hoped`: the diamonds the state has and may yet make (Tally::hopedDiamonds); with `lava`,
   // what the lava may become is added.
-  Estimate estimate(const GameState& g, std::uint32_t hoped, bool lava);
+  Estimate estimate(const World& g, std::uint32_t hoped, bool lava);
 
  private:
-  std::uint32_t wayThrough(const GameState& g, bool toDoor);
-  std::uint32_t lavaHope(const GameState& g);
+  std::uint32_t wayThrough(const World& g, bool toDoor);
+  std::uint32_t lavaHope(const World& g);
 
   std::uint32_t wallCost_;
   std::vector<std::uint8_t> inner_;   // per grid byte: a cell of the inner board
@@ -52,8 +52,8 @@ class Guide {
 // the search tries each new thing once before it tries old things at new times.
 class Novelty {
  public:
-  explicit Novelty(const GameState& shape);
-  bool novel(const GameState& g, std::uint32_t level);
+  explicit Novelty(const World& shape);
+  bool novel(const World& g, std::uint32_t level);
   std::size_t memoryBytes() const { return memory_; }
 
  private:
@@ -72,12 +72,12 @@ class Novelty {
 // the room), so a search that uses it never claims to have seen every state.
 class DugCellKey {
  public:
-  explicit DugCellKey(const GameState& shape);
-  void hash(const GameState& g, std::uint64_t& first, std::uint64_t& second);
+  explicit DugCellKey(const World& shape);
+  void hash(const World& g, std::uint64_t& first, std::uint64_t& second);
 
  private:
   void markAround(int x, int y);
-  void flood(const GameState& g, int x, int y, bool throughGrass);
+  void flood(const World& g, int x, int y, bool throughGrass);
 
   int columns_, rows_;
   std::vector<std::uint8_t> live_;     // per grid byte: something other than the player may come
@@ -110,4 +110,4 @@ struct Tally {
 Tally tallyColumns(const WorldStore& store, const std::uint32_t* ids, int columns);
 
 // Why no input can ever win the loaded game, or an empty reason when nothing shows it at a glance.
-SolverReason whyNeverWinnable(const GameState& g);
+SolverReason whyNeverWinnable(const World& g);

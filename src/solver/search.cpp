@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/frame_loop.h"
-#include "game/player.h"
+#include "game/session.h"
 #include "maze/tiles.h"
+#include "rules/player.h"
+#include "rules/tick.h"
 
 namespace {
 // Nothing first, so that of two equally promising moves the one that waits comes first. Escape is
@@ -15,7 +16,7 @@ constexpr Key kMoves[] = {Key::Other, Key::Right, Key::Left, Key::Down, Key::Up}
 
 // A key that leaves a standing player standing, with nothing else changed, gives the same state
 // as no key: the cell ahead is one the player can neither enter nor push.
-bool keyDoesNothing(const GameState& g, Key key) {
+bool keyDoesNothing(const World& g, Key key) {
   if (key == Key::Other || !NoStepFlags(g) || g.pushWaiting) return false;
   int x = g.playerX, y = g.playerY;
   switch (key) {
@@ -36,19 +37,11 @@ bool keyDoesNothing(const GameState& g, Key key) {
   }
 }
 
-bool won(const GameState& g) {
-  // The door and win test is the only place that ends a game with the door open and the player on
-  // the door's cell.
-  return g.gameOver && g.doorOpen && g.playerX == g.doorX && g.playerY == g.doorY;
-}
 }  // namespace
 
-Search::Search(const GameState& root, const SearchOptions& options, SearchControl& control)
+Search::Search(const World& root, const SearchOptions& options, SearchControl& control)
     : options_(options), control_(control), work_(root), columns_(root.maxX + 1),
       store_(root), guide_(root, options.wallCost), novelty_(root), childIds_(static_cast<std::size_t>(root.maxX + 1)) {
-  work_.canvas = nullptr;
-  work_.platform = nullptr;
-  work_.countDisplay = nullptr;
   if (options_.mergeDugCells) dugCells_ = std::make_unique<DugCellKey>(root);
   table_.assign(std::size_t{1} << 16, 0);
   if (!makeRoom()) {
@@ -204,10 +197,11 @@ SearchEnd Search::run(std::uint64_t expansions) {
       if (key == Key::Other && idle) continue;
       restore(parent);
       if (keyDoesNothing(work_, key)) continue;
-      if (key != Key::Other) FormKeyDown(work_, key);
-      RunTick(work_);
+      if (key != Key::Other) FormKeyDown(work_, scratch_, key);
+      RunTick(work_, scratch_);
+      scratch_.clear();  // nobody looks at what a searched tick reported
       ++examined_;
-      if (won(work_)) {
+      if (gameWon(work_)) {
         winner_ = parent;
         winningKey_ = key;
         winTick_ = work_.ticksRun;

@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/game_state.h"
+#include "world/report.h"
+#include "world/world.h"
 #include "solver/guidance.h"
 #include "solver/solver.h"
 #include "solver/world_store.h"
@@ -48,7 +49,7 @@ struct SearchOptions {
 class Search {
  public:
   // `root` is a game about to run its first tick, as the frame loop would start it.
-  Search(const GameState& root, const SearchOptions& options, SearchControl& control);
+  Search(const World& root, const SearchOptions& options, SearchControl& control);
   ~Search();
 
   // Expands up to `expansions` states.
@@ -100,7 +101,8 @@ class Search {
 
   SearchOptions options_;
   SearchControl& control_;
-  GameState work_;
+  World work_;
+  Report scratch_;
   int columns_;
   WorldStore store_;
   Guide guide_;

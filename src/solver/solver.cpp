@@ -1,13 +1,12 @@
 // The solver's front: reads the maze, proves what can be proved at a glance, runs two searches
 // (one that merges far-off dug cells with grass and one that keeps every state apart, the only
-// one whose running out of states proves anything), and checks a win through the frame loop.
+// one whose running out of states proves anything), and checks a win through a game session.
 #include "solver/solver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
-#include "game/frame_loop.h"
-#include "game/game_setup.h"
 #include "game/session.h"
 #include "maze/tiles.h"
 #include "solver/search.h"
@@ -20,49 +19,16 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// A game as the board window starts it: loaded and prepared through a session, started, and with
-// the frame loop's own start (walk goal at the player, no target, no request) done.
-bool startedGame(GameState& g, const std::string& mazeText, const std::string& name,
+// A game as the board window starts it: loaded, prepared and started through a session.
+bool startedGame(World& g, const std::string& mazeText, const std::string& name,
                  std::uint32_t seed, std::string& error) {
   GameSession session(g);
   if (!session.loadMazeText(mazeText, name, error)) return false;  // loaded and prepared
-  g.frameDelay = 0;
   session.start(seed);
-  g.goalX = g.playerX;
-  g.goalY = g.playerY;
-  g.targetX = 0;
-  g.targetY = 0;
-  g.requestPending = false;
   return true;
 }
 
-// The frame loop's platform for watching a solution: it notes the win, and quits once no key can
-// win any more (a key's step is taken in the tick after it).
-class ReplayPlatform : public Platform {
- public:
-  ReplayPlatform(GameSession& session, std::uint32_t lastTick)
-      : session_(session), lastTick_(lastTick) {}
-  void deliverEvents() override {}
-  void present() override {
-    const GameState& g = session_.state();
-    if (!g.gameOver && g.ticksRun > lastTick_ + 1) session_.quit();
-  }
-  void sleep(int) override {}
-  void showMessage(const std::string& text) override {
-    if (text != "Gratulacje !") return;
-    won = true;
-    // The message comes inside the tick that wins, so ticksRun already counts it.
-    wonAt = session_.state().ticksRun;
-  }
-  bool won = false;
-  std::uint32_t wonAt = 0;
-
- private:
-  GameSession& session_;
-  std::uint32_t lastTick_;
-};
-
-bool hasLava(const GameState& g) {
+bool hasLava(const World& g) {
   for (int x = 1; x < g.maxX; ++x)
     for (int y = 1; y < g.maxY; ++y)
       if (g.cells.at(x, y) == tile::Lava) return true;
@@ -74,18 +40,22 @@ bool hasLava(const GameState& g) {
 
 bool replayWins(const std::string& mazeText, std::uint32_t seed,
                 const std::vector<SolverKey>& input, std::uint32_t* wonAtTick) {
-  GameState g;
+  World g;
   GameSession session(g);
   std::string error;
   if (!session.loadMazeText(mazeText, "replay", error)) return false;  // loaded and prepared
-  g.frameDelay = 0;
   std::uint32_t lastTick = 0;
   for (const SolverKey& k : input) lastTick = std::max(lastTick, k.tick);
   session.startWatching(solverReplay(input, seed, 0), seed);
-  ReplayPlatform platform(session, lastTick);
-  if (!session.run(platform).empty()) return false;
-  if (wonAtTick) *wonAtTick = platform.wonAt;
-  return platform.won;
+  while (session.running()) {
+    if (!session.runFrame().failure.empty()) return false;
+    // A key's step is taken in the tick after it: past that, no key of the input can win.
+    if (!g.gameOver && g.ticksRun > lastTick + 1) session.quit();
+  }
+  if (!session.won()) return false;
+  // The game ends in the tick that wins it.
+  if (wonAtTick) *wonAtTick = g.ticksRun;
+  return true;
 }
 
 Replay solverReplay(const std::vector<SolverKey>& input, std::uint32_t seed, std::uint32_t ticks) {
@@ -103,7 +73,7 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
                        const std::function<void(const SolverProgress&)>& progress) {
   const Clock::time_point start = Clock::now();
   SolverResult result;
-  GameState root;
+  World root;
   std::string error;
   if (!startedGame(root, mazeText, name, seed, error)) {
     result.answer = SolverAnswer::BadMaze;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/player.h"
+#include "rules/player.h"
 #include "game/replay.h"
 
 struct SolverLimits {

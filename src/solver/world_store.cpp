@@ -4,7 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "game/player.h"
+#include "rules/player.h"
 #include "maze/tiles.h"
 
 static_assert(std::is_trivially_copyable_v<std::mt19937>,
@@ -30,7 +30,7 @@ enum FlagBit : std::uint16_t {
 std::uint8_t byte(std::int32_t v) { return static_cast<std::uint8_t>(v); }
 }  // namespace
 
-WorldFlags captureFlags(const GameState& g) {
+WorldFlags captureFlags(const World& g) {
   WorldFlags f;
   f.playerX = g.playerX;
   f.playerY = g.playerY;
@@ -79,7 +79,7 @@ bool playerStands(const WorldFlags& f) {
   return !(f.bits & (kRight | kUp | kLeft | kDown | kRequest | kPushWaiting));
 }
 
-void restoreFlags(GameState& g, const WorldFlags& f) {
+void restoreFlags(World& g, const WorldFlags& f) {
   g.playerX = f.playerX;
   g.playerY = f.playerY;
   g.goalX = f.goalX;
@@ -107,7 +107,7 @@ void restoreFlags(GameState& g, const WorldFlags& f) {
   g.busy = false;
 }
 
-WorldStore::WorldStore(const GameState& shape)
+WorldStore::WorldStore(const World& shape)
     : columns_(shape.maxX + 1),
       rows_(shape.maxY + 1),
       pool_(static_cast<std::size_t>(3 * (shape.maxY + 1))),
@@ -118,7 +118,7 @@ std::size_t WorldStore::memoryBytes() const {
   return pool_.memoryBytes() + facts_.capacity() * sizeof(ColumnFacts) + randoms_.memoryBytes();
 }
 
-void WorldStore::capture(const GameState& g, const std::uint32_t* parent, std::uint32_t* ids) {
+void WorldStore::capture(const World& g, const std::uint32_t* parent, std::uint32_t* ids) {
   const std::size_t rows = static_cast<std::size_t>(rows_);
   for (int x = 0; x < columns_; ++x) {
     const std::size_t at = static_cast<std::size_t>(Grid::index(x, 0));
@@ -177,7 +177,7 @@ void WorldStore::capture(const GameState& g, const std::uint32_t* parent, std::u
   }
 }
 
-void WorldStore::restore(GameState& g, const std::uint32_t* ids) const {
+void WorldStore::restore(World& g, const std::uint32_t* ids) const {
   const std::size_t rows = static_cast<std::size_t>(rows_);
   for (int x = 0; x < columns_; ++x) {
     const std::size_t at = static_cast<std::size_t>(Grid::index(x, 0));
@@ -195,6 +195,6 @@ std::uint32_t WorldStore::captureRandom(const std::mt19937& random, std::uint32_
   return randoms_.intern(bytes);
 }
 
-void WorldStore::restoreRandom(GameState& g, std::uint32_t id) const {
+void WorldStore::restoreRandom(World& g, std::uint32_t id) const {
   std::memcpy(reinterpret_cast<std::uint8_t*>(&g.random), randoms_.at(id), sizeof g.random);
 }

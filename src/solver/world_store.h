@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "game/game_state.h"
+#include "world/world.h"
 #include "solver/record_pool.h"
 
 // The player's walk and the game's flags, with values that cannot matter any more set to one
@@ -22,10 +22,10 @@ struct WorldFlags {
   bool operator==(const WorldFlags&) const = default;
 };
 
-WorldFlags captureFlags(const GameState& g);
+WorldFlags captureFlags(const World& g);
 // No step planned, no request waiting, no push waiting: the player stands.
 bool playerStands(const WorldFlags& f);
-void restoreFlags(GameState& g, const WorldFlags& f);
+void restoreFlags(World& g, const WorldFlags& f);
 
 // What a column holds in the maze's inner rows, for bounds on the diamonds still to be had, and
 // whether anything in it moves or will move by itself (a planned move, a claim, a creature, lava,
@@ -38,19 +38,19 @@ struct ColumnFacts {
 
 class WorldStore {
  public:
-  explicit WorldStore(const GameState& shape);
+  explicit WorldStore(const World& shape);
 
   int columns() const { return columns_; }
   // The column ids of `g`'s layers. `parent`, when given, holds the ids of a state `g` was made
   // from; columns equal to the parent's keep their ids without being looked up.
-  void capture(const GameState& g, const std::uint32_t* parent, std::uint32_t* ids);
-  void restore(GameState& g, const std::uint32_t* ids) const;
+  void capture(const World& g, const std::uint32_t* parent, std::uint32_t* ids);
+  void restore(World& g, const std::uint32_t* ids) const;
   const ColumnFacts& facts(std::uint32_t id) const { return facts_[id]; }
 
   // The generator's id; `parent` (or kNoRandom) is the id it had before the tick.
   static constexpr std::uint32_t kNoRandom = 0xFFFFFFFF;
   std::uint32_t captureRandom(const std::mt19937& random, std::uint32_t parent);
-  void restoreRandom(GameState& g, std::uint32_t id) const;
+  void restoreRandom(World& g, std::uint32_t id) const;
 
   std::size_t memoryBytes() const;
 

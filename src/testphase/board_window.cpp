@@ -1,54 +1,30 @@
-// The board window. The game itself runs in the core; this window gives it a picture to draw
-// on, forwards keys and clicks, and realises the frame loop's four platform operations with Qt.
+// The board window. The game itself runs in the core; this window gives it a picture to draw on,
+// forwards keys and clicks, and asks for one frame after another from a timer at the pace of the
+// slowdown. Between frames everything goes through Qt's own event loop: keys and clicks wait in
+// the session for the top of the next frame, and the game's messages are shown without waiting,
+// the timer stopped until they are closed.
 #include "testphase/board_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <exception>
 
-#include "app/app_context.h"
-#include "game/frame_loop.h"
-#include "game/player.h"
-#include "testphase/test_window.h"
+#include "desktop/app_context.h"
+#include "rules/player.h"
 #include "testphase/view_follow.h"
 
 namespace {
-
-class QtBoardPlatform : public Platform {
- public:
-  QtBoardPlatform(BoardWindow& board, Dialogs* dialogs) : board_(board), dialogs_(dialogs) {}
-
-  void deliverEvents() override { QCoreApplication::processEvents(); }
-  void present() override { board_.present(); }
-  // Waits in an event loop of its own, so the windows keep painting; keys, clicks and the other
-  // windows' buttons wait for the top of the next frame, the only place the game takes them.
-  void sleep(int milliseconds) override {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-  void showMessage(const std::string& text) override {
-    if (dialogs_) dialogs_->information(&board_, QString::fromStdString(text));
-  }
-
- private:
-  BoardWindow& board_;
-  Dialogs* dialogs_;
-};
 
 Key keyFor(int qtKey) {
   switch (qtKey) {
@@ -110,12 +86,12 @@ void BoardImage::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
-BoardWindow::BoardWindow(AppContext& app, TestWindow& testWindow, QWidget* parent)
+BoardWindow::BoardWindow(AppContext& app, QWidget* anchor, QWidget* parent)
     : QWidget(parent, Qt::Window),
       app_(app),
-      testWindow_(testWindow),
+      anchor_(anchor),
       canvas_(&board_, &app.pictures),
-      platform_(std::make_unique<QtBoardPlatform>(*this, app.dialogs)) {
+      frameTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("Form_pct"));
   setWindowTitle(QStringLiteral("Game : Solve"));
   setFocusPolicy(Qt::StrongFocus);
@@ -134,40 +110,14 @@ BoardWindow::BoardWindow(AppContext& app, TestWindow& testWindow, QWidget* paren
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scrollBox);
   connect(boardImage, &BoardImage::pressed, this, &BoardWindow::onBoardPressed);
-  app_.game.canvas = &canvas_;
-  app_.game.platform = platform_.get();
-
-  // A failure in the creation is reported; the window is there all the same.
-  try {
-    setInitialState();
-  } catch (const std::exception& e) {
-    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
-  } catch (...) {
-  }
+  frameTimer_->setTimerType(Qt::PreciseTimer);
+  connect(frameTimer_, &QTimer::timeout, this, &BoardWindow::nextFrame);
+  app_.session.setCanvas(&canvas_);
+  const World& g = app_.game;
+  newBoardPicture(kTileSize * (g.maxX + 1), kTileSize * (g.maxY + 1));
 }
 
-BoardWindow::~BoardWindow() {
-  if (app_.game.canvas == &canvas_) app_.game.canvas = nullptr;
-  if (app_.game.platform == platform_.get()) app_.game.platform = nullptr;
-}
-
-void BoardWindow::setInitialState() {
-  GameState& g = app_.game;
-  prepareBoard();
-  g.pushWaiting = false;
-  g.centred = false;
-}
-
-void BoardWindow::prepareBoard() {
-  GameState& g = app_.game;
-  g.motion.fill(g.maxX, g.maxY, 0);
-  g.claims.fill(g.maxX, g.maxY, 0);
-  g.impact.fill(g.maxX, g.maxY, 0);
-  newBoardPicture(g.tileSize * (g.maxX + 1), g.tileSize * (g.maxY + 1));
-  g.keyboardMode = false;
-  testWindow_.solveButton->hide();
-  g.frameCounter = static_cast<std::uint8_t>(g.framesPerTick - g.frameStep);
-}
+BoardWindow::~BoardWindow() { app_.session.setCanvas(nullptr); }
 
 void BoardWindow::newBoardPicture(int width, int height) {
   board_ = QImage(width, height, QImage::Format_RGB32);
@@ -181,18 +131,23 @@ void BoardWindow::newBoardPicture(int width, int height) {
 void BoardWindow::setZoom(int zoom) {
   boardImage->setZoom(zoom);
   applyPlacement();
-  if (running_) keepPlayerInView();
+  if (inGame_) keepPlayerInView();
+}
+
+void BoardWindow::setFrameDelay(int milliseconds) {
+  frameDelay_ = std::max(0, milliseconds);
+  frameTimer_->setInterval(frameDelay_);
 }
 
 BoardPlacementInput BoardWindow::placementInput() const {
   BoardPlacementInput in;
-  const QScreen* screen = testWindow_.screen();
+  const QScreen* screen = anchor_->screen();
   in.available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-  in.testFrame = testWindow_.frameGeometry();
+  in.testFrame = anchor_->frameGeometry();
   in.decoration = decoration();
   // The maze's picture size, known before its board picture is made.
-  const GameState& g = app_.game;
-  in.picture = QSize(g.tileSize * (g.maxX + 1), g.tileSize * (g.maxY + 1));
+  const World& g = app_.game;
+  in.picture = QSize(kTileSize * (g.maxX + 1), kTileSize * (g.maxY + 1));
   in.zoom = boardImage->zoom();
   in.scrollBarExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   return in;
@@ -203,7 +158,7 @@ QMargins BoardWindow::decoration() const {
   // before that the test window's, which the same window manager drew, stand in.
   const QWindow* window = windowHandle();
   if (window && isVisible() && !window->frameMargins().isNull()) return window->frameMargins();
-  const QRect inner = testWindow_.geometry(), outer = testWindow_.frameGeometry();
+  const QRect inner = anchor_->geometry(), outer = anchor_->frameGeometry();
   return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
@@ -220,13 +175,13 @@ void BoardWindow::applyPlacement() {
 }
 
 void BoardWindow::centreOnScreen() {
-  // The first placement of the run and every later one alike: the board goes below the test
-  // window, which may have moved, and takes the size of this maze.
-  app_.game.centred = true;
+  // Every placement alike: the board goes below the test window, which may have moved, and
+  // takes the size of this maze.
   applyPlacement();
 }
 
 void BoardWindow::showAndPlay() {
+  if (inGame_ || !app_.session.running()) return;
   applyPlacement();
   show();
   // Now the window manager's frame may be known: placed again with it.
@@ -234,25 +189,78 @@ void BoardWindow::showAndPlay() {
   raise();
   activateWindow();
   setFocus();
-  runGame();
+  inGame_ = true;
+  failure_.clear();
+  messages_.clear();
+  frameTimer_->start(frameDelay_);
 }
 
-void BoardWindow::runGame() {
-  // Showing the window and switching back to it both activate it; only the first runs a game,
-  // the others would nest a second loop inside the first.
-  if (running_) return;
-  running_ = true;
-  centreOnScreen();
-  std::string failure;
-  try {
-    failure = app_.session.run(*platform_);
-  } catch (...) {
-    failure = "nieznany błąd";  // the loop returns its own failures; this guards "Koniec"
+void BoardWindow::nextFrame() {
+  if (!app_.session.running()) {  // quit between two frames
+    endGame();
+    return;
   }
-  running_ = false;
-  if (!failure.empty() && app_.dialogs)
-    app_.dialogs->error(this, QStringLiteral("Gra przerwana przez błąd: ") +
-                                  QString::fromStdString(failure));
+  try {
+    const GameSession::Frame frame = app_.session.runFrame();
+    for (const std::string& text : frame.messages)
+      messages_.push_back(QString::fromStdString(text));
+    if (!frame.closing.empty()) messages_.push_back(QString::fromStdString(frame.closing));
+    if (!frame.failure.empty()) failure_ = QString::fromStdString(frame.failure);
+    present();
+  } catch (const std::exception& e) {
+    fail(QString::fromStdString(e.what()));
+    return;
+  } catch (...) {
+    fail(QStringLiteral("nieznany błąd"));
+    return;
+  }
+  if (!messages_.empty()) {
+    // The game waits for its message as it always did, but the event loop goes on.
+    frameTimer_->stop();
+    showNextMessage();
+  } else if (!app_.session.running()) {
+    endGame();
+  }
+}
+
+void BoardWindow::showNextMessage() {
+  if (messages_.empty()) {
+    if (app_.session.running())
+      frameTimer_->start(frameDelay_);
+    else
+      endGame();
+    return;
+  }
+  const QString text = messages_.front();
+  messages_.pop_front();
+  if (!app_.dialogs) {
+    showNextMessage();
+    return;
+  }
+  try {
+    app_.dialogs->inform(this, text, [this] { showNextMessage(); });
+  } catch (const std::exception& e) {
+    fail(QString::fromStdString(e.what()));
+  } catch (...) {
+    fail(QStringLiteral("nieznany błąd"));
+  }
+}
+
+void BoardWindow::fail(const QString& reason) {
+  // A failure ends the game as a quit does, without its closing message, and is reported.
+  app_.session.quit();
+  messages_.clear();
+  failure_ = reason;
+  endGame();
+}
+
+void BoardWindow::endGame() {
+  frameTimer_->stop();
+  if (!inGame_) return;
+  inGame_ = false;
+  if (!failure_.isEmpty() && app_.dialogs)
+    app_.dialogs->error(this, QStringLiteral("Gra przerwana przez błąd: ") + failure_);
+  emit gameEnded();
 }
 
 void BoardWindow::present() {
@@ -263,13 +271,13 @@ void BoardWindow::present() {
   const QRect dirty = canvas_.takeDirty();
   if (!dirty.isEmpty()) boardImage->repaintPicture(dirty);
   // What the frame did is heard as it is shown.
-  testWindow_.sounds().playPending();
+  emit framePresented();
 }
 
 void BoardWindow::keepPlayerInView() {
-  const GameState& g = app_.game;
+  const World& g = app_.game;
   const QSize view = scrollBox->viewport()->size();
-  const int cell = g.tileSize * boardImage->zoom();
+  const int cell = kTileSize * boardImage->zoom();
   QScrollBar* across = scrollBox->horizontalScrollBar();
   QScrollBar* down = scrollBox->verticalScrollBar();
   across->setValue(
@@ -279,28 +287,19 @@ void BoardWindow::keepPlayerInView() {
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
-  // Keys count only while a game runs; between games the state must not change. The session
-  // takes them at the top of a frame and records them, or ignores them while a replay is watched.
-  if (running_) {
-    try {
-      app_.session.key(keyFor(event->key()));
-    } catch (...) {
-    }
-  }
+  // Keys count only while a game runs; the session takes them at the top of the next frame and
+  // records them, or ignores them while a replay is watched.
+  if (inGame_) app_.session.key(keyFor(event->key()));
   event->accept();
 }
 
 void BoardWindow::onBoardPressed(int x, int y) {
-  if (!running_) return;
-  try {
-    app_.session.click(x, y);
-  } catch (...) {
-  }
+  if (inGame_) app_.session.click(x, y);
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
   // Closing the board during a game ends that game as the quit button would, without the
   // closing message; the test window stays open. A replay being watched ends the same way.
-  if (running_) app_.session.quit();
+  if (inGame_) app_.session.quit();
   event->accept();
 }

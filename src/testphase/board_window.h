@@ -1,18 +1,17 @@
-// The board window: the board picture in a scroll box, the keys and clicks of the player, and
-// the Qt side of the game loop (events, repaint, sleep, messages).
+// The board window: the board picture in a scroll box, the keys and clicks of the player, and the
+// timer that asks the game session for one frame after another.
 #pragma once
 #include <QImage>
 #include <QMargins>
 #include <QWidget>
-#include <memory>
+#include <deque>
 
 #include "assets/image_canvas.h"
-#include "game/seams.h"
 #include "testphase/board_placement.h"
 
 struct AppContext;
 class QScrollArea;
-class TestWindow;
+class QTimer;
 
 // The image control: shows the board picture, each pixel as a square of zoom × zoom, and
 // reports presses on it in the picture's own pixels.
@@ -42,17 +41,19 @@ class BoardImage : public QWidget {
 class BoardWindow : public QWidget {
   Q_OBJECT
  public:
-  BoardWindow(AppContext& app, TestWindow& testWindow, QWidget* parent = nullptr);
+  // The board is placed below `anchor`, the test window.
+  BoardWindow(AppContext& app, QWidget* anchor, QWidget* parent = nullptr);
   ~BoardWindow() override;
 
-  // Shows the window and runs a whole game in it; returns when the game has ended.
+  // Shows the window and starts running the game the session has started, one frame per tick of
+  // a timer; returns at once. gameEnded() follows when the game is over and its messages closed.
   void showAndPlay();
-  // Runs the game loop; a second call while a game runs returns at once.
-  void runGame();
+  // The pause between two frames, in milliseconds (the test window's slowdown); at once, during a
+  // game too.
+  void setFrameDelay(int milliseconds);
+  int frameDelay() const { return frameDelay_; }
   // Places the window below the test window and sizes it to the board, within the screen.
   void centreOnScreen();
-  // Blank board picture of the maze's size, cleared layers, primed frame counter.
-  void prepareBoard();
 
   // The board picture, made anew (blank white) at each maze load.
   QImage& boardPicture() { return board_; }
@@ -62,21 +63,29 @@ class BoardWindow : public QWidget {
   int zoom() const { return boardImage->zoom(); }
   // The largest zoom at which the whole board fits below the test window, at least 1.
   int fittingZoom() const;
-  bool gameRunning() const { return running_; }
-
-  // Called by the platform after every frame: scroll the player into view, repaint what the
-  // frame drew.
-  void present();
+  // A game shown in this window has not yet ended (its last messages included).
+  bool gameRunning() const { return inGame_; }
 
   QScrollArea* scrollBox;
   BoardImage* boardImage;
+
+ signals:
+  // A frame was drawn and shown: its sounds may play.
+  void framePresented();
+  // The game shown here is over, its closing messages closed.
+  void gameEnded();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void setInitialState();
+  void nextFrame();
+  void showNextMessage();
+  void endGame();
+  void fail(const QString& reason);
+  // Scrolls the player into view and repaints what the frame drew.
+  void present();
   void onBoardPressed(int x, int y);
   void keepPlayerInView();
   QMargins decoration() const;
@@ -84,10 +93,13 @@ class BoardWindow : public QWidget {
   void applyPlacement();
 
   AppContext& app_;
-  TestWindow& testWindow_;
+  QWidget* anchor_;
   QImage board_;
   ImageCanvas canvas_;
-  std::unique_ptr<Platform> platform_;
+  QTimer* frameTimer_;
+  int frameDelay_ = 30;
+  std::deque<QString> messages_;  // the game's messages still to show, in order
+  QString failure_;
   QMargins placedWith_;  // the title bar and borders the last placement counted on
-  bool running_ = false;
+  bool inGame_ = false;
 };

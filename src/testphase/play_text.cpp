@@ -3,37 +3,66 @@
 // what a save would write.
 #include <QPushButton>
 
-#include "app/app_context.h"
-#include "game/player.h"
+#include "desktop/app_context.h"
+#include "rules/player.h"
 #include "testphase/board_window.h"
 #include "testphase/test_window.h"
 
 void TestWindow::playMazeText(const std::string& text, const QString& name) {
-  if (!board_) return;
-  GameState& g = app_.game;
+  playDesign(text, name, nullptr);
+}
+
+void TestWindow::playDesign(const std::string& text, const QString& name,
+                            std::function<void()> finished) {
+  if (!board_ || board_->gameRunning()) {
+    if (finished) finished();
+    return;
+  }
+  World& g = app_.game;
   ClearStepFlags(g);
   std::string error;
   if (!app_.session.loadMazeText(text, name.toStdString(), error)) {  // loaded and prepared
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
+    if (finished) finished();
     return;
   }
   preparedMaze_ = name;
   diamondCount->setText(QString::number(g.diamondsToCollect));
+  playFromOutside(
+      [&] {
+        fitBoardWindow();
+        prepareBoard();
+        // The bitmap would be named after the last file, which is not what is played here.
+        saveBitmapButton->hide();
+        if (!redrawCells(0, g.maxX, 0, g.maxY)) return false;
+        playMaze();
+        return true;
+      },
+      std::move(finished));
+}
+
+bool TestWindow::playFromOutside(const std::function<bool()>& startGame,
+                                 std::function<void()> finished) {
   // Called from another modal window (the designer): this one must be modal too, or neither it
-  // nor its board would take the keys.
+  // nor its board would take the keys. It goes back as it was once the game is over.
   const bool wasHidden = !isVisible();
   const Qt::WindowModality modality = windowModality();
   if (wasHidden) {
     setWindowModality(Qt::ApplicationModal);
     show();
   }
-  fitBoardWindow();
-  prepareBoard();
-  // The bitmap would be named after the last file, which is not what is played here.
-  saveBitmapButton->hide();
-  if (redrawCells(0, g.maxX, 0, g.maxY)) playMaze();
-  if (wasHidden) {
-    hide();
-    setWindowModality(modality);
+  auto restore = [this, wasHidden, modality, finished = std::move(finished)] {
+    if (wasHidden) {
+      hide();
+      setWindowModality(modality);
+    }
+    if (finished) finished();
+  };
+  const bool started = startGame();
+  if (started && board_->gameRunning()) {
+    afterGame_ = std::move(restore);
+  } else {
+    restore();
   }
+  return started;
 }

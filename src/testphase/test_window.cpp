@@ -20,13 +20,13 @@
 #include <string>
 #include <utility>
 
-#include "app/app_context.h"
-#include "app/quit_icon.h"
-#include "app/widget_style.h"
+#include "desktop/app_context.h"
+#include "desktop/quit_icon.h"
+#include "desktop/widget_style.h"
 #include "assets/first_drawing.h"
 #include "game/game_setup.h"
-#include "game/goal.h"
-#include "game/player.h"
+#include "game/session.h"
+#include "rules/player.h"
 #include "maze/maze_file.h"
 #include "testphase/board_window.h"
 #include "testphase/keyboard_keeper.h"
@@ -184,20 +184,31 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   });
 
   count_.setButton(diamondCount);
-  app_.game.countDisplay = &count_;
-  app_.game.events = &sounds_;
+  app_.session.setCountDisplay(&count_);
+  app_.session.setListener(&sounds_);
   // A failure in the creation is reported; the window is there all the same.
   guarded(&TestWindow::setInitialState);
 }
 
 TestWindow::~TestWindow() {
-  if (app_.game.countDisplay == &count_) app_.game.countDisplay = nullptr;
-  if (app_.game.events == &sounds_) app_.game.events = nullptr;
+  app_.session.setCountDisplay(nullptr);
+  app_.session.setListener(nullptr);
 }
 
 void TestWindow::setBoardWindow(BoardWindow* board) {
   board_ = board;
   keeper_ = board ? std::make_unique<KeyboardKeeper>(*this, *board) : nullptr;
+  if (!board) return;
+  board->setFrameDelay(5 * slowdown);
+  // What a frame did is heard as it is shown.
+  connect(board, &BoardWindow::framePresented, this, [this] { sounds_.playPending(); });
+  connect(board, &BoardWindow::gameEnded, this, [this] {
+    try {
+      finishGame();
+    } catch (...) {
+      // Whatever happened, the window keeps its controls.
+    }
+  });
 }
 
 void TestWindow::guarded(void (TestWindow::*handler)()) {
@@ -211,7 +222,7 @@ void TestWindow::guarded(void (TestWindow::*handler)()) {
 }
 
 void TestWindow::setInitialState() {
-  GameState& g = app_.game;
+  World& g = app_.game;
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   importButton->hide();
   resize(510, 120);  // taller than the designed 90: two free rows below for the new controls
@@ -219,8 +230,6 @@ void TestWindow::setInitialState() {
   g.maxY = 6;
   diamondCount->hide();
   speedLabel->show();
-  g.tileSize = 32;
-  g.framesPerTick = 16;
   app_.names.sizeText = QStringLiteral("32");
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->size() : QSize(800, 600);
@@ -228,9 +237,8 @@ void TestWindow::setInitialState() {
   screenHeight = static_cast<std::uint16_t>(screenSize.height());
   // The open dialog starts in mazeFolder, read when it is shown.
   move(0, 0);
-  g.frameDelay = 30;
-  slowdown = g.frameDelay / 5;
-  g.frameStep = 1;
+  slowdown = 6;  // a pause of 30 ms between frames
+  if (board_) board_->setFrameDelay(5 * slowdown);
 }
 
 bool TestWindow::event(QEvent* event) {
@@ -280,8 +288,10 @@ bool TestWindow::readMaze() {
   return false;
 }
 
+// A game in progress is never replaced by another: the buttons that start one are hidden while it
+// runs, and these say no to a click that reaches them all the same.
 void TestWindow::openMaze() {
-  if (!app_.dialogs || !board_) return;
+  if (!app_.dialogs || !board_ || board_->gameRunning()) return;
   const QString chosen = app_.dialogs->getOpenFileName(this, app_.names.mazeFolder,
                                                        QStringLiteral("Maze (*.maz)"),
                                                        QStringLiteral("maz"));
@@ -290,8 +300,8 @@ void TestWindow::openMaze() {
 }
 
 void TestWindow::openMazeFile(const QString& chosen) {
-  if (!app_.dialogs || !board_) return;
-  GameState& g = app_.game;
+  if (!app_.dialogs || !board_ || board_->gameRunning()) return;
+  World& g = app_.game;
   // The record names the file only once it has been read, so that a broken file never replaces
   // the name of a good one.
   std::string error;
@@ -319,8 +329,8 @@ void TestWindow::openMazeFile(const QString& chosen) {
 }
 
 void TestWindow::reopenLastMaze() {
-  if (app_.names.lastFileName.isEmpty() || !board_) return;
-  GameState& g = app_.game;
+  if (app_.names.lastFileName.isEmpty() || !board_ || board_->gameRunning()) return;
+  World& g = app_.game;
   ClearStepFlags(g);
   if (!readMaze()) return;
   app_.session.prepare();
@@ -352,7 +362,7 @@ void TestWindow::playNextMaze() {
 
 void TestWindow::offerNextMaze(const QString& played) {
   // Only after a maze file was won, and only when its folder has a maze after it.
-  nextMaze_ = !played.isEmpty() && playerWon(app_.game) ? nextMazeAfter(played) : QString();
+  nextMaze_ = !played.isEmpty() && app_.session.won() ? nextMazeAfter(played) : QString();
   if (nextMaze_.isEmpty()) {
     nextMazeButton->hide();
     return;
@@ -385,8 +395,8 @@ void TestWindow::fitBoardWindow() {
 // The window's part of the preparation; the game's layers, frame counter and step flags were
 // prepared by prepareGame.
 void TestWindow::prepareBoard() {
-  const GameState& g = app_.game;
-  board_->newBoardPicture(g.tileSize * (g.maxX + 1), g.tileSize * (g.maxY + 1));
+  const World& g = app_.game;
+  board_->newBoardPicture(kTileSize * (g.maxX + 1), kTileSize * (g.maxY + 1));
   solveButton->hide();
 }
 
@@ -402,7 +412,7 @@ bool TestWindow::redrawCells(std::uint8_t firstColumn, std::uint8_t lastColumn,
 }
 
 void TestWindow::playMaze() {
-  if (!board_) return;
+  if (!board_ || board_->gameRunning()) return;
   // Each game gets a seed of its own, so that its replay can carry it.
   app_.session.start(app_.dialogs ? app_.dialogs->clockSeed() : 0);
   lastGameMaze_ = preparedMaze_;
@@ -418,11 +428,12 @@ void TestWindow::runStartedGame() {
   reopenButton->hide();
   updateReplayButtons(true);
   nextMazeButton->hide();
-  try {
-    board_->showAndPlay();
-  } catch (...) {
-    // Whatever happened in the game, the window gets its controls back.
-  }
+  board_->showAndPlay();
+  // A game that could not start (it ended before its first frame) is finished at once.
+  if (!board_->gameRunning()) finishGame();
+}
+
+void TestWindow::finishGame() {
   diamondCount->hide();
   speedLabel->show();
   board_->close();
@@ -433,17 +444,19 @@ void TestWindow::runStartedGame() {
   // A design played from the designer is no file: it is neither marked won nor followed.
   const QString played = std::exchange(playedFile_, QString());
   try {
-    if (!played.isEmpty() && playerWon(app_.game)) playSettings::setWon(played);
+    if (!played.isEmpty() && app_.session.won()) playSettings::setWon(played);
     showLastMaze(app_.names.lastFileName);
     offerNextMaze(played);
   } catch (...) {
   }
   if (nextMazeButton->isVisible()) nextMazeButton->setFocus();
   activateWindow();
+  // Whoever started the game from outside (the designer) hears of its end last.
+  if (auto after = std::exchange(afterGame_, nullptr)) after();
 }
 
 void TestWindow::showSpeed() {
-  app_.game.frameDelay = 5 * slowdown;
+  if (board_) board_->setFrameDelay(5 * slowdown);
   speedLabel->setText(QStringLiteral("Spowolnienie :") + QString::number(slowdown));
   speedLabel->adjustSize();
 }
@@ -487,19 +500,13 @@ void TestWindow::saveBitmap() {
 }
 
 void TestWindow::quit() {
-  app_.session.quit();  // a game in progress records its quit
-  app_.game.gameOver = true;
-  app_.game.quietEnd = true;
+  app_.session.quit();  // a game in progress records its quit and ends after its frame
   close();
 }
 
 void TestWindow::closeEvent(QCloseEvent* event) {
   // However the window is closed, a game in progress ends quietly at the end of its frame.
-  if (board_ && board_->gameRunning()) {
-    app_.session.quit();
-    app_.game.gameOver = true;
-    app_.game.quietEnd = true;
-  }
+  if (board_ && board_->gameRunning()) app_.session.quit();
   QDialog::closeEvent(event);
 }
 

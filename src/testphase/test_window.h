@@ -3,9 +3,11 @@
 #pragma once
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "desktop/test_games.h"
 #include "game/seams.h"
 #include "testphase/game_sounds.h"
 
@@ -31,7 +33,7 @@ class ButtonCountDisplay : public CountDisplay {
   QPushButton* button_ = nullptr;
 };
 
-class TestWindow : public QDialog {
+class TestWindow : public QDialog, public TestGames {
   Q_OBJECT
  public:
   explicit TestWindow(AppContext& app, QWidget* parent = nullptr);
@@ -56,6 +58,8 @@ class TestWindow : public QDialog {
   // hidden; the last-file record and lastFileName stay as they are. `name` names the maze in
   // error messages.
   void playMazeText(const std::string& text, const QString& name);
+  void playDesign(const std::string& text, const QString& name,
+                  std::function<void()> finished) override;
   void saveBitmap();
   void raiseSlowdown();
   void lowerSlowdown();
@@ -67,10 +71,12 @@ class TestWindow : public QDialog {
   void watchLastGame();
   void openReplay();
   // Watches `replayText` played on the maze `mazeText` (named `mazeName` in messages) in the
-  // board window and returns when it has ended. A maze or replay that cannot be read, or a replay
+  // board window; returns once it has started. A maze or replay that cannot be read, or a replay
   // that does not fit the maze, is refused with a message before anything is played: false.
   bool watchReplay(const std::string& mazeText, const QString& mazeName,
                    const std::string& replayText);
+  bool watchDesign(const std::string& mazeText, const QString& mazeName,
+                   const std::string& replayText, std::function<void()> finished) override;
 
   void fitBoardWindow();
   void prepareBoard();
@@ -117,8 +123,13 @@ class TestWindow : public QDialog {
   void guarded(void (TestWindow::*handler)());
   void makeReplayButtons();
   void updateReplayButtons(bool gameAhead = false);
-  // Runs the started game (played or watched) in the board window, with the controls of a game.
+  // Runs the started game (played or watched) in the board window, with the controls of a game;
+  // finishGame gives the window its controls back once the board says the game is over.
   void runStartedGame();
+  void finishGame();
+  // Shows this window (modal, if it was hidden) for a game started by `startGame` from another
+  // window, and puts it back once that game is over; then `finished` runs.
+  bool playFromOutside(const std::function<bool()>& startGame, std::function<void()> finished);
   // Sizes and draws the board for the game prepared in the session.
   bool setUpBoard();
   bool watch(const Replay& replay, const QString& replayName);
@@ -134,4 +145,5 @@ class TestWindow : public QDialog {
   QString recordError_;  // shown once, not at every activation
   // The maze prepared last and the maze of the last game, for the replay's default name.
   QString preparedMaze_, lastGameMaze_;
+  std::function<void()> afterGame_;  // what the one who started the game wants done after it
 };

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QPushButton>
 
-#include "app/app_context.h"
-#include "app/widget_style.h"
+#include "desktop/app_context.h"
+#include "desktop/widget_style.h"
 #include "game/replay.h"
 #include "maze/maze_file.h"
 #include "testphase/board_window.h"
@@ -53,7 +53,8 @@ void TestWindow::updateReplayButtons(bool gameAhead) {
 }
 
 void TestWindow::saveReplay() {
-  if (!app_.dialogs || !app_.session.hasLastGame()) return;
+  // The game being played is not over: its replay is not complete yet.
+  if (!app_.dialogs || !app_.session.hasLastGame() || app_.session.running()) return;
   // <maze>.in beside the maze, or in the user's folder when the maze's folder cannot be written.
   const QFileInfo maze(lastGameMaze_);
   const QString base = maze.completeBaseName();
@@ -78,7 +79,8 @@ void TestWindow::watchLastGame() {
 }
 
 void TestWindow::openReplay() {
-  if (!app_.dialogs || !app_.session.hasPreparedGame()) return;
+  if (!app_.dialogs || !app_.session.hasPreparedGame() || (board_ && board_->gameRunning()))
+    return;
   const QString folder = app_.names.lastFileName.isEmpty()
                              ? app_.names.mazeFolder
                              : QFileInfo(app_.names.lastFileName).absolutePath();
@@ -96,9 +98,9 @@ void TestWindow::openReplay() {
 
 bool TestWindow::watch(const Replay& replay, const QString& replayName) {
   if (!board_ || board_->gameRunning() || !app_.session.hasPreparedGame()) return false;
-  const GameState& maze = app_.session.preparedGame();
+  const World& maze = app_.session.preparedGame();
   std::string error;
-  if (!replayFitsMaze(replay, replayName.toStdString(), maze.maxX, maze.maxY, maze.tileSize,
+  if (!replayFitsMaze(replay, replayName.toStdString(), maze.maxX, maze.maxY, kTileSize,
                       error)) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
     return false;
@@ -116,7 +118,15 @@ bool TestWindow::watch(const Replay& replay, const QString& replayName) {
 
 bool TestWindow::watchReplay(const std::string& mazeText, const QString& mazeName,
                              const std::string& replayText) {
-  if (!board_ || board_->gameRunning()) return false;
+  return watchDesign(mazeText, mazeName, replayText, nullptr);
+}
+
+bool TestWindow::watchDesign(const std::string& mazeText, const QString& mazeName,
+                             const std::string& replayText, std::function<void()> finished) {
+  if (!board_ || board_->gameRunning()) {
+    if (finished) finished();
+    return false;
+  }
   // Everything is checked before the maze replaces the one loaded last.
   const QString replayName = QStringLiteral("przebieg");
   Replay replay;
@@ -125,31 +135,19 @@ bool TestWindow::watchReplay(const std::string& mazeText, const QString& mazeNam
   const bool fits = parseReplay(replayText, replayName.toStdString(), replay, error) &&
                     parseMaze(mazeText, mazeName.toStdString(), maze, error) &&
                     replayFitsMaze(replay, replayName.toStdString(), maze.maxX, maze.maxY,
-                                   app_.game.tileSize, error) &&
+                                   kTileSize, error) &&
                     app_.session.loadMazeText(mazeText, mazeName.toStdString(), error);
   if (!fits) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
+    if (finished) finished();
     return false;
   }
   preparedMaze_ = mazeName;
-  // Called from another modal window (the designer), this window must be modal too, or neither
-  // it nor its board would take a click: the quit button and the speed arrows work as in play.
-  const bool wasHidden = !isVisible();
-  const Qt::WindowModality modality = windowModality();
-  if (wasHidden) {
-    setWindowModality(Qt::ApplicationModal);
-    show();
-  }
-  const bool watched = watch(replay, replayName);
-  if (wasHidden) {
-    hide();
-    setWindowModality(modality);
-  }
-  return watched;
+  return playFromOutside([&] { return watch(replay, replayName); }, std::move(finished));
 }
 
 bool TestWindow::setUpBoard() {
-  const GameState& g = app_.game;
+  const World& g = app_.game;
   diamondCount->setText(QString::number(g.diamondsToCollect));
   fitBoardWindow();
   prepareBoard();

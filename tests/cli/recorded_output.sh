@@ -6,7 +6,8 @@
 # Escape, quits). A change of the game's rules, timing or drawing shows here as a changed line.
 #
 #   recorded_output.sh BIN_DIR SOURCE_DIR            compare
-#   recorded_output.sh BIN_DIR SOURCE_DIR --record   write recorded.txt anew
+#   recorded_output.sh BIN_DIR SOURCE_DIR --record   write recorded.txt anew (for the cases it
+#                                                     names already)
 set -euo pipefail
 bin=$1
 src=$2
@@ -15,17 +16,20 @@ here="$src/tests/cli/recorded_output"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The recorded cases, by name: random-NN beside this script, the others a sample maze and its
+# replay, wherever the collection keeps them.
 cases() {
-  local solution name maze
-  for solution in "$src"/tests/solutions/*.in; do
-    name=$(basename "$solution" .in)
-    maze=$(find "$src/data/Maze" -name "$name.maz" -print -quit)
-    [ -n "$maze" ] || { echo "no maze for $solution" >&2; exit 1; }
-    echo "$name|$maze|$solution"
-  done
-  for maze in "$here"/random-*.maz; do
-    name=$(basename "$maze" .maz)
-    echo "$name|$maze|$here/$name.in"
+  local name maze input
+  for name in $(cut -d' ' -f1 "$here/recorded.txt" | uniq); do
+    if [ -f "$here/$name.maz" ]; then
+      maze="$here/$name.maz"
+      input="$here/$name.in"
+    else
+      maze=$(find "$src/data/Maze" -name "$name.maz" -print -quit)
+      input=$(find "$src/tests/solutions" -name "$name.in" -print -quit)
+    fi
+    [ -n "$maze" ] && [ -n "$input" ] || { echo "$name: no maze or no replay" >&2; exit 1; }
+    echo "$name|$maze|$input"
   done
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/seams.h"
+#include "drawing/canvas.h"
 #include "maze/grid.h"
 #include "maze/maze_file.h"
 

@@ -2,16 +2,15 @@
 // game's state with the session that plays it, and the dialogs. The program holds one; a test
 // makes its own.
 #pragma once
-#include "app/dialogs.h"
+#include "desktop/dialogs.h"
 #include "assets/picture_lists.h"
 #include "assets/shared_names.h"
-#include "game/game_state.h"
 #include "game/session.h"
 
 struct AppContext {
   SharedNames names;
   PictureLists pictures;
-  GameState game;
+  World game;
   GameSession session{game};  // every game is started, fed and recorded through it
   Dialogs* dialogs = nullptr;
 };

@@ -1,5 +1,5 @@
 // Draws the quit picture: a dark door frame, the door swung open, and a red arrow leaving.
-#include "app/quit_icon.h"
+#include "desktop/quit_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

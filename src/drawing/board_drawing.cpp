@@ -1,14 +1,25 @@
-// Drawing during a game. Nothing redraws the whole board: the rules draw the cells they change,
-// and every frame the animation draws what moves, shifted toward its target.
-#include "game/board_drawing.h"
+// Drawing during a game: the cells the rules reported, and the per-frame animation of everything
+// that moves.
+#include "drawing/board_drawing.h"
 
 #include "maze/tiles.h"
 
-void DrawSprite(GameState& g, PictureList list, int x, int y, int index) {
-  if (g.canvas) g.canvas->DrawSprite(list, x, y, index);
+void DrawShown(Canvas& c, const Report& r) {
+  for (const ShownSquare& s : r.shown) {
+    switch (s.sight) {
+      case Sight::Cell: DrawCell(c, s.x, s.y, s.code); break;
+      case Sight::PlayerStanding:
+        c.DrawSprite(il_inn, kTileSize * s.x, kTileSize * s.y, inn::PlayerStanding);
+        break;
+      case Sight::PlayerAtExit:
+        c.DrawSprite(il_inn, kTileSize * s.x, kTileSize * s.y, inn::PlayerAtExit);
+        break;
+      case Sight::Trace: c.DrawSprite(il_inn, kTileSize * s.x, kTileSize * s.y, inn::Trace); break;
+    }
+  }
 }
 
-void DrawCell(GameState& g, int x, int y, std::uint8_t code) {
+void DrawCell(Canvas& c, int x, int y, std::uint8_t code) {
   PictureList list = il_inn;
   int index = 0;
   switch (code) {
@@ -25,11 +36,11 @@ void DrawCell(GameState& g, int x, int y, std::uint8_t code) {
     case tile::PrimedBomb: index = inn::PrimedBomb; break;
     default: return;  // Wall, Grass, Border wall, Player, Bomb, Fire...: never redrawn here
   }
-  DrawSprite(g, list, g.tileSize * x, g.tileSize * y, index);
+  c.DrawSprite(list, kTileSize * x, kTileSize * y, index);
 }
 
-void DrawMover(GameState& g, int x, int y, int dx, int dy, std::uint8_t code) {
-  const int frame = g.frameCounter - 1;
+void DrawMover(Canvas& c, int x, int y, int dx, int dy, std::uint8_t code, FramePose pose) {
+  const int frame = pose.frameCounter - 1;
   PictureList list = il_inn;
   int index = frame;
   switch (code) {
@@ -41,14 +52,13 @@ void DrawMover(GameState& g, int x, int y, int dx, int dy, std::uint8_t code) {
     case tile::Bomb: index = inn::Bomb; break;
     case tile::Fire: list = il_bum; break;
     default:
-      showMessage(g, "??? (1b)");
-      return;
+      return;  // the animation asks only for the codes above
   }
-  DrawSprite(g, list, g.tileSize * x + dx, g.tileSize * y + dy, index);
+  c.DrawSprite(list, kTileSize * x + dx, kTileSize * y + dy, index);
 }
 
-void AnimateBoard(GameState& g) {
-  const int s = g.slideOffset;
+void AnimateBoard(Canvas& c, const World& g, FramePose pose) {
+  const int s = pose.slideOffset;
   // Row by row from the top, left to right; the border ring is never drawn.
   for (int y = 1; y <= g.maxY - 1; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
@@ -89,42 +99,42 @@ void AnimateBoard(GameState& g) {
           default: break;
         }
       }
-      DrawMover(g, x, y, dx, dy, code);
+      DrawMover(c, x, y, dx, dy, code, pose);
     }
   }
 }
 
-void DrawPlayerFrame(GameState& g, int dx, int dy) {
-  const int px = g.tileSize * g.playerX + dx;
-  const int py = g.tileSize * g.playerY + dy;
-  const int frame = g.frameCounter - 1;
+void DrawPlayerFrame(Canvas& c, const World& g, int dx, int dy, FramePose pose) {
+  const int px = kTileSize * g.playerX + dx;
+  const int py = kTileSize * g.playerY + dy;
+  const int frame = pose.frameCounter - 1;
   if (g.pushing) {
-    if (g.stepRight) DrawSprite(g, il_b_pr, px, py, frame);
-    if (g.stepLeft) DrawSprite(g, il_b_pl, px, py, frame);
+    if (g.stepRight) c.DrawSprite(il_b_pr, px, py, frame);
+    if (g.stepLeft) c.DrawSprite(il_b_pl, px, py, frame);
   } else {
-    if (g.stepRight) DrawSprite(g, il_b_r, px, py, frame);
-    if (g.stepLeft) DrawSprite(g, il_b_l, px, py, frame);
+    if (g.stepRight) c.DrawSprite(il_b_r, px, py, frame);
+    if (g.stepLeft) c.DrawSprite(il_b_l, px, py, frame);
   }
-  if (g.stepUp) DrawSprite(g, il_b_b, px, py, frame);
-  if (g.stepDown) DrawSprite(g, il_b_f, px, py, frame);
+  if (g.stepUp) c.DrawSprite(il_b_b, px, py, frame);
+  if (g.stepDown) c.DrawSprite(il_b_f, px, py, frame);
 }
 
-void DrawPlayerAndPushed(GameState& g, int dx, int dy) {
-  DrawPlayerFrame(g, dx, dy);
+void DrawPlayerAndPushed(Canvas& c, const World& g, int dx, int dy, FramePose pose) {
+  DrawPlayerFrame(c, g, dx, dy, pose);
   if (!g.pushing) return;
   const int column = g.stepRight ? g.playerX + 1 : g.playerX - 1;
-  const int px = g.tileSize * column + dx;
-  const int py = g.tileSize * g.playerY + dy;
-  if (g.pushingStone) DrawSprite(g, il_inn, px, py, inn::Stone);
-  if (g.pushingBomb) DrawSprite(g, il_inn, px, py, inn::Bomb);
+  const int px = kTileSize * column + dx;
+  const int py = kTileSize * g.playerY + dy;
+  if (g.pushingStone) c.DrawSprite(il_inn, px, py, inn::Stone);
+  if (g.pushingBomb) c.DrawSprite(il_inn, px, py, inn::Bomb);
 }
 
-void AnimatePlayer(GameState& g) {
-  const int s = g.slideOffset;
-  if (g.stepRight) DrawPlayerAndPushed(g, s, 0);
-  if (g.stepLeft) DrawPlayerAndPushed(g, -s, 0);
-  if (g.stepUp) DrawPlayerFrame(g, 0, -s);
-  if (g.stepDown) DrawPlayerFrame(g, 0, s);
+void AnimatePlayer(Canvas& c, const World& g, FramePose pose) {
+  const int s = pose.slideOffset;
+  if (g.stepRight) DrawPlayerAndPushed(c, g, s, 0, pose);
+  if (g.stepLeft) DrawPlayerAndPushed(c, g, -s, 0, pose);
+  if (g.stepUp) DrawPlayerFrame(c, g, 0, -s, pose);
+  if (g.stepDown) DrawPlayerFrame(c, g, 0, s, pose);
 }
 
 const char* firstDrawingFile(std::uint8_t code) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -16,6 +17,9 @@ class Dialogs {
                                   const QString& defaultSuffix) = 0;
   // Modal information message with one OK button.
   virtual void information(QWidget* parent, const QString& text) = 0;
+  // The same message without waiting: it is shown, and `closed` runs once it has been closed.
+  // A running game shows its messages this way, so that it never waits inside a handler.
+  virtual void inform(QWidget* parent, const QString& text, std::function<void()> closed) = 0;
   // Modal error message with one OK button.
   virtual void error(QWidget* parent, const QString& text) = 0;
   // Modal question with "Tak" / "Nie"; true for "Tak".

@@ -1,12 +1,11 @@
 // The player. Input never moves the player: a key or click sets a target; at the end of a tick
 // PlanPlayerStep turns it into one step flag, and the next tick's MovePlayer carries it out.
-#include "game/player.h"
+#include "rules/player.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/board_drawing.h"
-#include "game/goal.h"
+#include "rules/goal.h"
 #include "maze/tiles.h"
 #include "rules/blasts.h"
 
@@ -14,7 +13,7 @@ namespace {
 std::uint8_t byte(int v) { return static_cast<std::uint8_t>(v); }
 
 // What the player may step into without pushing.
-bool admitsStep(const GameState& g, int x, int y) {
+bool admitsStep(const World& g, int x, int y) {
   switch (g.cells.at(x, y)) {
     case tile::Empty: return g.claims.at(x, y) == 0;
     case tile::Grass:
@@ -25,20 +24,20 @@ bool admitsStep(const GameState& g, int x, int y) {
 }
 }  // namespace
 
-void ClearStepFlags(GameState& g) { g.stepRight = g.stepUp = g.stepLeft = g.stepDown = false; }
+void ClearStepFlags(World& g) { g.stepRight = g.stepUp = g.stepLeft = g.stepDown = false; }
 
-bool NoStepFlags(const GameState& g) {
+bool NoStepFlags(const World& g) {
   return !(g.stepRight || g.stepUp || g.stepLeft || g.stepDown);
 }
 
-void AcceptRequest(GameState& g) {
+void AcceptRequest(World& g) {
   // The goal in force is tested, not the new target: a click on the corner (0, 0) first sends the
   // player there, and the next request ends the game.
   if (g.goalX <= kMaxMaxX && g.goalY <= kMaxMaxY) g.requestPending = true;
   if (g.goalX == 0 && g.goalY == 0) g.gameOver = true;
 }
 
-void FormKeyDown(GameState& g, Key key) {
+void FormKeyDown(World& g, Report& r, Key key) {
   int dx = 0, dy = 0;
   switch (key) {
     case Key::Escape: break;
@@ -49,7 +48,7 @@ void FormKeyDown(GameState& g, Key key) {
     case Key::Other: return;
   }
   g.keyboardMode = true;
-  if (key == Key::Escape && g.playerAlive) FireBlast(g, g.playerX, g.playerY);
+  if (key == Key::Escape && g.playerAlive) FireBlast(g, r, g.playerX, g.playerY);
   // Column or row 0 holds a "player" only when the maze has none; the target then stays at 0.
   g.targetX = byte(std::max(0, g.playerX + dx));
   g.targetY = byte(std::max(0, g.playerY + dy));
@@ -61,14 +60,14 @@ void FormKeyDown(GameState& g, Key key) {
   AcceptRequest(g);
 }
 
-void ImageMouseDown(GameState& g, int x, int y) {
-  g.targetX = byte(x / g.tileSize);
-  g.targetY = byte(y / g.tileSize);
+void ImageMouseDown(World& g, int x, int y) {
+  g.targetX = byte(x / kTileSize);
+  g.targetY = byte(y / kTileSize);
   g.keyboardMode = false;
   AcceptRequest(g);
 }
 
-bool TryStep(GameState& g, int d) {
+bool TryStep(World& g, Report& r, int d) {
   g.pushing = false;
   const int px = g.playerX, py = g.playerY;
   int nx = px, ny = py, bx = 0, by = 0;
@@ -89,7 +88,7 @@ bool TryStep(GameState& g, int d) {
     case 4: ny = py + 1; break;
     case 2: ny = py - 1; break;
     default:
-      showMessage(g, "??? (1)");
+      r.message("??? (1)");
       return false;
   }
   bool allowed = admitsStep(g, nx, ny);
@@ -123,7 +122,7 @@ bool TryStep(GameState& g, int d) {
   return allowed;
 }
 
-void StartWalk(GameState& g) {
+void StartWalk(World& g, Report& r) {
   ClearStepFlags(g);
   g.requestPending = false;
   g.goalX = g.targetX;
@@ -137,21 +136,21 @@ void StartWalk(GameState& g) {
   const int dy = std::abs(g.goalY - g.playerY);
   if (dx + dy == 0) return;
   if (dy < dx) {
-    if (g.goalX > g.playerX && TryStep(g, 1)) g.stepRight = true;
-    if (g.goalX < g.playerX && TryStep(g, 3)) g.stepLeft = true;
+    if (g.goalX > g.playerX && TryStep(g, r, 1)) g.stepRight = true;
+    if (g.goalX < g.playerX && TryStep(g, r, 3)) g.stepLeft = true;
   } else {  // a tie goes vertical
-    if (g.goalY > g.playerY && TryStep(g, 4)) g.stepDown = true;
-    if (g.goalY < g.playerY && TryStep(g, 2)) g.stepUp = true;
+    if (g.goalY > g.playerY && TryStep(g, r, 4)) g.stepDown = true;
+    if (g.goalY < g.playerY && TryStep(g, r, 2)) g.stepUp = true;
   }
 }
 
-void PlanPlayerStep(GameState& g) {
+void PlanPlayerStep(World& g, Report& r) {
   if (!g.requestPending && NoStepFlags(g)) {
-    if (g.playerX == 0 && g.playerY == 0) NoPlayerEnd(g);
-    DrawSprite(g, il_inn, g.tileSize * g.playerX, g.tileSize * g.playerY, inn::PlayerStanding);
+    if (g.playerX == 0 && g.playerY == 0) NoPlayerEnd(g, r);
+    r.show(Sight::PlayerStanding, g.playerX, g.playerY);
     return;
   }
-  if (g.requestPending) StartWalk(g);
+  if (g.requestPending) StartWalk(g, r);
 
   if (g.goalX == g.playerX && g.goalY == g.playerY) {
     ClearStepFlags(g);
@@ -176,40 +175,40 @@ void PlanPlayerStep(GameState& g) {
   // Confirm the flag; a step that is not allowed leaves the player standing.
   if (g.stepRight) {
     g.stepRight = false;
-    g.stepRight = g.goalX > g.playerX && g.playerX < g.maxX - 1 && TryStep(g, 1);
+    g.stepRight = g.goalX > g.playerX && g.playerX < g.maxX - 1 && TryStep(g, r, 1);
   }
   if (g.stepLeft) {
     g.stepLeft = false;
-    g.stepLeft = g.goalX < g.playerX && g.playerX > 1 && TryStep(g, 3);
+    g.stepLeft = g.goalX < g.playerX && g.playerX > 1 && TryStep(g, r, 3);
   }
   if (g.stepDown) {
     g.stepDown = false;
-    g.stepDown = g.goalY > g.playerY && g.playerY < g.maxY - 1 && TryStep(g, 4);
+    g.stepDown = g.goalY > g.playerY && g.playerY < g.maxY - 1 && TryStep(g, r, 4);
   }
   if (g.stepUp) {
     g.stepUp = false;
-    g.stepUp = g.goalY < g.playerY && g.playerY > 1 && TryStep(g, 2);
+    g.stepUp = g.goalY < g.playerY && g.playerY > 1 && TryStep(g, r, 2);
   }
 }
 
-void MovePlayer(GameState& g) {
+void MovePlayer(World& g, Report& r) {
   if (NoStepFlags(g)) return;
   g.cells.set(g.playerX, g.playerY, tile::Empty);
-  DrawSprite(g, il_inn, g.tileSize * g.playerX, g.tileSize * g.playerY, inn::Trace);
+  r.show(Sight::Trace, g.playerX, g.playerY);
   if (g.stepRight) ++g.playerX;
   if (g.stepLeft) --g.playerX;
   if (g.stepUp) --g.playerY;
   if (g.stepDown) ++g.playerY;
-  if (g.cells.at(g.playerX, g.playerY) == tile::Diamond) CollectDiamond(g);
+  if (g.cells.at(g.playerX, g.playerY) == tile::Diamond) CollectDiamond(g, r);
   if (g.pushing) {
     const int bx = g.stepRight ? g.playerX + 1 : g.playerX - 1;
     if (g.pushingStone) g.cells.set(bx, g.playerY, tile::Stone);
     if (g.pushingBomb) g.cells.set(bx, g.playerY, tile::Bomb);
     g.claims.set(bx, g.playerY, 0);
-    reportEvent(g, GameEvent::Push, bx, g.playerY);
+    r.event(GameEvent::Push, bx, g.playerY);
     g.pushing = false;
   }
   // Whatever holds the new cell now (grass, a diamond, lava that spread into it) is replaced.
   g.cells.set(g.playerX, g.playerY, tile::Player);
-  DoorAndWinTest(g);
+  DoorAndWinTest(g, r);
 }

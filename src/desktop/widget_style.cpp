@@ -1,5 +1,5 @@
 // Fonts and text colours of the windows.
-#include "app/widget_style.h"
+#include "desktop/widget_style.h"
 
 #include <QFontMetrics>
 #include <QFrame>

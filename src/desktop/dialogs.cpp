@@ -1,6 +1,6 @@
 // The real dialogs of the desktop program: Qt's file dialogs and message boxes, the system beep
 // and the clock.
-#include "app/dialogs.h"
+#include "desktop/dialogs.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -39,6 +39,17 @@ class SystemDialogs : public Dialogs {
   }
   void information(QWidget* parent, const QString& text) override {
     showBox(parent, QMessageBox::Information, text);
+  }
+  void inform(QWidget* parent, const QString& text, std::function<void()> closed) override {
+    auto* box = new QMessageBox(QMessageBox::Information, programTitle(), text, QMessageBox::Ok,
+                                parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // As modal as the message that waits: no other window takes a key or a click meanwhile.
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] {
+      if (closed) closed();
+    });
+    box->show();
   }
   void error(QWidget* parent, const QString& text) override {
     showBox(parent, QMessageBox::Warning, text);

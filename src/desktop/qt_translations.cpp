@@ -1,6 +1,6 @@
 // The program speaks Polish whatever the system's language, so Qt's own texts are loaded in
 // Polish, not in the language of the user's locale.
-#include "app/qt_translations.h"
+#include "desktop/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

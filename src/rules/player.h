@@ -1,0 +1,16 @@
+// The player: keys and clicks set a target; the tick plans a step and carries it out.
+#pragma once
+#include "world/report.h"
+#include "world/world.h"
+
+enum class Key { Left, Up, Right, Down, Escape, Other };
+
+void FormKeyDown(World& g, Report& r, Key key);
+void ImageMouseDown(World& g, int x, int y);  // pixel position on the board picture
+void AcceptRequest(World& g);
+void PlanPlayerStep(World& g, Report& r);
+void StartWalk(World& g, Report& r);
+bool TryStep(World& g, Report& r, int d);
+void MovePlayer(World& g, Report& r);
+void ClearStepFlags(World& g);
+bool NoStepFlags(const World& g);
