@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "assets/picture_lists.h"
 #include "drawing/board_drawing.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kSquare = 32;
 }
 
 bool drawCellsFromFiles(QImage& board, const Grid& cells, int firstColumn, int lastColumn,
-                        int firstRow, int lastRow, const QString& pictureFolder, QString& error) {
+                        int firstRow, int lastRow, const QString& pictureFolder, FileError& error) {
   if (board.isNull()) return true;
   // A big maze holds a few thousand cells but only a dozen distinct files: each
   // is read once per drawing.
@@ -34,8 +35,7 @@ bool drawCellsFromFiles(QImage& board, const Grid& cells, int firstColumn, int l
         QImageReader reader(fileName);
         QImage picture = reader.read();
         if (picture.isNull()) {
-          error = QStringLiteral("Nie można wczytać obrazka \"") + fileName +
-                  QStringLiteral("\": ") + reader.errorString() + QStringLiteral(".");
+          error = pictureError(fileName, reader.errorString());
           return false;
         }
         found = read.insert(fileName, picture.convertToFormat(QImage::Format_RGB32));
@@ -48,4 +48,14 @@ bool drawCellsFromFiles(QImage& board, const Grid& cells, int firstColumn, int l
     }
   }
   return true;
+}
+
+bool drawCellsFromFiles(QImage& board, const Grid& cells, int firstColumn, int lastColumn,
+                        int firstRow, int lastRow, const QString& pictureFolder, QString& error) {
+  FileError both;
+  if (drawCellsFromFiles(board, cells, firstColumn, lastColumn, firstRow, lastRow, pictureFolder,
+                         both))
+    return true;
+  error = QString::fromStdString(both.polish);
+  return false;
 }

@@ -63,6 +63,11 @@ QString pictureFileName(PictureList list, int index) {
          QStringLiteral(".bmp");
 }
 
+FileError pictureError(const QString& fileName, const QString& why) {
+  const std::string file = "\"" + fileName.toStdString() + "\": " + why.toStdString() + ".";
+  return {"Cannot read the picture " + file, "Nie można wczytać obrazka " + file};
+}
+
 PictureLoadResult loadPictureLists(const QString& pictureFolder, PictureLists& lists) {
   lists.clear();
   PictureLoadResult result;
@@ -75,14 +80,16 @@ PictureLoadResult loadPictureLists(const QString& pictureFolder, PictureLists& l
       if (picture.isNull()) {
         result.outcome = PictureLoadResult::FileFailed;
         result.fileName = fileName;
-        result.message = QStringLiteral("Nie można wczytać obrazka \"") + fileName +
-                         QStringLiteral("\": ") + reader.errorString() + QStringLiteral(".");
+        const FileError error = pictureError(fileName, reader.errorString());
+        result.message = QString::fromStdString(error.polish);
+        result.english = error.english;
         return result;
       }
       if (lists.append(list, picture) < 0) {
         result.outcome = PictureLoadResult::Refused;
         result.fileName = fileName;
         result.message = QStringLiteral("XXX") + fileName;
+        result.english = "The picture \"" + fileName.toStdString() + "\" is not 32 x 32 pixels.";
         return result;
       }
     }

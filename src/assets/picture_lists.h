@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "drawing/canvas.h"
+#include "maze/maze_file.h"
 
 class PictureLists {
  public:
@@ -28,7 +30,11 @@ struct PictureLoadResult {
   enum Outcome { Complete, FileFailed, Refused } outcome = Complete;
   QString fileName;  // full name of the file that failed or was refused
   QString message;   // text for the user
+  std::string english;  // the same in English, for pebbrix-cli
 };
+
+// "Nie można wczytać obrazka "FILE": WHY." and its English, for a picture file that cannot be read.
+FileError pictureError(const QString& fileName, const QString& why);
 
 // Loads every list in order, each file once. Stops at the first file that is missing or
 // unreadable (FileFailed) or that a list refuses (Refused); the lists after it stay empty.

@@ -1,7 +1,9 @@
-// Reading pebbrix-cli's arguments.
+// Reading pebbrix-cli's arguments and its maze files.
 #include "cli/arguments.h"
 
 #include <ostream>
+
+#include "maze/maze_file.h"
 
 int usage(std::ostream& err, const std::string& what) {
   err << "pebbrix-cli: " << what << "\nTry 'pebbrix-cli --help'.\n";
@@ -18,4 +20,13 @@ bool parseUnsigned(const std::string& text, unsigned long long max, unsigned lon
   }
   value = v;
   return true;
+}
+
+bool readMazeText(const std::string& path, std::string& text, std::ostream& err) {
+  FileError error;
+  MazeFile maze;
+  if (readWholeFile(path, text, error, kMaxMazeFileBytes) && parseMaze(text, path, maze, error))
+    return true;
+  err << error.english << '\n';
+  return false;
 }

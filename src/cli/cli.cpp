@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/frame_picture.h"
+#include "cli/output.h"
 #include "cli/solve_command.h"
 #include "cli/state_text.h"
 #include "game/game_setup.h"
@@ -94,20 +95,22 @@ solve
   --out FILE       write the input file to FILE (replaced whole, or left as it was)
 
 Files: a maze file may have at most 1 MiB, an input file 16 MiB; only regular files are read.
+Every message is in English; the game's own messages ("message Gratulacje !") are its own.
 
 Exit status:
   0  success; for check: every maze read and no warning printed; for solve: a win was found
-  1  a maze cannot be read, or the picture of render or the input file of solve cannot be written
+  1  a maze cannot be read, or the picture of render cannot be written
   2  a usage or input-file error
   3  check: every maze read, and at least one warning was printed
-  4  an internal error: for run, the game stopped inside its loop or its output could not be
-     written (the reason is on standard error)
+  4  the output cannot be written (standard output for every command, solve's --out file), or
+     an internal error: for run, the game stopped inside its loop; the reason is on standard
+     error
   5  solve: no win found within the limits (time, ticks or memory)
   6  solve: the maze cannot be won
 )";
 
 constexpr int kExitWarnings = 3;
-constexpr int kExitGameFailed = 4;
+constexpr int kExitGameFailed = kExitOutputLost;  // the help gives both the one status
 
 // Collects what a tick reports, for the "events" lines.
 class EventLog : public GameEvents {
@@ -172,7 +175,7 @@ class RunPrinter {
   void printState() {
     out_ << (layers_ ? formatLayers(g_) : formatBoard(g_));
     // A run whose states cannot be written has failed, and must not end as a success.
-    if (!out_) throw std::runtime_error("the output cannot be written");
+    if (!out_) throw std::runtime_error(lostOutput(out_));
   }
 
   GameSession& session_;
@@ -231,20 +234,24 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (mazePath.empty()) return usage(err, "run needs a maze file");
 
   Replay input;
-  std::string error;
+  FileError error;
   if (!inputPath.empty() && !readReplayFile(inputPath, input, error)) {
-    err << error << '\n';
+    err << error.english << '\n';
     return 2;
   }
 
+  // The maze is read here for the reader's English message; the session then loads the same
+  // text as the test window's "Otwórz" does.
+  std::string mazeText, polish;
+  if (!readMazeText(mazePath, mazeText, err)) return 1;
   World g;
   GameSession session(g);
-  if (!session.loadMaze(mazePath, error)) {
-    err << error << '\n';
+  if (!session.loadMazeText(mazeText, mazePath, polish)) {
+    err << "pebbrix-cli: the maze was read but cannot be loaded\n";  // never: it was just read
     return 1;
   }
   if (!replayFitsMaze(input, inputPath, g.maxX, g.maxY, kTileSize, error)) {
-    err << error << '\n';
+    err << error.english << '\n';
     return 2;
   }
   // The command line wins over the input file.
@@ -260,9 +267,10 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   std::unique_ptr<FramePicture> picture;
   if (frames) {
-    picture = makeFramePicture(g, error);
+    std::string pictureError;
+    picture = makeFramePicture(g, pictureError);
     if (!picture) {
-      err << error << '\n';
+      err << pictureError << '\n';
       return 1;
     }
     session.setCanvas(&picture->canvas());
@@ -287,11 +295,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "pebbrix-cli: the game stopped at tick " << g.ticksRun << ": " << e.what() << '\n';
     return kExitGameFailed;
   }
-  if (!out.flush()) {
-    err << "pebbrix-cli: the output cannot be written\n";
-    return kExitGameFailed;
-  }
-  return 0;
+  return 0;  // whether the output was written is checked for every command alike
 }
 
 // Checks one maze. The full report goes to `out`; with `summary`, one line naming the maze and
@@ -299,9 +303,9 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 int checkOne(const std::string& path, std::ostream& out, std::ostream& err,
              std::ostream* summary) {
   MazeFile maze;
-  std::string error;
+  FileError error;
   if (!readMazeFile(path, maze, error)) {
-    err << error << '\n';
+    err << error.english << '\n';
     return 1;
   }
   std::map<int, int> counts;
@@ -350,9 +354,7 @@ int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   return status;
 }
 
-}  // namespace
-
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runAnyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return usage(err, "no command given");
   const std::string& command = args[0];
   if (command == "--help" || command == "-h" || command == "help") {
@@ -371,4 +373,15 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return renderMaze(args[1], args[2], "", err);
   }
   return usage(err, "unknown command \"" + command + "\"");
+}
+
+}  // namespace
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const int status = runAnyCommand(args, out, err);
+  // Output that did not reach its file makes any command a failure: a script must not take a
+  // cut-off report or an empty answer for the whole. (A status of 4 has said so already.)
+  if (status == kExitOutputLost || flushOutput(out)) return status;
+  err << "pebbrix-cli: " << lostOutput(out) << '\n';
+  return kExitOutputLost;
 }

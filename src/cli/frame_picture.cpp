@@ -90,15 +90,15 @@ std::unique_ptr<FramePicture> makeFramePicture(const World& g, std::string& erro
   QImage board(kSquare * (g.maxX + 1), kSquare * (g.maxY + 1), QImage::Format_RGB32);
   board.fill(Qt::white);
   const QString folder = pictureFolderBesideProgram();
-  QString drawError;
+  FileError drawError;
   if (!drawCellsFromFiles(board, g.cells, 0, g.maxX, 0, g.maxY, folder, drawError)) {
-    error = drawError.toStdString();
+    error = drawError.english;
     return nullptr;
   }
   auto picture = std::make_unique<QtFramePicture>(std::move(board));
   const PictureLoadResult loaded = loadPictureLists(folder, picture->lists());
   if (loaded.outcome != PictureLoadResult::Complete) {
-    error = loaded.message.toStdString();
+    error = loaded.english;
     return nullptr;
   }
   return picture;

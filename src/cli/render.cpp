@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "assets/first_drawing.h"
+#include "cli/arguments.h"
 #include "cli/cli.h"
 #include "game/game_setup.h"
 #include "world/world.h"
@@ -38,10 +39,11 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
     return 2;
   }
 
+  std::string text, polish;
+  if (!readMazeText(mazePath, text, err)) return 1;
   World g;
-  std::string error;
-  if (!loadMazeIntoGame(g, mazePath, error)) {
-    err << error << '\n';
+  if (!loadMazeTextIntoGame(g, text, mazePath, polish)) {
+    err << "pebbrix-cli: the maze was read but cannot be loaded\n";  // never: it was just read
     return 1;
   }
 
@@ -49,9 +51,9 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
   board.fill(Qt::white);
   const QString folder =
       pictureFolder.empty() ? pictureFolderBesideProgram() : QString::fromStdString(pictureFolder);
-  QString drawError;
+  FileError drawError;
   if (!drawCellsFromFiles(board, g.cells, 0, g.maxX, 0, g.maxY, folder, drawError)) {
-    err << drawError.toStdString() << '\n';
+    err << drawError.english << '\n';
     return 1;
   }
 
@@ -65,8 +67,9 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
         << "\": " << writer.errorString().toStdString() << '\n';
     return 1;
   }
+  FileError error;
   if (!writeFileReplacing(outPath, std::string_view(bytes.constData(), bytes.size()), error)) {
-    err << error << '\n';
+    err << error.english << '\n';
     return 1;
   }
   return 0;

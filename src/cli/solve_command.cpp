@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "cli/arguments.h"
+#include "cli/output.h"
 #include "game/replay.h"
 #include "maze/maze_file.h"
 #include "solver/solver.h"
@@ -75,11 +76,8 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   if (mazePath.empty()) return usage(err, "solve needs a maze file");
 
-  std::string text, error;
-  if (!readWholeFile(mazePath, text, error)) {
-    err << error << '\n';
-    return 1;
-  }
+  std::string text;
+  if (!readMazeText(mazePath, text, err)) return 1;
   if (!haveSeed) {
     seed = static_cast<std::uint32_t>(
         std::chrono::system_clock::now().time_since_epoch().count());
@@ -121,11 +119,17 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   const Replay replay =
       solverReplay(result.input, static_cast<std::uint32_t>(seed), result.ticks);
   const std::string comment = "pebbrix-cli solve: wins at tick " + std::to_string(result.ticks);
+  // The answer is written before it is announced: a found answer that was lost is no success.
+  FileError error;
   if (outPath.empty()) {
     out << formatReplay(replay, comment);
+    if (!flushOutput(out)) {
+      err << "pebbrix-cli: " << lostOutput(out, "the answer") << '\n';
+      return kExitOutputLost;
+    }
   } else if (!writeReplayFile(outPath, replay, comment, error)) {
-    err << error << '\n';
-    return 1;
+    err << error.english << '\n';
+    return kExitOutputLost;
   }
   err << "found: wins at tick " << result.ticks << " with " << result.input.size() << " keys; "
       << effort << '\n';

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Exit statuses of solve, besides 0 (found), 1 (the maze or the output file) and 2 (usage); 3 and
-// 4 belong to check and run.
+// Exit statuses of solve, besides 0 (found), 1 (the maze), 2 (usage) and 4 (the answer cannot be
+// written); 3 belongs to check.
 constexpr int kSolveNotFound = 5;
 constexpr int kSolveNotWinnable = 6;
 

@@ -55,13 +55,13 @@ bool earlierFrame(const ReplayEvent& a, const ReplayEvent& b) {
 }
 
 bool parseReplay(std::string_view text, const std::string& fileName, Replay& replay,
-                 std::string& error) {
+                 FileError& error) {
   text = skipUtf8Bom(text);
   Replay read;
   int lineNumber = 0;
-  std::string message;
-  auto fail = [&](const std::string& what) {
-    error = shown(fileName) + ":" + std::to_string(lineNumber) + ": " + what;
+  auto fail = [&](const std::string& english, const std::string& polish) {
+    const std::string where = shown(fileName) + ":" + std::to_string(lineNumber) + ": ";
+    error = {where + english, where + polish};
     return false;
   };
   while (!text.empty()) {
@@ -74,16 +74,22 @@ bool parseReplay(std::string_view text, const std::string& fileName, Replay& rep
     if (w.empty() || w[0][0] == '#') continue;
     unsigned long long number = 0;
     if (w[0] == "seed") {
-      if (read.seed) return fail("drugi wiersz \"seed\"; ziarno podaje się raz");
+      if (read.seed)
+        return fail("a second \"seed\" line; the seed is given once",
+                    "drugi wiersz \"seed\"; ziarno podaje się raz");
       if (w.size() != 2 || !toNumber(w[1], 0xFFFFFFFFULL, number))
-        return fail("po \"seed\" oczekiwano jednej liczby od 0 do 4294967295");
+        return fail("\"seed\" takes one number from 0 to 4294967295",
+                    "po \"seed\" oczekiwano jednej liczby od 0 do 4294967295");
       read.seed = static_cast<std::uint32_t>(number);
       continue;
     }
     if (w[0] == "ticks") {
-      if (read.ticks) return fail("drugi wiersz \"ticks\"; długość gry podaje się raz");
+      if (read.ticks)
+        return fail("a second \"ticks\" line; the game's length is given once",
+                    "drugi wiersz \"ticks\"; długość gry podaje się raz");
       if (w.size() != 2 || !toNumber(w[1], 0xFFFFFFFFULL, number) || number == 0)
-        return fail("po \"ticks\" oczekiwano jednej liczby od 1 do 4294967295");
+        return fail("\"ticks\" takes one number from 1 to 4294967295",
+                    "po \"ticks\" oczekiwano jednej liczby od 1 do 4294967295");
       read.ticks = static_cast<std::uint32_t>(number);
       continue;
     }
@@ -92,24 +98,32 @@ bool parseReplay(std::string_view text, const std::string& fileName, Replay& rep
     e.line = lineNumber;
     const std::size_t colon = w[0].find(':');
     if (!toNumber(w[0].substr(0, colon), 0xFFFFFFFFULL, number) || number == 0)
-      return fail("oczekiwano numeru tiku od 1 wzwyż, a jest \"" + shown(w[0]) + "\"");
+      return fail("expected a tick number from 1 up, not \"" + shown(w[0]) + "\"",
+                  "oczekiwano numeru tiku od 1 wzwyż, a jest \"" + shown(w[0]) + "\"");
     e.tick = static_cast<std::uint32_t>(number);
     if (colon != std::string_view::npos) {
       if (!toNumber(w[0].substr(colon + 1), kReplayFrames, number) || number == 0)
-        return fail("po \"" + shown(w[0].substr(0, colon + 1)) +
-                    "\" oczekiwano numeru klatki od 1 do 16, a jest \"" + shown(w[0]) + "\"");
+        return fail("expected a frame number from 1 to 16 after \"" +
+                        shown(w[0].substr(0, colon + 1)) + "\", not \"" + shown(w[0]) + "\"",
+                    "po \"" + shown(w[0].substr(0, colon + 1)) +
+                        "\" oczekiwano numeru klatki od 1 do 16, a jest \"" + shown(w[0]) + "\"");
       e.frame = static_cast<int>(number);
       if (e.tick == 1 && e.frame != kReplayFrames)
-        return fail("tik 1 biegnie w pierwszej klatce gry; ma tylko klatkę 16, a jest \"" +
-                    shown(w[0]) + "\"");
+        return fail("tick 1 runs in the game's first frame; it has only frame 16, not \"" +
+                        shown(w[0]) + "\"",
+                    "tik 1 biegnie w pierwszej klatce gry; ma tylko klatkę 16, a jest \"" +
+                        shown(w[0]) + "\"");
     }
-    if (w.size() < 2) return fail("po numerze tiku brak klawisza, \"click X Y\" lub \"quit\"");
+    if (w.size() < 2)
+      return fail("a key, \"click X Y\" or \"quit\" is missing after the tick number",
+                  "po numerze tiku brak klawisza, \"click X Y\" lub \"quit\"");
 
     const std::string_view what = w[1];
     if (what == "click") {
       unsigned long long x = 0, y = 0;
       if (w.size() != 4 || !toNumber(w[2], 100000, x) || !toNumber(w[3], 100000, y))
-        return fail("oczekiwano \"click X Y\": dwóch pozycji w pikselach, od 0 wzwyż");
+        return fail("expected \"click X Y\": two positions in pixels, from 0 up",
+                    "oczekiwano \"click X Y\": dwóch pozycji w pikselach, od 0 wzwyż");
       e.kind = ReplayEvent::Kind::Click;
       e.x = static_cast<int>(x);
       e.y = static_cast<int>(y);
@@ -120,13 +134,16 @@ bool parseReplay(std::string_view text, const std::string& fileName, Replay& rep
         const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
                                      [&](const KeyName& k) { return what == k.name; });
         if (it == std::end(kKeys))
-          return fail("nieznany klawisz \"" + shown(what) +
-                      "\" (left, right, up, down, escape, click lub quit)");
+          return fail("unknown key \"" + shown(what) +
+                          "\" (left, right, up, down, escape, click or quit)",
+                      "nieznany klawisz \"" + shown(what) +
+                          "\" (left, right, up, down, escape, click lub quit)");
         e.kind = ReplayEvent::Kind::Key;
         e.key = it->key;
       }
       if (w.size() != 2)
-        return fail("zbędny tekst po \"" + shown(what) + "\": \"" + shown(w[2]) + "\"");
+        return fail("unexpected text after \"" + shown(what) + "\": \"" + shown(w[2]) + "\"",
+                    "zbędny tekst po \"" + shown(what) + "\": \"" + shown(w[2]) + "\"");
     }
     read.events.push_back(e);
   }
@@ -135,24 +152,51 @@ bool parseReplay(std::string_view text, const std::string& fileName, Replay& rep
   return true;
 }
 
-bool readReplayFile(const std::string& path, Replay& replay, std::string& error) {
+bool parseReplay(std::string_view text, const std::string& fileName, Replay& replay,
+                 std::string& error) {
+  FileError both;
+  if (parseReplay(text, fileName, replay, both)) return true;
+  error = std::move(both.polish);
+  return false;
+}
+
+bool readReplayFile(const std::string& path, Replay& replay, FileError& error) {
   std::string text;
   if (!readWholeFile(path, text, error)) return false;
   return parseReplay(text, path, replay, error);
 }
 
+bool readReplayFile(const std::string& path, Replay& replay, std::string& error) {
+  FileError both;
+  if (readReplayFile(path, replay, both)) return true;
+  error = std::move(both.polish);
+  return false;
+}
+
 bool replayFitsMaze(const Replay& replay, const std::string& fileName, int maxX, int maxY,
-                    int tileSize, std::string& error) {
+                    int tileSize, FileError& error) {
   const int width = tileSize * (maxX + 1), height = tileSize * (maxY + 1);
   for (const ReplayEvent& e : replay.events) {
     if (e.kind != ReplayEvent::Kind::Click || (e.x < width && e.y < height)) continue;
-    error = shown(fileName) + ":" + std::to_string(e.line) + ": kliknięcie " +
-            std::to_string(e.x) + " " + std::to_string(e.y) + " leży poza planszą " +
-            std::to_string(width) + " x " + std::to_string(height) + " pikseli (" +
-            std::to_string(maxX + 1) + " x " + std::to_string(maxY + 1) + " pól)";
+    const std::string where = shown(fileName) + ":" + std::to_string(e.line) + ": ";
+    const std::string click = std::to_string(e.x) + " " + std::to_string(e.y);
+    const std::string pixels = std::to_string(width) + " x " + std::to_string(height);
+    const std::string cells = std::to_string(maxX + 1) + " x " + std::to_string(maxY + 1);
+    error = {where + "the click " + click + " lies outside the board of " + pixels +
+                 " pixels (" + cells + " cells)",
+             where + "kliknięcie " + click + " leży poza planszą " + pixels + " pikseli (" +
+                 cells + " pól)"};
     return false;
   }
   return true;
+}
+
+bool replayFitsMaze(const Replay& replay, const std::string& fileName, int maxX, int maxY,
+                    int tileSize, std::string& error) {
+  FileError both;
+  if (replayFitsMaze(replay, fileName, maxX, maxY, tileSize, both)) return true;
+  error = std::move(both.polish);
+  return false;
 }
 
 std::string formatReplay(const Replay& replay, const std::string& comment) {
@@ -177,6 +221,11 @@ std::string formatReplay(const Replay& replay, const std::string& comment) {
     out += '\n';
   }
   return out;
+}
+
+bool writeReplayFile(const std::string& path, const Replay& replay, const std::string& comment,
+                     FileError& error) {
+  return writeFileReplacing(path, formatReplay(replay, comment), error);
 }
 
 bool writeReplayFile(const std::string& path, const Replay& replay, const std::string& comment,

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "maze/maze_file.h"
 #include "rules/player.h"
 
 constexpr int kReplayFrames = 16;  // frames per tick; the last one runs the tick
@@ -53,19 +54,27 @@ bool earlierFrame(const ReplayEvent& a, const ReplayEvent& b);
 
 // Reads a whole replay text. On a malformed line returns false, leaves `replay` unchanged and sets
 // `error` to "FILE:LINE: what is wrong". A UTF-8 byte order mark at the start is skipped.
+// Every message comes in English and Polish; a plain string gets the Polish one.
+bool parseReplay(std::string_view text, const std::string& fileName, Replay& replay,
+                 FileError& error);
 bool parseReplay(std::string_view text, const std::string& fileName, Replay& replay,
                  std::string& error);
 // Reads a replay file whole (a regular file of at most kMaxInputFileBytes) and parses it; the
 // reader's refusals (not a regular file, too large, unreadable) come back as `error`.
+bool readReplayFile(const std::string& path, Replay& replay, FileError& error);
 bool readReplayFile(const std::string& path, Replay& replay, std::string& error);
 
 // A replay fits a maze when each of its clicks lies on the board picture of maxX + 1 by maxY + 1
 // cells of tileSize pixels. Otherwise `error` names the file, the line and the click.
+bool replayFitsMaze(const Replay& replay, const std::string& fileName, int maxX, int maxY,
+                    int tileSize, FileError& error);
 bool replayFitsMaze(const Replay& replay, const std::string& fileName, int maxX, int maxY,
                     int tileSize, std::string& error);
 
 // The text of a replay: an optional comment line, the seed and ticks lines of those it has, then
 // one line per event, "T key" for events of a tick's own frame and "T:F key" for the others.
 std::string formatReplay(const Replay& replay, const std::string& comment = "");
+bool writeReplayFile(const std::string& path, const Replay& replay, const std::string& comment,
+                     FileError& error);
 bool writeReplayFile(const std::string& path, const Replay& replay, const std::string& comment,
                      std::string& error);

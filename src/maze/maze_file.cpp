@@ -17,6 +17,9 @@ namespace {
 
 constexpr char kEndOfFile = 26;         // a Ctrl-Z ends the text, as old editors wrote it
 constexpr std::size_t kQuotedToken = 40;  // longer tokens are shortened in messages
+// How much of the target's name a temporary keeps: with its dot and ".XXXXXXXX.tmp" it stays far
+// below any file system's limit on a name.
+constexpr std::size_t kTemporaryNameChars = 32;
 
 std::string systemError(int code) { return std::strerror(code); }
 
@@ -174,33 +177,50 @@ std::string escapeForMessage(std::string_view text) {
 }
 
 bool parseMaze(std::string_view text, const std::string& fileName, MazeFile& maze,
-               std::string& error) {
+               FileError& error) {
   TokenReader in(skipUtf8Bom(text));
   MazeFile read = maze;  // committed only when the whole file has been read
-  const std::string file = "Plik " + quoted(fileName);
+  const std::string name = quoted(fileName);
   std::string_view token;
   std::int32_t value = 0;
-  auto fail = [&](const std::string& what) {
-    error = file + ", wiersz " + std::to_string(in.line()) + ": " + what + ".";
+  // A fault of the whole file, and a fault at the current line.
+  auto failFile = [&](const std::string& english, const std::string& polish) {
+    error = {"File " + name + ": " + english + ".", "Plik " + name + ": " + polish + "."};
     return false;
   };
+  auto fail = [&](const std::string& english, const std::string& polish) {
+    const std::string line = std::to_string(in.line());
+    error = {"File " + name + ", line " + line + ": " + english + ".",
+             "Plik " + name + ", wiersz " + line + ": " + polish + "."};
+    return false;
+  };
+  struct Field {
+    const char* english;
+    const char* polish;
+  };
   // The next integer, with `low`..`high` its allowed range.
-  auto number = [&](const char* what, std::int64_t low, std::int64_t high) {
-    if (!toInt(token, value)) return fail("nieprawidłowy format liczby " + quotedToken(token));
-    if (value < low || value > high)
-      return fail(std::string(what) + " " + quotedToken(token) + " jest poza zakresem " +
-                  std::to_string(low) + ".." + std::to_string(high));
+  auto number = [&](const Field& what, std::int64_t low, std::int64_t high) {
+    if (!toInt(token, value))
+      return fail("not a whole number: " + quotedToken(token),
+                  "nieprawidłowy format liczby " + quotedToken(token));
+    if (value < low || value > high) {
+      const std::string range = std::to_string(low) + ".." + std::to_string(high);
+      return fail(std::string(what.english) + " " + quotedToken(token) + " is outside " + range,
+                  std::string(what.polish) + " " + quotedToken(token) + " jest poza zakresem " +
+                      range);
+    }
     return true;
   };
 
-  const char* const header[] = {"rozmiar", "rozmiar", "limit diamentów"};
+  const Field header[] = {{"size", "rozmiar"}, {"size", "rozmiar"},
+                          {"diamond quota", "limit diamentów"}};
   const std::int64_t headerHigh[] = {255, 255, INT32_MAX};
   std::int32_t values[3] = {};
   for (int i = 0; i < 3; ++i) {
     if (!in.next(token)) {
-      error = file + ": plik kończy się w nagłówku (przeczytano " + std::to_string(i) +
-              " z 3 liczb).";
-      return false;
+      const std::string n = std::to_string(i);
+      return failFile("the file ends in its header (" + n + " of 3 numbers read)",
+                      "plik kończy się w nagłówku (przeczytano " + n + " z 3 liczb)");
     }
     if (!number(header[i], i < 2 ? 0 : INT32_MIN, headerHigh[i])) return false;
     values[i] = value;
@@ -210,20 +230,22 @@ bool parseMaze(std::string_view text, const std::string& fileName, MazeFile& maz
   read.quota = values[2];
   in.skipLine();
   if (read.maxX > kMaxMaxX || read.maxY > kMaxMaxY) {
-    error = file + ": labirynt " + std::to_string(read.maxX + 1) + " x " +
-            std::to_string(read.maxY + 1) + " jest za duży (najwyżej 81 x 61).";
-    return false;
+    const std::string size = std::to_string(read.maxX + 1) + " x " + std::to_string(read.maxY + 1);
+    return failFile("the maze, " + size + ", is too large (at most 81 x 61)",
+                    "labirynt " + size + " jest za duży (najwyżej 81 x 61)");
   }
 
   for (int x = 0; x <= read.maxX; ++x) {
     for (int y = 0; y <= read.maxY; ++y) {
       if (!in.next(token)) {
-        error = file + ": plik kończy się w kolumnie " + std::to_string(x + 1) + " z " +
-                std::to_string(read.maxX + 1) + " (przeczytano " + std::to_string(y) + " z " +
-                std::to_string(read.maxY + 1) + " kodów).";
-        return false;
+        const std::string column = std::to_string(x + 1), columns = std::to_string(read.maxX + 1);
+        const std::string codes = std::to_string(y), rows = std::to_string(read.maxY + 1);
+        return failFile("the file ends in column " + column + " of " + columns + " (" + codes +
+                            " of " + rows + " codes read)",
+                        "plik kończy się w kolumnie " + column + " z " + columns +
+                            " (przeczytano " + codes + " z " + rows + " kodów)");
       }
-      if (!number("kod pola", 0, 255)) return false;
+      if (!number({"cell code", "kod pola"}, 0, 255)) return false;
       read.grid.set(x, y, static_cast<std::uint8_t>(value));
     }
   }
@@ -231,62 +253,74 @@ bool parseMaze(std::string_view text, const std::string& fileName, MazeFile& maz
   return true;
 }
 
-bool readWholeFile(const std::string& path, std::string& content, std::string& error,
+bool parseMaze(std::string_view text, const std::string& fileName, MazeFile& maze,
+               std::string& error) {
+  FileError both;
+  if (parseMaze(text, fileName, maze, both)) return true;
+  error = std::move(both.polish);
+  return false;
+}
+
+bool readWholeFile(const std::string& path, std::string& content, FileError& error,
                    std::size_t maxBytes) {
-  const std::string cannot = "Nie można odczytać pliku " + quoted(path) + ": ";
+  FileError why;  // why the file cannot be read, without the sentence around it
+  auto systemFault = [&](int code) { why = {systemError(code), systemError(code)}; };
+  const auto tooLarge = [&](const std::string& english, const std::string& polish) {
+    why = {"the file is too large (" + english + ")", "plik jest za duży (" + polish + ")"};
+  };
+  const FileError noMemory = {"out of memory", "za mało pamięci"};
   // Non-blocking, so that opening a FIFO does not wait for a writer; it is refused below.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    error = cannot + systemError(errno) + ".";
-    return false;
-  }
   struct stat st {};
-  std::string why;
-  if (::fstat(fd, &st) != 0)
-    why = systemError(errno);
+  if (fd < 0)
+    systemFault(errno);
+  else if (::fstat(fd, &st) != 0)
+    systemFault(errno);
   else if (S_ISDIR(st.st_mode))
-    why = "to jest folder, nie plik";
+    why = {"it is a folder, not a file", "to jest folder, nie plik"};
   else if (!S_ISREG(st.st_mode))
-    why = "to nie jest zwykły plik";
+    why = {"it is not a regular file", "to nie jest zwykły plik"};
   else if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
-    why = "plik jest za duży (" + std::to_string(st.st_size) + " bajtów, najwyżej " +
-          std::to_string(maxBytes) + ")";
+    tooLarge(std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes),
+             std::to_string(st.st_size) + " bajtów, najwyżej " + std::to_string(maxBytes));
   std::string data;
-  if (why.empty()) {
+  if (why.english.empty()) {
     try {
       data.resize(static_cast<std::size_t>(st.st_size));
     } catch (const std::bad_alloc&) {
-      why = "za mało pamięci";
+      why = noMemory;
     }
   }
   // The size may change while the file is read: read until the end, never past the cap.
   std::size_t used = 0;
-  while (why.empty()) {
+  while (why.english.empty()) {
     if (used == data.size()) {
       if (data.size() > maxBytes) {
-        why = "plik jest za duży (ponad " + std::to_string(maxBytes) + " bajtów)";
+        tooLarge("over " + std::to_string(maxBytes) + " bytes",
+                 "ponad " + std::to_string(maxBytes) + " bajtów");
         break;
       }
       try {
         data.resize(std::min(maxBytes + 1, data.size() + 4096));
       } catch (const std::bad_alloc&) {
-        why = "za mało pamięci";
+        why = noMemory;
         break;
       }
     }
     const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      why = systemError(errno);
+      systemFault(errno);
     } else if (n == 0) {
       break;
     } else {
       used += static_cast<std::size_t>(n);
     }
   }
-  ::close(fd);
-  if (!why.empty()) {
-    error = cannot + why + ".";
+  if (fd >= 0) ::close(fd);
+  if (!why.english.empty()) {
+    error = {"Cannot read the file " + quoted(path) + ": " + why.english + ".",
+             "Nie można odczytać pliku " + quoted(path) + ": " + why.polish + "."};
     return false;
   }
   data.resize(used);
@@ -294,10 +328,25 @@ bool readWholeFile(const std::string& path, std::string& content, std::string& e
   return true;
 }
 
-bool readMazeFile(const std::string& path, MazeFile& maze, std::string& error) {
+bool readWholeFile(const std::string& path, std::string& content, std::string& error,
+                   std::size_t maxBytes) {
+  FileError both;
+  if (readWholeFile(path, content, both, maxBytes)) return true;
+  error = std::move(both.polish);
+  return false;
+}
+
+bool readMazeFile(const std::string& path, MazeFile& maze, FileError& error) {
   std::string text;
   if (!readWholeFile(path, text, error, kMaxMazeFileBytes)) return false;
   return parseMaze(text, path, maze, error);
+}
+
+bool readMazeFile(const std::string& path, MazeFile& maze, std::string& error) {
+  FileError both;
+  if (readMazeFile(path, maze, both)) return true;
+  error = std::move(both.polish);
+  return false;
 }
 
 std::string formatMaze(const MazeFile& maze) {
@@ -358,26 +407,37 @@ bool writeAll(int fd, std::string_view content) {
 
 }  // namespace
 
-bool writeFileReplacing(const std::string& path, std::string_view content, std::string& error) {
-  auto fail = [&](const std::string& why) {
-    error = "Nie można zapisać pliku " + quoted(path) + ": " + why + ".";
+bool writeFileReplacing(const std::string& path, std::string_view content, FileError& error) {
+  auto fail = [&](const std::string& english, const std::string& polish) {
+    error = {"Cannot write the file " + quoted(path) + ": " + english + ".",
+             "Nie można zapisać pliku " + quoted(path) + ": " + polish + "."};
     return false;
   };
+  auto failSystem = [&](int code) { return fail(systemError(code), systemError(code)); };
   std::string why;
   const std::string target = followLinks(path, why);
-  if (target.empty()) return fail(why.empty() ? systemError(ENOENT) : why);
+  if (target.empty()) return why.empty() ? failSystem(ENOENT) : fail(why, why);
   const auto slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  if (name.empty()) return fail(systemError(EISDIR));
+  if (name.empty()) return failSystem(EISDIR);
 
   // A replaced file keeps its permission bits; a new one gets 0666 less the umask, as any file.
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   // Only a file is replaced: a device or a FIFO in its place stays what it is.
-  if (replacing && S_ISDIR(old.st_mode)) return fail("to jest folder, nie plik");
-  if (replacing && !S_ISREG(old.st_mode)) return fail("to nie jest zwykły plik");
+  if (replacing && S_ISDIR(old.st_mode))
+    return fail("it is a folder, not a file", "to jest folder, nie plik");
+  if (replacing && !S_ISREG(old.st_mode))
+    return fail("it is not a regular file", "to nie jest zwykły plik");
 
+  // The temporary is named after the target, cut short (never inside a UTF-8 character), so that
+  // a target whose name is as long as the file system allows can still be written.
+  std::size_t kept = std::min<std::size_t>(name.size(), kTemporaryNameChars);
+  while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+    --kept;
+  const std::string stem = (slash == std::string::npos ? std::string() : folder) + "." +
+                           name.substr(0, kept);
   // Names differ between processes and calls; O_EXCL settles any clash. (No random_device: it
   // may throw.)
   static unsigned calls = 0;
@@ -389,21 +449,28 @@ bool writeFileReplacing(const std::string& path, std::string_view content, std::
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-    temp = (slash == std::string::npos ? std::string() : folder) + "." + name + suffix;
+    temp = stem + suffix;
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0 && errno != EEXIST) return fail(systemError(errno));
+    if (fd < 0 && errno != EEXIST) return failSystem(errno);
   }
-  if (fd < 0) return fail(systemError(EEXIST));
+  if (fd < 0) return failSystem(EEXIST);
 
   int code = 0;
-  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) code = errno;
+  if (replacing) {
+    // The owner and group go first, as changing them may clear the set-ID bits that the mode
+    // then restores. Only root may give a file away; anyone else keeps the group when they
+    // belong to it, and otherwise the file becomes theirs, as any file they write.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+      static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
+    if (::fchmod(fd, old.st_mode & 07777) != 0) code = errno;
+  }
   if (code == 0 && !writeAll(fd, content)) code = errno;
   if (code == 0 && ::fsync(fd) != 0) code = errno;
   if (::close(fd) != 0 && code == 0) code = errno;
   if (code == 0 && ::rename(temp.c_str(), target.c_str()) != 0) code = errno;
   if (code != 0) {
     ::unlink(temp.c_str());
-    return fail(systemError(code));
+    return failSystem(code);
   }
   // The rename itself reaches the disk with the folder's entry.
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -412,6 +479,13 @@ bool writeFileReplacing(const std::string& path, std::string_view content, std::
     ::close(dir);
   }
   return true;
+}
+
+bool writeFileReplacing(const std::string& path, std::string_view content, std::string& error) {
+  FileError both;
+  if (writeFileReplacing(path, content, both)) return true;
+  error = std::move(both.polish);
+  return false;
 }
 
 bool writeMazeFile(const std::string& path, const MazeFile& maze, std::string& error) {

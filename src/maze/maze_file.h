@@ -10,6 +10,14 @@
 
 #include "maze/grid.h"
 
+// Why a file could not be read or written: the same message in English, for the command-line
+// tool, and in Polish, for the windows. The readers and writers below that take a plain string
+// give the Polish text.
+struct FileError {
+  std::string english;
+  std::string polish;
+};
+
 struct MazeFile {
   std::uint8_t maxX = 0;
   std::uint8_t maxY = 0;
@@ -23,7 +31,10 @@ struct MazeFile {
 // its header or its last column is complete. On error `maze` is unchanged and `error` names
 // `fileName` and the fault.
 bool parseMaze(std::string_view text, const std::string& fileName, MazeFile& maze,
+               FileError& error);
+bool parseMaze(std::string_view text, const std::string& fileName, MazeFile& maze,
                std::string& error);
+bool readMazeFile(const std::string& path, MazeFile& maze, FileError& error);
 bool readMazeFile(const std::string& path, MazeFile& maze, std::string& error);
 
 // The file's bytes: right-aligned fields (3, 4, 4 in the header, 4 per code), CR LF line ends.
@@ -40,8 +51,11 @@ bool writeLastFileRecord(const std::string& recordPath, const std::string& path,
 
 // Replaces `path` with `content`: a temporary file, created exclusively in the target's folder,
 // is written, flushed to the disk and renamed over the target. A symbolic link is followed, so
-// the file it points to is replaced and the link stays; a replaced file keeps its permissions.
-// On failure the old file is untouched and no temporary is left.
+// the file it points to is replaced and the link stays; a replaced file keeps its permissions
+// and, as far as the writer may give them, its owner and group. The temporary's name is short
+// whatever the target's, so any name the file system takes can be written. On failure the old
+// file is untouched and no temporary is left.
+bool writeFileReplacing(const std::string& path, std::string_view content, FileError& error);
 bool writeFileReplacing(const std::string& path, std::string_view content, std::string& error);
 
 // The largest files the readers take: far above any real one (the largest maze is about 20 KiB),
@@ -53,6 +67,8 @@ constexpr std::size_t kMaxRecordFileBytes = std::size_t{64} << 10;  // 64 KiB
 // Reads a whole regular file of at most `maxBytes` bytes. A folder, a FIFO, a device, a larger
 // file or one that cannot be opened or read gives false with a message naming the file; never
 // throws, never waits for a writer.
+bool readWholeFile(const std::string& path, std::string& content, FileError& error,
+                   std::size_t maxBytes = kMaxInputFileBytes);
 bool readWholeFile(const std::string& path, std::string& content, std::string& error,
                    std::size_t maxBytes = kMaxInputFileBytes);
 

@@ -209,10 +209,10 @@ TEST_F(CliTest, CheckRefusesWhatIsNotAMazeAndNeverHangs) {
   };
   const Case cases[] = {
       {(dir_ / "folder.maz").string(), 1, "folder"},
-      {(dir_ / "fifo.maz").string(), 1, "nie jest zwykły"},
-      {"/dev/zero", 1, "nie jest zwykły"},
-      {write("empty.maz", ""), 1, "nagłówku"},
-      {write("short.maz", "2 1 0\r\n5 5\r\n5 5\r\n"), 1, "kolumnie 3 z 3"},
+      {(dir_ / "fifo.maz").string(), 1, "not a regular file"},
+      {"/dev/zero", 1, "not a regular file"},
+      {write("empty.maz", ""), 1, "ends in its header"},
+      {write("short.maz", "2 1 0\r\n5 5\r\n5 5\r\n"), 1, "column 3 of 3"},
       {write("wide.maz", "256 0 7\r\n"), 1, "\"256\""},
       {write("long.maz", "0 1 0\r\n" + std::string(32, '0') + "5 5\r\n"), 3, "size 1 x 2"},
       {write("bom.maz", "\xEF\xBB\xBF" + mazText(kCorridor, 1)), 0, "no warnings"},

@@ -1,5 +1,6 @@
 // pebbrix-cli render: a maze drawn from the pictures the build drew, saved as PNG or BMP.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <fstream>
@@ -60,22 +61,37 @@ TEST_F(RenderTest, FindsThePicturesBesideTheProgram) {
 TEST_F(RenderTest, ReportsErrorsWithTheirExitStatus) {
   const std::string maze = writeMaze({"===", "=P=", "==="});
   QDir().mkpath(temp.path() + "/pct32");
+  QFile::link(QStringLiteral("/dev/full"), temp.path() + "/full.png");
   struct Case {
     std::string maze, out, pictures;
     int status;
     std::string mentions;
   } cases[] = {
-      {path("none.maz"), path("x.png"), kPictures, 1, "none.maz"},
-      {maze, path("x.png"), path("pct32"), 1, path("pct32") + "/walo.bmp"},
+      {path("none.maz"), path("x.png"), kPictures, 1,
+       "Cannot read the file \"" + path("none.maz") + "\": No such file or directory.\n"},
+      {maze, path("x.png"), path("pct32"), 1,
+       "Cannot read the picture \"" + path("pct32") + "/walo.bmp\": "},
       {maze, path("x.jpg"), kPictures, 2, "x.jpg"},
       {maze, path("x"), kPictures, 2, ""},
-      {maze, path("no such folder/x.png"), kPictures, 1, "x.png\": No such file or directory"},
+      {maze, path("no such folder/x.png"), kPictures, 1,
+       "Cannot write the file \"" + path("no such folder/x.png") +
+           "\": No such file or directory.\n"},
+      {maze, path("full.png"), kPictures, 1,
+       "Cannot write the file \"" + path("full.png") + "\": it is not a regular file.\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream err;
     EXPECT_EQ(renderMaze(c.maze, c.out, c.pictures, err), c.status) << c.out;
     EXPECT_NE(err.str().find(c.mentions), std::string::npos) << err.str();
   }
+}
+
+TEST_F(RenderTest, WritesAPictureNamedAsLongAsTheFileSystemAllows) {
+  const std::string maze = writeMaze({"==", "=="});
+  const std::string out = path((std::string(251, 'p') + ".png").c_str());  // 255 bytes
+  std::ostringstream err;
+  ASSERT_EQ(renderMaze(maze, out, kPictures, err), 0) << err.str();
+  EXPECT_EQ(QImage(QString::fromStdString(out)).size(), QSize(64, 64));
 }
 
 }  // namespace

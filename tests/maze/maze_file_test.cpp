@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -392,4 +393,129 @@ TEST(LastFileRecord, AFolderInItsPlaceIsAnErrorAMissingRecordIsNot) {
   std::ofstream(temp.path() / "bom.txt", std::ios::binary) << "\xEF\xBB\xBF/a.maz\r\n";
   ASSERT_TRUE(readLastFileRecord((temp.path() / "bom.txt").string(), path, error)) << error;
   EXPECT_EQ(path, "/a.maz");
+}
+
+// Every refusal comes in both languages from the one place that finds the fault: the Polish text
+// is the one the windows have always shown, the English one says the same for pebbrix-cli.
+TEST(FileErrors, EveryRefusalSaysTheSameInEnglishAndPolish) {
+  const TempFolder temp;
+  const std::string dir = temp.path().string();
+  ASSERT_EQ(::mkfifo((temp.path() / "fifo.maz").c_str(), 0600), 0);
+  std::ofstream(temp.path() / "big.maz", std::ios::binary) << std::string(20, ' ');
+  struct Case {
+    const char* name;
+    std::string text;  // parsed as "b.maz"; empty: `file` is read instead
+    std::string file;
+    std::size_t cap;
+    std::string english, polish;
+  };
+  const std::vector<Case> cases = {
+      {"not a number", "2 1 x\r\n", "", 0, "File \"b.maz\", line 1: not a whole number: \"x\".",
+       "Plik \"b.maz\", wiersz 1: nieprawidłowy format liczby \"x\"."},
+      {"size out of range", "256 0 7\r\n", "", 0,
+       "File \"b.maz\", line 1: size \"256\" is outside 0..255.",
+       "Plik \"b.maz\", wiersz 1: rozmiar \"256\" jest poza zakresem 0..255."},
+      {"quota out of range", "1 1 -2147483649\r\n", "", 0,
+       "File \"b.maz\", line 1: not a whole number: \"-2147483649\".",
+       "Plik \"b.maz\", wiersz 1: nieprawidłowy format liczby \"-2147483649\"."},
+      {"code out of range", "0 0 0\r\n\r\n256\r\n", "", 0,
+       "File \"b.maz\", line 3: cell code \"256\" is outside 0..255.",
+       "Plik \"b.maz\", wiersz 3: kod pola \"256\" jest poza zakresem 0..255."},
+      {"header cut", "3 4", "", 0, "File \"b.maz\": the file ends in its header (2 of 3 numbers read).",
+       "Plik \"b.maz\": plik kończy się w nagłówku (przeczytano 2 z 3 liczb)."},
+      {"too large", "81 0 0\r\n", "", 0,
+       "File \"b.maz\": the maze, 82 x 1, is too large (at most 81 x 61).",
+       "Plik \"b.maz\": labirynt 82 x 1 jest za duży (najwyżej 81 x 61)."},
+      {"column cut", "2 2 0\r\n5 5 5\r\n5\r\n", "", 0,
+       "File \"b.maz\": the file ends in column 2 of 3 (1 of 3 codes read).",
+       "Plik \"b.maz\": plik kończy się w kolumnie 2 z 3 (przeczytano 1 z 3 kodów)."},
+      {"missing", "", dir + "/none.maz", kMaxMazeFileBytes,
+       "Cannot read the file \"" + dir + "/none.maz\": No such file or directory.",
+       "Nie można odczytać pliku \"" + dir + "/none.maz\": No such file or directory."},
+      {"folder", "", dir, kMaxMazeFileBytes,
+       "Cannot read the file \"" + dir + "\": it is a folder, not a file.",
+       "Nie można odczytać pliku \"" + dir + "\": to jest folder, nie plik."},
+      {"fifo", "", dir + "/fifo.maz", kMaxMazeFileBytes,
+       "Cannot read the file \"" + dir + "/fifo.maz\": it is not a regular file.",
+       "Nie można odczytać pliku \"" + dir + "/fifo.maz\": to nie jest zwykły plik."},
+      {"above the cap", "", dir + "/big.maz", 10,
+       "Cannot read the file \"" + dir + "/big.maz\": the file is too large (20 bytes, at most 10).",
+       "Nie można odczytać pliku \"" + dir + "/big.maz\": plik jest za duży (20 bajtów, najwyżej 10)."},
+  };
+  for (const Case& c : cases) {
+    FileError both;
+    std::string polish, content;
+    MazeFile maze;
+    if (c.file.empty()) {
+      EXPECT_FALSE(parseMaze(c.text, "b.maz", maze, both)) << c.name;
+      EXPECT_FALSE(parseMaze(c.text, "b.maz", maze, polish)) << c.name;
+    } else {
+      EXPECT_FALSE(readWholeFile(c.file, content, both, c.cap)) << c.name;
+      EXPECT_FALSE(readWholeFile(c.file, content, polish, c.cap)) << c.name;
+    }
+    EXPECT_EQ(both.english, c.english) << c.name;
+    EXPECT_EQ(both.polish, c.polish) << c.name;
+    EXPECT_EQ(polish, c.polish) << c.name << ": a plain string gets the Polish text";
+  }
+
+  // The writer's refusals, both ways.
+  FileError both;
+  std::string polish;
+  const std::string fifo = dir + "/fifo.maz";
+  EXPECT_FALSE(writeFileReplacing(fifo, "x", both));
+  EXPECT_FALSE(writeFileReplacing(fifo, "x", polish));
+  EXPECT_EQ(both.english, "Cannot write the file \"" + fifo + "\": it is not a regular file.");
+  EXPECT_EQ(both.polish, "Nie można zapisać pliku \"" + fifo + "\": to nie jest zwykły plik.");
+  EXPECT_EQ(polish, both.polish);
+  EXPECT_FALSE(writeFileReplacing(dir + "/no folder/m.maz", "x", both));
+  EXPECT_EQ(both.english,
+            "Cannot write the file \"" + dir + "/no folder/m.maz\": No such file or directory.");
+}
+
+// The temporary beside the target is named after it but cut short, so any name the file system
+// takes (255 bytes) can be written, a Polish one cut between its letters too.
+TEST(MazeFiles, ANameAsLongAsTheFileSystemAllowsIsWritten) {
+  const TempFolder temp;
+  std::string polishName = "a";
+  while (polishName.size() + 2 <= 255) polishName += "ż";  // 255 bytes; a cut at 32 splits a "ż"
+  const std::vector<std::string> names = {std::string(251, 'm') + ".maz", polishName};
+  for (const std::string& name : names) {
+    ASSERT_EQ(name.size(), 255u);
+    const fs::path path = temp.path() / name;
+    for (const char* content : {"new", "replaced"}) {
+      FileError error;
+      ASSERT_TRUE(writeFileReplacing(path.string(), content, error)) << error.english;
+      EXPECT_EQ(slurp(path), content);
+    }
+    fs::remove(path);
+    EXPECT_TRUE(fs::is_empty(temp.path())) << "no temporary is left";
+  }
+  // One byte more is the file system's refusal, not the temporary's.
+  FileError error;
+  const std::string tooLong = (temp.path() / std::string(256, 'm')).string();
+  EXPECT_FALSE(writeFileReplacing(tooLong, "x", error));
+  EXPECT_NE(error.english.find("File name too long"), std::string::npos) << error.english;
+}
+
+// A file replaced by root stays its owner's, in its group, with its mode (set-ID bits too, which a
+// change of owner clears). Only root can give a file away, so the test needs root.
+TEST(MazeFiles, AFileReplacedByRootKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to someone else";
+  const TempFolder temp;
+  const fs::path path = temp.path() / "theirs.maz";
+  std::ofstream(path, std::ios::binary) << "old";
+  ASSERT_EQ(::chown(path.c_str(), 4321, 8765), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 02640), 0);
+  FileError error;
+  ASSERT_TRUE(writeFileReplacing(path.string(), "new", error)) << error.english;
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 8765u);
+  EXPECT_EQ(st.st_mode & 07777, 02640u);
+  EXPECT_EQ(slurp(path), "new");
+  // A new file is root's own.
+  ASSERT_TRUE(writeFileReplacing((temp.path() / "mine.maz").string(), "new", error));
+  ASSERT_EQ(::stat((temp.path() / "mine.maz").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 0u);
 }
