@@ -13,6 +13,7 @@
 
 #include "assets/image_canvas.h"
 #include "designer/model/design_model.h"
+#include "designer/palette_window.h"
 #include "designer/model/design_region.h"
 #include <QHash>
 
@@ -30,7 +31,7 @@ class QComboBox;
 class QToolButton;
 class DesignImage;
 
-class DesignerWindow : public QDialog, private DesignView {
+class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   Q_OBJECT
  public:
   explicit DesignerWindow(AppContext& app, QWidget* parent = nullptr);
@@ -40,7 +41,8 @@ class DesignerWindow : public QDialog, private DesignView {
   // Where "Graj" and "Pokaż" play: the test phase.
   void setTestGames(TestGames* testGames) { testGames_ = testGames; }
 
-  DesignModel& model() { return model_; }
+  DesignModel& model() override { return model_; }
+  QRect hostFrame() const override { return frameGeometry(); }
   const QImage& designPicture() const { return picture_; }
   AppContext& app() { return app_; }
   QUndoStack* undoStack() const { return undoStack_; }
@@ -109,14 +111,14 @@ class DesignerWindow : public QDialog, private DesignView {
 
   // Ends the step in progress (a click, a stroke, a quota change, a new maze or a load): what it
   // changed becomes one step on the undo stack. Nothing changed, nothing is added.
-  void finishStep();
+  void finishStep() override;
   // Undo and redo of one step: puts the design before or after it back and shows it.
   void showStep(const DesignEdit& edit, bool redo);
   // The problems of the design in Polish, one line each, as "Sprawdź" lists them.
   QStringList designProblems() const;
   // The editing keys (undo, redo, the saves, Nowy and Otwórz, cut, copy, paste, Delete, Escape),
   // also when they are pressed in the palette; true when the key was one of them.
-  bool editShortcut(QKeyEvent* event);
+  bool editShortcut(QKeyEvent* event) override;
 
   void drawTile(PictureList list, int left, int top, int image);
 

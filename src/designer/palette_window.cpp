@@ -15,7 +15,6 @@
 #include "desktop/app_context.h"
 #include "desktop/widget_style.h"
 #include "designer/quota_field.h"
-#include "designer/designer_window.h"
 
 namespace {
 
@@ -75,8 +74,8 @@ void TileButton::paintEvent(QPaintEvent*) {
   p.drawImage((width() - image.width()) / 2, (height() - image.height()) / 2, image);
 }
 
-TilePalette::TilePalette(AppContext& app, DesignerWindow& designer, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), app_(app), designer_(designer) {
+TilePalette::TilePalette(AppContext& app, PaletteHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), app_(app), host_(host) {
   setObjectName(QStringLiteral("Form_proj_paleta"));
   setWindowTitle(QStringLiteral("Paleta obrazków do użycia w projekcie"));
   setFont(sansFont(11));
@@ -143,14 +142,14 @@ std::array<QImage, 3> TilePalette::strip(PaletteButton b) const {
 }
 
 void TilePalette::clearPaletteChoice() {
-  designer_.model().paletteFlags.fill(false);
+  host_.model().paletteFlags.fill(false);
   for (TileButton* b : buttons_) b->setEnabled(true);
 }
 
 void TilePalette::chooseTile(PaletteButton b) {
   if (!buttons_[b]->isEnabled()) return;
   clearPaletteChoice();
-  designer_.model().paletteFlags[b] = true;
+  host_.model().paletteFlags[b] = true;
   buttons_[b]->setEnabled(false);
 }
 
@@ -167,48 +166,44 @@ void TilePalette::applyOuterSize() {
 void TilePalette::onActivated() {
   raise();
   // Beside the designer, where it hides none of the picture if there is room for that.
-  const QRect designer = designer_.frameGeometry();
+  const QRect designer = host_.hostFrame();
   const QSize outer = frameGeometry().size();
   const ScreenRect at =
-      palettePlace(designer_.model().availableArea,
+      palettePlace(host_.model().availableArea,
                    {designer.x(), designer.y(), designer.width(), designer.height()},
                    outer.width(), outer.height());
   move(at.x, at.y);
 }
 
 void TilePalette::readQuota() {
-  DesignModel& m = designer_.model();
+  DesignModel& m = host_.model();
   std::int32_t value = 0;
   int position = 0;
   if (parseQuota(quotaField_->text().toStdString(), value, position)) {
     m.diamondQuota = value;
     return;
   }
-  if (app_.dialogs)
-    app_.dialogs->error(this, QStringLiteral("Error at position: ") + QString::number(position));
+  // The field holds a good value again before the message takes the focus away from it, so the
+  // field's leaving reads that value and says nothing more.
   quotaField_->setText(QStringLiteral("0"));
   m.diamondQuota = 0;
+  if (app_.dialogs)
+    app_.dialogs->error(this, QStringLiteral("Error at position: ") + QString::number(position));
 }
 
 void TilePalette::quotaEntered() {
-  if (readingQuota_) return;
-  readingQuota_ = true;
   readQuota();
-  DesignModel& m = designer_.model();
+  DesignModel& m = host_.model();
   if (m.diamondQuota == 0) {
     m.diamondQuota = m.countDiamonds();
     quotaField_->setText(QString::number(m.diamondQuota));
   }
-  designer_.finishStep();  // a quota change is one step of the design
-  readingQuota_ = false;
+  host_.finishStep();  // a quota change is one step of the design
 }
 
 void TilePalette::quotaExited() {
-  if (readingQuota_) return;
-  readingQuota_ = true;
   readQuota();
-  designer_.finishStep();
-  readingQuota_ = false;
+  host_.finishStep();
 }
 
 void TilePalette::changeEvent(QEvent* event) {
@@ -218,7 +213,7 @@ void TilePalette::changeEvent(QEvent* event) {
 
 void TilePalette::keyPressEvent(QKeyEvent* event) {
   // Undo, redo and save work while the palette is the active window too.
-  if (designer_.editShortcut(event)) {
+  if (host_.editShortcut(event)) {
     event->accept();
     return;
   }

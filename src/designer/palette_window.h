@@ -3,16 +3,31 @@
 #pragma once
 #include <QAbstractButton>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 #include <array>
 
 #include "designer/model/design_model.h"
 
 struct AppContext;
-class DesignerWindow;
 class QuotaField;
 class QFrame;
+class QKeyEvent;
 class QLabel;
+
+// What the palette needs of the window it serves, and nothing more: the design it edits, where
+// that window stands, and two things it asks of it. The designer window is its host.
+class PaletteHost {
+ public:
+  virtual ~PaletteHost() = default;
+  virtual DesignModel& model() = 0;
+  // The host window's frame on the screen: the palette goes beside it.
+  virtual QRect hostFrame() const = 0;
+  // A quota typed into the field ends one step of the design.
+  virtual void finishStep() = 0;
+  // The editing keys work while the palette is active too; true when the host took the key.
+  virtual bool editShortcut(QKeyEvent* event) = 0;
+};
 
 // A picture button showing one of three images: the tile; the tile with a red check mark while
 // it is disabled (its tile is the chosen one); with a black check mark while it is held down.
@@ -33,7 +48,7 @@ class TileButton : public QAbstractButton {
 class TilePalette : public QWidget {
   Q_OBJECT
  public:
-  TilePalette(AppContext& app, DesignerWindow& designer, QWidget* parent = nullptr);
+  TilePalette(AppContext& app, PaletteHost& host, QWidget* parent = nullptr);
 
   void clearPaletteChoice();
   void setQuotaText(const QString& text);
@@ -57,11 +72,10 @@ class TilePalette : public QWidget {
   std::array<QImage, 3> strip(PaletteButton b) const;
 
   AppContext& app_;
-  DesignerWindow& designer_;
+  PaletteHost& host_;
   QFrame* panel = nullptr;
   std::array<TileButton*, kPaletteButtonCount> buttons_{};
   QLabel* quotaLabel = nullptr;
   QuotaField* quotaField_ = nullptr;
   QLabel* fillHintLabel = nullptr;
-  bool readingQuota_ = false;  // a message box of the field must not start another one
 };
