@@ -1223,4 +1223,80 @@ QImage programIcon(int side) {
   return icon;
 }
 
+namespace {
+
+// The dark rounded badge of the program icon, its edge on the pixel grid at every size.
+QPainterPath iconBadge(int side) {
+  QPainterPath badge;
+  badge.addRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), side / 6.4, side / 6.4);
+  return badge;
+}
+
+// A sheet of paper with its top right corner turned down, in 64-unit coordinates.
+QPainterPath paperSheet() {
+  return polygonPath({QPointF(9.5, 1.5), QPointF(42.5, 1.5), QPointF(55.5, 14.5),
+                      QPointF(55.5, 62.5), QPointF(9.5, 62.5)});
+}
+
+}  // namespace
+
+QImage themeIcon(int side) {
+  if (side >= 32) return programIcon(side);
+  // Small: the diamond alone on the badge, a whole picture would only blur.
+  QImage icon(side, side, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPainterPath badge = iconBadge(side);
+  p.setPen(QPen(QColor(70, 60, 90), 1));
+  p.setBrush(kCave);
+  p.drawPath(badge);
+  p.setClipPath(badge);
+  // The gem spans x 4..28 and y 6.5..28.5 of a tile: centred, a little larger.
+  p.translate(side / 2.0, side / 2.0);
+  p.scale(side / 27.0, side / 27.0);
+  p.translate(-16, -17.5);
+  drawDiamond(p, side >= 22 ? kFrames - 1 : 0);
+  return icon;
+}
+
+QImage mazeFileIcon(int side) {
+  QImage icon(side, side, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(side / 64.0, side / 64.0);
+  const double line = std::max(1.0, 64.0 / side * 1.0);  // one screen pixel at least
+  const QPainterPath sheet = paperSheet();
+  p.setPen(QPen(QColor(70, 60, 90), line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(QColor(240, 236, 226));
+  p.drawPath(sheet);
+  p.setBrush(QColor(206, 200, 188));
+  p.drawPath(polygonPath({QPointF(42.5, 1.5), QPointF(42.5, 14.5), QPointF(55.5, 14.5)}));
+  // The maze on the page: a cave with walls, and its diamond. Below 32 pixels the walls go, as
+  // they would only blur.
+  const QRectF cave(15, 20, 34, 36);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kCave);
+  p.drawRect(cave);
+  if (side >= 32) {
+    const QColor brick(164, 74, 50);
+    p.setBrush(brick);
+    const char* const rows[] = {"#######", "#..#..#", "#.##..#", "#....##", "##.#..#", "#######"};
+    const double cw = cave.width() / 7, ch = cave.height() / 6;
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 7; ++x)
+        if (rows[y][x] == '#')
+          p.drawRect(QRectF(cave.left() + x * cw, cave.top() + y * ch, cw, ch));
+  }
+  p.save();
+  p.translate(32, 38);
+  const double gem = side >= 32 ? 0.62 : 1.0;
+  p.scale(gem, gem);
+  p.translate(-16, -17.5);
+  drawDiamond(p, kFrames - 1);
+  p.restore();
+  return icon;
+}
+
 }  // namespace art
