@@ -1232,17 +1232,11 @@ QPainterPath iconBadge(int side) {
   return badge;
 }
 
-// A sheet of paper with its top right corner turned down, in 64-unit coordinates.
-QPainterPath paperSheet() {
-  return polygonPath({QPointF(9.5, 1.5), QPointF(42.5, 1.5), QPointF(55.5, 14.5),
-                      QPointF(55.5, 62.5), QPointF(9.5, 62.5)});
-}
-
 }  // namespace
 
 QImage themeIcon(int side) {
-  if (side >= 32) return programIcon(side);
-  // Small: the diamond alone on the badge, a whole picture would only blur.
+  if (side >= 48) return programIcon(side);
+  // Small: the diamond alone on the badge; the player and the stone would only blur.
   QImage icon(side, side, QImage::Format_ARGB32);
   icon.fill(Qt::transparent);
   QPainter p(&icon);
@@ -1252,9 +1246,9 @@ QImage themeIcon(int side) {
   p.setBrush(kCave);
   p.drawPath(badge);
   p.setClipPath(badge);
-  // The gem spans x 4..28 and y 6.5..28.5 of a tile: centred, a little larger.
+  // The gem spans x 4..28 and y 6.5..28.5 of a tile: centred.
   p.translate(side / 2.0, side / 2.0);
-  p.scale(side / 27.0, side / 27.0);
+  p.scale(side / 30.0, side / 30.0);
   p.translate(-16, -17.5);
   drawDiamond(p, side >= 22 ? kFrames - 1 : 0);
   return icon;
@@ -1264,38 +1258,46 @@ QImage mazeFileIcon(int side) {
   QImage icon(side, side, QImage::Format_ARGB32);
   icon.fill(Qt::transparent);
   QPainter p(&icon);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(side / 64.0, side / 64.0);
-  const double line = std::max(1.0, 64.0 / side * 1.0);  // one screen pixel at least
-  const QPainterPath sheet = paperSheet();
-  p.setPen(QPen(QColor(70, 60, 90), line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  // The sheet of paper with its top right corner turned down, in pixels, so that its edges stay
+  // on the pixel grid at every size.
+  const double unit = side / 64.0;
+  const auto px = [unit](double u) { return std::round(u * unit); };
+  const double pen = std::max(1.0, std::round(unit)), half = pen / 2;
+  const double left = px(9) + half, top = px(1) + half, right = px(55) - half,
+               bottom = px(63) - half, fold = px(13);
+  const QColor ink(70, 60, 90);
+  p.setPen(QPen(ink, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.setBrush(QColor(240, 236, 226));
-  p.drawPath(sheet);
+  p.drawPath(polygonPath({QPointF(left, top), QPointF(right - fold, top),
+                          QPointF(right, top + fold), QPointF(right, bottom),
+                          QPointF(left, bottom)}));
   p.setBrush(QColor(206, 200, 188));
-  p.drawPath(polygonPath({QPointF(42.5, 1.5), QPointF(42.5, 14.5), QPointF(55.5, 14.5)}));
-  // The maze on the page: a cave with walls, and its diamond. Below 32 pixels the walls go, as
-  // they would only blur.
-  const QRectF cave(15, 20, 34, 36);
+  p.drawPath(polygonPath({QPointF(right - fold, top), QPointF(right - fold, top + fold),
+                          QPointF(right, top + fold)}));
+  // The maze on the page: 8 x 8 cells of 4 units, a cave with walls round its diamond. Below 32
+  // pixels the walls go, as cells of less than two pixels would only blur.
   p.setPen(Qt::NoPen);
+  p.scale(unit, unit);
+  const QRectF cave(16, 20, 32, 32);
   p.setBrush(kCave);
   p.drawRect(cave);
   if (side >= 32) {
-    const QColor brick(164, 74, 50);
-    p.setBrush(brick);
-    const char* const rows[] = {"#######", "#..#..#", "#.##..#", "#....##", "##.#..#", "#######"};
-    const double cw = cave.width() / 7, ch = cave.height() / 6;
-    for (int y = 0; y < 6; ++y)
-      for (int x = 0; x < 7; ++x)
-        if (rows[y][x] == '#')
-          p.drawRect(QRectF(cave.left() + x * cw, cave.top() + y * ch, cw, ch));
+    const char* const rows[] = {"########", "#..#...#", "#.##.#.#", "#....#.#",
+                                "##.....#", "#..#.###", "#..#...#", "########"};
+    QPainterPath walls;
+    walls.setFillRule(Qt::WindingFill);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (rows[y][x] == '#') walls.addRect(cave.left() + 4 * x, cave.top() + 4 * y, 4, 4);
+    p.setBrush(QColor(164, 74, 50));
+    p.drawPath(walls.simplified());
   }
-  p.save();
-  p.translate(32, 38);
-  const double gem = side >= 32 ? 0.62 : 1.0;
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(32, 36);
+  const double gem = side >= 32 ? 0.6 : 1.0;
   p.scale(gem, gem);
   p.translate(-16, -17.5);
   drawDiamond(p, kFrames - 1);
-  p.restore();
   return icon;
 }
 
