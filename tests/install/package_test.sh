@@ -35,7 +35,7 @@ grep -q 'gra w labirynty' <<<"$description" || fail "no Polish description"
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 program="$root/usr/lib/pebbrix"
-for exe in usr/bin/pebbrix usr/bin/pebbrix-cli usr/lib/pebbrix/pebbrix usr/lib/pebbrix/pebbrix-cli; do
+for exe in usr/games/pebbrix usr/bin/pebbrix-cli usr/lib/pebbrix/pebbrix usr/lib/pebbrix/pebbrix-cli; do
   [[ -f $root/$exe && -x $root/$exe ]] || fail "/$exe is not an executable file"
 done
 [[ $(find "$program/pct32" -name '*.bmp' | wc -l) == 192 ]] || fail "not 192 pictures in pct32"
@@ -66,13 +66,13 @@ done
 "$root/usr/bin/pebbrix-cli" check "$(find "$program/Maze" -name '*.maz' | head -n 1)" >/dev/null ||
   fail "the unpacked pebbrix-cli cannot check a shipped maze"
 # The window program answers in the terminal without a display.
-[[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/pebbrix" --version) == "pebbrix $version" ]] ||
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/pebbrix" --version) == "pebbrix $version" ]] ||
   fail "the unpacked pebbrix --version does not print pebbrix $version"
 
 # Desktop entry: valid, opening maze files.
 desktop="$root/usr/share/applications/pebbrix.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
-grep -qx 'Exec=/usr/bin/pebbrix %f' "$desktop" || fail "the desktop entry does not run /usr/bin/pebbrix %f"
+grep -qx 'Exec=/usr/games/pebbrix %f' "$desktop" || fail "the desktop entry does not run /usr/games/pebbrix %f"
 grep -qx 'MimeType=application/x-pebbrix-maze;' "$desktop" || fail "the desktop entry opens no maze files"
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "the desktop entry's categories"
 for key in Name GenericName Comment; do

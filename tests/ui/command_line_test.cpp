@@ -2,6 +2,7 @@
 // windows, as a double click on a maze file in a file manager does.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 #include <functional>
 
