@@ -27,6 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/pebbrix/pebbrix)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/postrm)
 # The synopsis, then the long description: English, then Polish. CPack indents the lines and
 # marks the empty one as Debian's format wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[maze game with falling stones and diamonds, and a maze designer

@@ -154,15 +154,19 @@ TEST_F(OpenFromCommandLine, DesignOpensTheMazeInTheDesigner) {
   const QString maze =
       folder.writeMaze(QStringLiteral("plan.maz"), {"=======", "=P.*.E=", "======="}, 1);
   std::uint8_t maxX = 0, maxY = 0;
+  std::int32_t quota = 0;
   run(command(Action::Design, maze), [&] {
-    maxX = p->designerWindow->model().designMaxX;
-    maxY = p->designerWindow->model().designMaxY;
-    return p->designerWindow->model().designLoaded;
+    const DesignModel& model = p->designerWindow->model();
+    maxX = model.designMaxX;
+    maxY = model.designMaxY;
+    quota = model.diamondQuota;
+    return model.designActive && maxX == 6;
   });
   EXPECT_FALSE(timedOut);
   EXPECT_EQ(modalSeen, p->designerWindow);
   EXPECT_EQ(maxX, 6);
   EXPECT_EQ(maxY, 2);
+  EXPECT_EQ(quota, 1);
   EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join("\n").toStdString();
   EXPECT_FALSE(p->boardWindow->gameRunning());
 }
