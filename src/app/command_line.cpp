@@ -89,7 +89,7 @@ Użycie:
 
 Opcje:
   --design         otwiera LABIRYNT w projektancie zamiast w nim grać
-  --watch PRZEBIEG odtwarza PRZEBIEG (także --watch=PRZEBIEG) na LABIRYNCIE
+  --watch PRZEBIEG odtwarza PRZEBIEG (także --watch=PRZEBIEG) na labiryncie
   -h, --help       wypisuje ten opis i kończy
   --version        wypisuje wersję i kończy
   --               dalsze argumenty to nazwy plików, nawet gdy zaczynają się od "-"
