@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "app/app_context.h"
@@ -109,7 +110,8 @@ namespace {
 
 // Runs inside the modal window's own event loop, once the window is on the screen.
 void openInWindow(PebbrixProgram& program, const CommandLine& command) {
-  const QString maze = QFile::decodeName(command.maze.c_str());
+  // Absolute, as the file dialogs give it: the last-file record must name it from anywhere.
+  const QString maze = QFileInfo(QFile::decodeName(command.maze.c_str())).absoluteFilePath();
   TestWindow* test = program.testWindow;
   switch (command.action) {
     case CommandLine::Action::Play:

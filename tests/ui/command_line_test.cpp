@@ -150,6 +150,17 @@ TEST_F(OpenFromCommandLine, AMazePlaysInTheTestWindowAndBecomesTheLastMaze) {
   EXPECT_TRUE(p->startWindow->isVisible());
 }
 
+TEST_F(OpenFromCommandLine, AMazeNamedFromTheCurrentFolderIsRecordedByItsFullName) {
+  const QString maze = folder.writeMaze(QStringLiteral("tutaj.maz"), {"=====", "=..E=", "====="}, 1);
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path() + QStringLiteral("/Maze")));
+  run(command(Action::Play, QStringLiteral("tutaj.maz")), [&] { return messagesEnd(); });
+  QDir::setCurrent(before);
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join("\n").toStdString();
+  EXPECT_EQ(p->app.names.lastFileName, QFileInfo(maze).absoluteFilePath());
+}
+
 TEST_F(OpenFromCommandLine, DesignOpensTheMazeInTheDesigner) {
   const QString maze =
       folder.writeMaze(QStringLiteral("plan.maz"), {"=======", "=P.*.E=", "======="}, 1);
