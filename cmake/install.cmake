@@ -1,6 +1,8 @@
 # Installing Pebbrix: the program folder as a whole (pebbrix, pebbrix-cli, pct32/, snd/, Maze/)
-# under <prefix>/lib/pebbrix, launchers in <prefix>/bin, a desktop entry and the icon under
-# <prefix>/share. The program reads everything from its own folder, so the folder stays whole;
+# under <prefix>/lib/pebbrix, launchers in <prefix>/bin, and under <prefix>/share the desktop
+# entry, the icons, the maze files' type, the software centre's description, the manual pages,
+# the copyright and the change log. The Debian package is made from the same rules
+# (cmake/package.cmake). The program reads everything from its own folder, so the folder stays whole;
 # what the user writes goes to the user's folders when that folder is read-only.
 #
 #   cmake --build build && cmake --install build --prefix /usr/local
@@ -21,13 +23,12 @@ install(DIRECTORY ${PEBBRIX_OUTPUT_DIR}/snd DESTINATION ${PEBBRIX_INSTALL_DIR}
   FILES_MATCHING PATTERN "*.wav")
 
 # The sample mazes from the sources rather than the build's Maze/, where the designer of a
-# build-folder copy saves the developer's own mazes. Maze/ is made even when there are none, as
-# the file dialogs start there.
-file(GLOB PEBBRIX_INSTALL_MAZES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/Maze/*.maz)
+# build-folder copy saves the developer's own mazes: data/Maze as it is, set folders and all.
+# Maze/ is made even when there are none, as the file dialogs start there.
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/Maze)
 install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/Maze DESTINATION ${PEBBRIX_INSTALL_DIR})
-if(PEBBRIX_INSTALL_MAZES)
-  install(FILES ${PEBBRIX_INSTALL_MAZES} DESTINATION ${PEBBRIX_INSTALL_DIR}/Maze)
+if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/data/Maze)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Maze/ DESTINATION ${PEBBRIX_INSTALL_DIR}/Maze)
 endif()
 
 # Launchers on the PATH. Plain links would do, since both programs find their folder through
@@ -40,7 +41,32 @@ foreach(PEBBRIX_PROGRAM pebbrix pebbrix-cli)
     DESTINATION bin)
 endforeach()
 
-install(FILES ${PEBBRIX_OUTPUT_DIR}/pebbrix.png DESTINATION share/icons/hicolor/64x64/apps)
+# The icons of the program and of its maze files at every size of the icon theme, drawn by the
+# ALL target pebbrix-icons; the maze files' type, which names its icon and which the desktop
+# entry opens; the software centre's description; the manual pages.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION share/icons
+  FILES_MATCHING PATTERN "*.png")
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/pebbrix-mime.xml DESTINATION share/mime/packages
+  RENAME pebbrix.xml)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/io.github.pebbrix.Pebbrix.metainfo.xml
+  DESTINATION share/metainfo)
+# Compressed as Debian wants them, without a time stamp so that the package is reproducible.
+set(PEBBRIX_DOC_STAGE ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/doc)
+set(PEBBRIX_COMPRESSED)
+foreach(doc man/pebbrix.6 man/pebbrix-cli.1 changelog)
+  get_filename_component(doc_name ${doc} NAME)
+  add_custom_command(OUTPUT ${PEBBRIX_DOC_STAGE}/${doc_name}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PEBBRIX_DOC_STAGE}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${PROJECT_SOURCE_DIR}/packaging/${doc}
+            ${PEBBRIX_DOC_STAGE}/${doc_name}.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${doc} VERBATIM)
+  list(APPEND PEBBRIX_COMPRESSED ${PEBBRIX_DOC_STAGE}/${doc_name}.gz)
+endforeach()
+add_custom_target(pebbrix-docs ALL DEPENDS ${PEBBRIX_COMPRESSED})
+install(FILES ${PEBBRIX_DOC_STAGE}/pebbrix.6.gz DESTINATION share/man/man6)
+install(FILES ${PEBBRIX_DOC_STAGE}/pebbrix-cli.1.gz DESTINATION share/man/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/pebbrix)
+install(FILES ${PEBBRIX_DOC_STAGE}/changelog.gz DESTINATION share/doc/pebbrix)
 
 # The desktop entry names the launcher by its full path, which is known only when installing:
 # `cmake --install --prefix` may choose another prefix than the one configured.

@@ -724,6 +724,8 @@ void DesignerWindow::openMaze() {
   loadDesign(name);
 }
 
+void DesignerWindow::openMazeFile(const QString& fileName) { loadDesign(fileName); }
+
 void DesignerWindow::reopenLastMaze() { loadDesign(app_.names.lastFileName); }
 
 bool DesignerWindow::saveAllowed() {

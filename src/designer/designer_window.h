@@ -53,6 +53,8 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   void quit();
   void createMaze();
   void openMaze();
+  // Opens `fileName` for editing, as "Otwórz" does once a file is chosen.
+  void openMazeFile(const QString& fileName);
   void reopenLastMaze();
   void saveMaze();
   void widthChanged();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix (with a blank in its name) and checks what a user
 # gets: the program folder with its 192 pictures, its sounds and the sample mazes, working
-# launchers, the desktop entry and the icon; then that the installed pebbrix-cli runs through its
+# launchers, the desktop entry, the icons, the maze files' type and the manual pages; then that the installed pebbrix-cli runs through its
 # launcher, finds its own pictures, checks every installed maze, and still does so once the tree
 # is moved.
 #
@@ -35,14 +35,14 @@ for sound in $sounds; do
   cmp -s "$build/bin/snd/$sound" "$program/snd/$sound" || fail "snd/$sound is not the built one"
 done
 [[ -d $program/Maze ]] || fail "no Maze folder"
-shopt -s nullglob
-sources=("$source"/data/Maze/*.maz)
-installed=("$program"/Maze/*.maz)
-[[ ${#installed[@]} == "${#sources[@]}" ]] ||
-  fail "${#installed[@]} mazes installed, ${#sources[@]} in data/Maze"
-for maze in "${sources[@]}"; do
-  cmp -s "$maze" "$program/Maze/$(basename "$maze")" || fail "$(basename "$maze") not installed as it is"
-done
+# data/Maze as it is, set folders and all.
+sources=$(cd "$source/data/Maze" && find . -type f | sort)
+installed=$(cd "$program/Maze" 2>/dev/null && find . -type f | sort)
+[[ $installed == "$sources" ]] || fail "the installed mazes are not those of data/Maze"
+while read -r maze; do
+  [[ -z $maze ]] || cmp -s "$source/data/Maze/$maze" "$program/Maze/$maze" ||
+    fail "$maze not installed as it is"
+done <<<"$sources"
 
 # Launchers.
 for exe in pebbrix pebbrix-cli; do
@@ -63,13 +63,15 @@ else
   else
     fail "desktop-file-validate is missing (Debian's desktop-file-utils, see scripts/dev)"
   fi
-  for line in 'Type=Application' 'Name=Pebbrix' 'Icon=pebbrix' 'Categories=Game;'; do
+  for line in 'Type=Application' 'Name=Pebbrix' 'Icon=pebbrix' 'Categories=Game;LogicGame;' \
+              'MimeType=application/x-pebbrix-maze;'; do
     grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
   done
-  grep -q '^Comment=.*[ąćęłńóśźż]' "$desktop" || fail "the desktop entry has no Polish comment"
-  # Exec names the launcher by its full path, quoted for the blank in it.
+  grep -q '^Comment\[pl\]=.*[ąćęłńóśźż]' "$desktop" || fail "the desktop entry has no Polish comment"
+  # Exec names the launcher by its full path, quoted for the blank in it, and the file opened.
   exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-  [[ $exec_line == "\"$prefix/bin/pebbrix\"" ]] || fail "Exec=$exec_line does not start $prefix/bin/pebbrix"
+  [[ $exec_line == "\"$prefix/bin/pebbrix\" %f" ]] ||
+    fail "Exec=$exec_line does not start $prefix/bin/pebbrix with the file"
 fi
 icon="$prefix/share/icons/hicolor/64x64/apps/pebbrix.png"
 if [[ ! -f $icon ]]; then
@@ -80,6 +82,15 @@ else
   [[ $(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n') == 0000004000000040 ]] || fail "the icon is not 64x64"
 fi
 
+# What the desktop and the manual need besides (checked in full on the package, see
+# package_test.sh).
+for file in share/icons/hicolor/16x16/apps/pebbrix.png share/icons/hicolor/256x256/apps/pebbrix.png \
+            share/icons/hicolor/48x48/mimetypes/application-x-pebbrix-maze.png \
+            share/mime/packages/pebbrix.xml share/metainfo/io.github.pebbrix.Pebbrix.metainfo.xml \
+            share/man/man6/pebbrix.6.gz share/man/man1/pebbrix-cli.1.gz share/doc/pebbrix/copyright; do
+  [[ -f $prefix/$file ]] || fail "no $file"
+done
+
 # The installed command-line tool, always through its launcher. A maze of our own keeps this
 # meaningful when no sample maze is installed; it draws no warning, so check exits 0.
 printf '  3   2   1\r\n   8   8   8\r\n   8  22   8\r\n   8  66   8\r\n   8 102   8\r\n' >"$work/tiny.maz"
@@ -87,7 +98,9 @@ run_cli() {  # bin_dir: --help, check of every maze, and a render that needs the
   local bin=$1 maze
   "$bin/pebbrix-cli" --help >"$work/help.txt" 2>&1 || fail "$bin/pebbrix-cli --help fails"
   grep -q 'pebbrix-cli check MAZE' "$work/help.txt" || fail "$bin/pebbrix-cli --help prints no usage"
-  for maze in "$work/tiny.maz" "$2"/Maze/*.maz; do
+  local mazes
+  mapfile -t mazes < <(find "$2/Maze" -name '*.maz' | sort)
+  for maze in "$work/tiny.maz" "${mazes[@]}"; do
     if "$bin/pebbrix-cli" check "$maze" >"$work/check.txt" 2>&1; then
       grep -q '^size ' "$work/check.txt" || fail "check $(basename "$maze") prints no size"
     else
@@ -114,4 +127,4 @@ if ((failures)); then
   echo "$failures failure(s)" >&2
   exit 1
 fi
-echo "installed tree OK: ${#installed[@]} maze(s)"
+echo "installed tree OK: $(grep -c . <<<"$installed") maze file(s)"

@@ -1223,4 +1223,82 @@ QImage programIcon(int side) {
   return icon;
 }
 
+namespace {
+
+// The dark rounded badge of the program icon, its edge on the pixel grid at every size.
+QPainterPath iconBadge(int side) {
+  QPainterPath badge;
+  badge.addRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), side / 6.4, side / 6.4);
+  return badge;
+}
+
+}  // namespace
+
+QImage themeIcon(int side) {
+  if (side >= 48) return programIcon(side);
+  // Small: the diamond alone on the badge; the player and the stone would only blur.
+  QImage icon(side, side, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPainterPath badge = iconBadge(side);
+  p.setPen(QPen(QColor(70, 60, 90), 1));
+  p.setBrush(kCave);
+  p.drawPath(badge);
+  p.setClipPath(badge);
+  // The gem spans x 4..28 and y 6.5..28.5 of a tile: centred.
+  p.translate(side / 2.0, side / 2.0);
+  p.scale(side / 30.0, side / 30.0);
+  p.translate(-16, -17.5);
+  drawDiamond(p, side >= 22 ? kFrames - 1 : 0);
+  return icon;
+}
+
+QImage mazeFileIcon(int side) {
+  QImage icon(side, side, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  // The sheet of paper with its top right corner turned down, in pixels, so that its edges stay
+  // on the pixel grid at every size.
+  const double unit = side / 64.0;
+  const auto px = [unit](double u) { return std::round(u * unit); };
+  const double pen = std::max(1.0, std::round(unit)), half = pen / 2;
+  const double left = px(9) + half, top = px(1) + half, right = px(55) - half,
+               bottom = px(63) - half, fold = px(13);
+  const QColor ink(70, 60, 90);
+  p.setPen(QPen(ink, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(QColor(240, 236, 226));
+  p.drawPath(polygonPath({QPointF(left, top), QPointF(right - fold, top),
+                          QPointF(right, top + fold), QPointF(right, bottom),
+                          QPointF(left, bottom)}));
+  p.setBrush(QColor(206, 200, 188));
+  p.drawPath(polygonPath({QPointF(right - fold, top), QPointF(right - fold, top + fold),
+                          QPointF(right, top + fold)}));
+  // The maze on the page: 8 x 8 cells of 4 units, a cave with walls round its diamond. Below 32
+  // pixels the walls go, as cells of less than two pixels would only blur.
+  p.setPen(Qt::NoPen);
+  p.scale(unit, unit);
+  const QRectF cave(16, 20, 32, 32);
+  p.setBrush(kCave);
+  p.drawRect(cave);
+  if (side >= 32) {
+    const char* const rows[] = {"########", "#..#...#", "#.##.#.#", "#....#.#",
+                                "##.....#", "#..#.###", "#..#...#", "########"};
+    QPainterPath walls;
+    walls.setFillRule(Qt::WindingFill);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (rows[y][x] == '#') walls.addRect(cave.left() + 4 * x, cave.top() + 4 * y, 4, 4);
+    p.setBrush(QColor(164, 74, 50));
+    p.drawPath(walls.simplified());
+  }
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(32, 36);
+  const double gem = side >= 32 ? 0.6 : 1.0;
+  p.scale(gem, gem);
+  p.translate(-16, -17.5);
+  drawDiamond(p, kFrames - 1);
+  return icon;
+}
+
 }  // namespace art

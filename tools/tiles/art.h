@@ -23,5 +23,10 @@ std::vector<Picture> allPictures();
 
 // The program icon, `side` pixels square (a multiple of 32 looks best).
 QImage programIcon(int side);
+// The program icon for the desktop's icon theme at `side` pixels: the program icon from 48 up,
+// smaller ones simplified to stay crisp.
+QImage themeIcon(int side);
+// The icon of a maze file (.maz) in file managers: a page with a little maze and its diamond.
+QImage mazeFileIcon(int side);
 
 }  // namespace art

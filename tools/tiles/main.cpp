@@ -1,9 +1,12 @@
 // pebbrix-tiles: writes the pct32 picture folder and the program icon for the
-// build, or a contact sheet of every picture for people to look at.
+// build, the icons for the desktop's icon theme, or a contact sheet of every
+// picture for people to look at.
 //
-//   pebbrix-tiles --out DIR       DIR/pct32/... (192 .bmp files) and
-//   DIR/pebbrix.png pebbrix-tiles --sheet FILE    every picture at twice its
-//   size, labelled, grouped by list
+//   pebbrix-tiles --out DIR     DIR/pct32/... (192 .bmp files) and DIR/pebbrix.png
+//   pebbrix-tiles --icons DIR   DIR/hicolor/NxN/apps/pebbrix.png and
+//                               DIR/hicolor/NxN/mimetypes/application-x-pebbrix-maze.png
+//                               for N = 16, 22, 24, 32, 48, 64, 128, 256
+//   pebbrix-tiles --sheet FILE  every picture at twice its size, labelled, grouped by list
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -12,6 +15,8 @@
 #include <QSaveFile>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "art.h"
 
@@ -39,6 +44,25 @@ int writePictures(const QString& dir) {
     return 1;
   }
   std::printf("pebbrix-tiles: %d pictures and the icon in %s\n", written, qPrintable(dir));
+  return 0;
+}
+
+int writeIcons(const QString& dir) {
+  for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString folder = dir + QStringLiteral("/hicolor/%1x%1/").arg(side);
+    const std::pair<QString, QImage> icons[] = {
+        {folder + QStringLiteral("apps/pebbrix.png"), art::themeIcon(side)},
+        {folder + QStringLiteral("mimetypes/application-x-pebbrix-maze.png"),
+         art::mazeFileIcon(side)},
+    };
+    for (const auto& [path, image] : icons) {
+      if (!save(image, path, "PNG")) {
+        std::fprintf(stderr, "pebbrix-tiles: cannot write %s\n", qPrintable(path));
+        return 1;
+      }
+    }
+  }
+  std::printf("pebbrix-tiles: the theme icons in %s/hicolor\n", qPrintable(dir));
   return 0;
 }
 
@@ -95,12 +119,14 @@ int writeSheet(const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3 || (std::string(argv[1]) != "--out" && std::string(argv[1]) != "--sheet")) {
-    std::fprintf(stderr, "usage: pebbrix-tiles --out DIR | --sheet FILE\n");
+  const std::string mode = argc == 3 ? argv[1] : "";
+  if (mode != "--out" && mode != "--icons" && mode != "--sheet") {
+    std::fprintf(stderr, "usage: pebbrix-tiles --out DIR | --icons DIR | --sheet FILE\n");
     return 2;
   }
   const QString target = QString::fromLocal8Bit(argv[2]);
-  if (std::string(argv[1]) == "--out") return writePictures(target);
+  if (mode == "--out") return writePictures(target);
+  if (mode == "--icons") return writeIcons(target);
   // Text needs fonts, and fonts need an application; no screen is wanted.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);

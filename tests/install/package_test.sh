@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a user would get it: its control data (dependencies found by
+# dpkg-shlibdeps, a description in English and Polish), its files unpacked into a temporary root
+# (dpkg-deb -x), the unpacked pebbrix-cli winning the shipped mazes with their replays, the
+# unpacked pebbrix answering --version, the desktop entry, the maze files' type, the icons, the
+# software centre's description and the manual pages; then lintian on the package.
+#
+#   package_test.sh DEB BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+deb=$1 build=$2 source=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[[ $(basename "$deb") == "pebbrix_${version}_amd64.deb" ]] ||
+  fail "the package is $(basename "$deb"), not pebbrix_${version}_amd64.deb"
+
+# Control data.
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == pebbrix ]] || fail "Package: $(field Package)"
+[[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
+[[ $(field Architecture) == amd64 ]] || fail "Architecture: $(field Architecture)"
+depends=$(field Depends)
+for library in libqt6widgets6 libqt6multimedia6 libc6 libstdc++6; do
+  grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+description=$(field Description)
+grep -q 'maze game' <<<"$description" || fail "no English description"
+grep -q 'gra w labirynty' <<<"$description" || fail "no Polish description"
+
+# The files.
+root="$work/root"
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+program="$root/usr/lib/pebbrix"
+for exe in usr/games/pebbrix usr/bin/pebbrix-cli usr/lib/pebbrix/pebbrix usr/lib/pebbrix/pebbrix-cli; do
+  [[ -f $root/$exe && -x $root/$exe ]] || fail "/$exe is not an executable file"
+done
+[[ $(find "$program/pct32" -name '*.bmp' | wc -l) == 192 ]] || fail "not 192 pictures in pct32"
+[[ $(find "$program/snd" -name '*.wav' | wc -l) == 10 ]] || fail "not 10 sounds in snd"
+# The collection as it is in the sources, whatever its folders.
+(cd "$source/data/Maze" && find . -type f | sort) >"$work/maze-sources"
+(cd "$program/Maze" && find . -type f | sort) >"$work/maze-shipped"
+cmp -s "$work/maze-sources" "$work/maze-shipped" ||
+  fail "the shipped mazes are not data/Maze: $(diff "$work/maze-sources" "$work/maze-shipped" | tr '\n' ' ')"
+while read -r maze; do
+  cmp -s "$source/data/Maze/$maze" "$program/Maze/$maze" || fail "Maze/$maze differs from the source"
+done <"$work/maze-sources"
+
+# The unpacked pebbrix-cli, through its launcher, wins every shipped maze that has a replay.
+won=0
+for replay in "$source"/tests/solutions/*.in; do
+  name=$(basename "$replay" .in)
+  maze=$(find "$program/Maze" -name "$name.maz" | head -n 1)
+  [[ -n $maze ]] || continue
+  if "$root/usr/bin/pebbrix-cli" run "$maze" --input "$replay" >"$work/run.txt" 2>&1 &&
+     grep -qx 'message Gratulacje !' "$work/run.txt"; then
+    won=$((won + 1))
+  else
+    fail "the unpacked pebbrix-cli does not win $name with its replay: $(tail -n 3 "$work/run.txt")"
+  fi
+done
+((won > 0)) || fail "no shipped maze was played with its replay"
+"$root/usr/bin/pebbrix-cli" check "$(find "$program/Maze" -name '*.maz' | head -n 1)" >/dev/null ||
+  fail "the unpacked pebbrix-cli cannot check a shipped maze"
+# The window program answers in the terminal without a display.
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/pebbrix" --version) == "pebbrix $version" ]] ||
+  fail "the unpacked pebbrix --version does not print pebbrix $version"
+
+# Desktop entry: valid, opening maze files.
+desktop="$root/usr/share/applications/pebbrix.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+grep -qx 'Exec=/usr/games/pebbrix %f' "$desktop" || fail "the desktop entry does not run /usr/games/pebbrix %f"
+grep -qx 'MimeType=application/x-pebbrix-maze;' "$desktop" || fail "the desktop entry opens no maze files"
+grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "the desktop entry's categories"
+for key in Name GenericName Comment; do
+  grep -q "^$key=" "$desktop" && grep -q "^$key\[pl\]=" "$desktop" ||
+    fail "the desktop entry lacks $key in English or Polish"
+done
+
+# The maze files' type: *.maz is application/x-pebbrix-maze once the database is built.
+mkdir -p "$work/mime/packages"
+cp "$root/usr/share/mime/packages/pebbrix.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" >/dev/null 2>&1 || fail "update-mime-database rejects pebbrix.xml"
+grep -q '^[0-9]*:application/x-pebbrix-maze:\*\.maz$' "$work/mime/globs2" ||
+  fail "*.maz is not application/x-pebbrix-maze"
+
+# Icons: the program's and the maze files' at every size, PNGs of that size.
+for side in 16 22 24 32 48 64 128 256; do
+  for icon in apps/pebbrix.png mimetypes/application-x-pebbrix-maze.png; do
+    file="$root/usr/share/icons/hicolor/${side}x${side}/$icon"
+    size=$(printf '%08x%08x' "$side" "$side")
+    if [[ ! -f $file ]]; then
+      fail "no ${side}x${side}/$icon"
+    elif [[ $(od -An -tx1 -N8 "$file" | tr -d ' \n') != 89504e470d0a1a0a ||
+            $(od -An -tx1 -j16 -N8 "$file" | tr -d ' \n') != "$size" ]]; then
+      fail "${side}x${side}/$icon is not a ${side}x${side} PNG"
+    fi
+  done
+done
+
+# The software centre's description: valid, and its newest release is this version.
+metainfo="$root/usr/share/metainfo/io.github.pebbrix.Pebbrix.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
+  fail "appstreamcli validate: $(cat "$work/appstream.txt")"
+release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[[ $release == "$version" ]] || fail "the metainfo's newest release is $release, not $version"
+
+# Manual pages, compressed as Debian wants, readable by man.
+for page in man6/pebbrix.6.gz man1/pebbrix-cli.1.gz; do
+  file="$root/usr/share/man/$page"
+  if [[ ! -f $file ]]; then
+    fail "no /usr/share/man/$page"
+  elif command -v man >/dev/null; then
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" >"$work/man.txt" 2>"$work/man-warnings.txt" ||
+      fail "man cannot show $page"
+    [[ ! -s $work/man-warnings.txt ]] || fail "man warns on $page: $(cat "$work/man-warnings.txt")"
+  fi
+done
+[[ -f $root/usr/share/doc/pebbrix/copyright ]] || fail "no copyright file"
+
+# lintian: no error (warnings are shown, not failed on).
+if command -v lintian >/dev/null; then
+  lintian --fail-on error --info "$deb" >"$work/lintian.txt" 2>&1 ||
+    fail "lintian reports errors: $(grep '^E:' "$work/lintian.txt" | tr '\n' ' ')"
+  cat "$work/lintian.txt"
+else
+  fail "lintian is missing (scripts/dev installs it)"
+fi
+
+if ((failures)); then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "package OK: $(basename "$deb"), $won maze(s) won by the unpacked pebbrix-cli"
