@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "app/app_context.h"
-#include "app/dialogs.h"
+#include "desktop/app_context.h"
+#include "desktop/dialogs.h"
 #include "app/program.h"
 #include "app/start_window.h"
 #include "designer/designer_window.h"

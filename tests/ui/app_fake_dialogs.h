@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs.h"
+#include "desktop/dialogs.h"
 #include "app/program.h"
 #include "assets/picture_lists.h"
 #include "support/maze_picture.h"

@@ -25,7 +25,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "desktop/app_context.h"
 #include "app/program.h"
 #include "assets/picture_lists.h"
 #include "designer/quota_field.h"

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/qt_translations.h"
+#include "desktop/qt_translations.h"
 #include "maze/maze_file.h"
 #include "testphase/play_settings.h"
 #include "ui/app_fake_dialogs.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "desktop/app_context.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
 #include "designer/quota_field.h"
