@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_context.h"
+#include "desktop/app_context.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
 #include "designer/quota_field.h"
@@ -168,6 +168,7 @@ TEST(SolveDialog, PokazPlaysTheFoundWinInTheBoardWindow) {
   waitForAnswer(*dialog);
   ASSERT_EQ(dialog->result().answer, SolverAnswer::Found);
   dialog->findChild<QPushButton*>(QStringLiteral("solveShowButton"))->click();
+  ASSERT_TRUE(waitForGameEnd(*p.boardWindow));
 
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
