@@ -543,7 +543,8 @@ void DesignerWindow::setEditingTools(bool shown) {
 }
 
 void DesignerWindow::showPalette() {
-  if (!palette_ || !editing_) return;
+  // Never over a game of the design: it comes back when the game is over.
+  if (!palette_ || !editing_ || inTestPhase_) return;
   if (palette_->isMinimized()) palette_->showNormal();
   if (palette_->isVisible()) {
     palette_->onActivated();  // back in its place, above the designer
@@ -638,7 +639,7 @@ void DesignerWindow::startDesigning() {
   setEditingTools(true);
   syncStripFields();
   finishStep();  // "Nowy" or the load is one step: undoing it brings the design before back
-  if (palette_) palette_->show();
+  if (palette_ && !inTestPhase_) palette_->show();
 }
 
 void DesignerWindow::sizeToDesign() {
@@ -926,6 +927,7 @@ void DesignerWindow::playDesign() {
 // game; it comes back once the test phase says the game is over. The test phase refuses a second
 // game while one runs, and says so at once.
 void DesignerWindow::inTestPhase(const std::function<void(std::function<void()>)>& game) {
+  if (inTestPhase_) return;  // one game of the design at a time; the running one keeps its state
   const bool paletteShown = palette_ && palette_->isVisible();
   if (paletteShown) palette_->hide();
   inTestPhase_ = true;

@@ -225,6 +225,7 @@ void TestWindow::setInitialState() {
   World& g = app_.game;
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   importButton->hide();
+  solveButton->hide();  // it would start a game before any maze was prepared
   resize(510, 120);  // taller than the designed 90: two free rows below for the new controls
   g.maxX = 6;
   g.maxY = 6;

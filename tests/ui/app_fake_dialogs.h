@@ -3,6 +3,7 @@
 #pragma once
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSettings>
@@ -64,6 +65,14 @@ struct FakeDialogs : Dialogs {
     messages << text;
     if (onInformation) onInformation(text);
   }
+  // A game's messages: recorded as the others, and closed as soon as the event loop comes round,
+  // as a player pressing OK at once would.
+  void inform(QWidget* parent, const QString& text, std::function<void()> closed) override {
+    information(parent, text);
+    QTimer::singleShot(0, [closed = std::move(closed)] {
+      if (closed) closed();
+    });
+  }
   void error(QWidget*, const QString& text) override {
     errors << text;
     if (onError) onError(text);
@@ -89,6 +98,19 @@ inline void writeTestPictures(const QString& pictureFolder) {
       picture.save(file, "BMP");
     }
   }
+}
+
+// Lets the event loop run the game started last in `board` until it is over (its messages
+// closed), as the program's own event loop would; false when it still runs after `seconds`.
+inline bool waitForGameEnd(const BoardWindow& board, int seconds = 60) {
+  QElapsedTimer clock;
+  clock.start();
+  while (board.gameRunning() && clock.elapsed() < 1000 * seconds)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  // What the end of the game set going (the test window's controls, the designer's return)
+  // comes round once more.
+  QCoreApplication::processEvents();
+  return !board.gameRunning();
 }
 
 // A program folder with pct32/ and Maze/, and the five windows created on it.
@@ -132,7 +154,8 @@ class GameWindowTest : public ::testing::Test {
   void TearDown() override {
     for (QTimer* t : timers) t->stop();
   }
-  GameState& game() { return p->app.game; }
+  World& game() { return p->app.game; }
+  bool waitForGameEnd(int seconds = 60) { return ::waitForGameEnd(*boardWindow, seconds); }
   // Every pass of the event loop while a game runs, `action` gets a turn.
   void duringGame(std::function<void()> action) {
     auto* timer = new QTimer(testWindow);

@@ -108,13 +108,11 @@ TEST(StartWindow, TestShowsTheTestWindowModallyUntilItsQuitButton) {
   folder.create();
   PebbrixProgram& p = *folder.program;
   p.startWindow->show();
-  bool sawModal = false;
-  QTimer::singleShot(0, [&] {
-    sawModal = QApplication::activeModalWidget() == p.testWindow && p.testWindow->isVisible();
-    p.testWindow->findChild<QToolButton*>(QStringLiteral("SpButt_quit"))->click();
-  });
   p.startWindow->findChild<QPushButton*>(QStringLiteral("Btt_game"))->click();
-  EXPECT_TRUE(sawModal);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), p.testWindow);
+  EXPECT_TRUE(p.testWindow->isVisible());
+  p.testWindow->findChild<QToolButton*>(QStringLiteral("SpButt_quit"))->click();
   EXPECT_FALSE(p.testWindow->isVisible());
   EXPECT_TRUE(p.startWindow->isVisible());
 }
@@ -124,14 +122,11 @@ TEST(StartWindow, ProjektRunsTheDesignerAndThenClosesThePalette) {
   folder.create();
   PebbrixProgram& p = *folder.program;
   p.startWindow->show();
-  bool sawModal = false;
-  QTimer::singleShot(0, [&] {
-    sawModal = QApplication::activeModalWidget() == p.designerWindow;
-    p.tilePalette->show();
-    p.designerWindow->reject();
-  });
   p.startWindow->findChild<QPushButton*>(QStringLiteral("Btt_proj"))->click();
-  EXPECT_TRUE(sawModal);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), p.designerWindow);
+  p.tilePalette->show();
+  p.designerWindow->reject();
   EXPECT_FALSE(p.tilePalette->isVisible());
 }
 
@@ -143,10 +138,8 @@ TEST(StartWindow, FailureInAWindowsCreationIsReportedAndTheProgramGoesOn) {
   EXPECT_EQ(folder.dialogs.errors, QStringList{QStringLiteral("zegar nie odpowiada")});
   ASSERT_TRUE(p.testWindow && p.boardWindow);
   EXPECT_FALSE(p.startWindow->endRequested());
-  // The windows created after it are there and set up.
-  EXPECT_NE(p.app.game.canvas, nullptr);
-  EXPECT_NE(p.app.game.platform, nullptr);
-  EXPECT_NE(p.app.game.countDisplay, nullptr);
+  // The windows created after it are there and set up: the board has its picture.
+  EXPECT_FALSE(p.boardWindow->boardPicture().isNull());
 }
 
 TEST(StartWindow, QuitButtonClosesTheStartWindow) {

@@ -35,7 +35,7 @@ void writePictureFolder(const QString& folder) {
 QString generatedPictures() { return QStringLiteral(PEBBRIX_BIN_DIR "/pct32"); }
 
 TEST(SharedNames, AreBuiltFromTheProgramFolderAsItIs) {
-  for (const QString folder : {QStringLiteral("/opt/my games/Peb brix/"),
+  for (const QString& folder : {QStringLiteral("/opt/my games/Peb brix/"),
                                QStringLiteral("/opt/my games/Peb brix")}) {
     const SharedNames names = buildSharedNames(folder);
     EXPECT_EQ(names.sizeText, "32");

@@ -1,5 +1,5 @@
 // The board window: its size and its place below the test window, scrolling the player into
-// view, repainting only what a frame drew, and ignoring a second activation during a game.
+// view, repainting only what a frame drew, and ignoring a second start during a game.
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game_state.h"
+#include "world/world.h"
 #include "testphase/board_window.h"
 #include "testphase/play_settings.h"
 #include "testphase/test_window.h"
@@ -37,6 +37,7 @@ class BoardWindowTest : public GameWindowTest {
   void play(const QString& name, const std::vector<std::string>& rows) {
     folder.dialogs.openNames = {folder.writeMaze(name, rows, 0)};
     testWindow->openMaze();
+    EXPECT_TRUE(waitForGameEnd()) << name.toStdString() << ": the game did not end";
   }
   void quitAfterTicks(unsigned ticks) {
     duringGame([this, ticks] {
@@ -92,7 +93,7 @@ TEST_F(BoardWindowTest, LargestMazeScrollsInAWindowInsideTheScreenBesideTheTestW
 
 TEST_F(BoardWindowTest, ScrollsToKeepTheWalkingPlayerInView) {
   testWindow->lowerSlowdown();
-  game().frameDelay = 1;
+  boardWindow->setFrameDelay(1);
   bool seenOutOfView = false;
   int lastX = 0;
   duringGame([&] {
@@ -125,8 +126,8 @@ struct PaintRecorder : QObject {
 TEST_F(BoardWindowTest, StandingPlayerRepaintsOnlyItsOwnSquare) {
   PaintRecorder recorder;
   boardWindow->boardImage->installEventFilter(&recorder);
-  game().frameDelay = 1;
   testWindow->lowerSlowdown();
+  boardWindow->setFrameDelay(1);
   bool cleared = false;
   duringGame([&] {
     // Past the first show, which paints what is visible of the whole picture.
@@ -142,25 +143,34 @@ TEST_F(BoardWindowTest, StandingPlayerRepaintsOnlyItsOwnSquare) {
   for (const QRect& r : recorder.rects) EXPECT_EQ(r, QRect(3 * cell, 2 * cell, cell, cell));
 }
 
-TEST_F(BoardWindowTest, SecondActivationDuringAGameIsIgnored) {
-  bool nestedReturnedAtOnce = false;
-  bool tried = false;
+TEST_F(BoardWindowTest, ASecondShowAndPlayDuringAGameChangesNothing) {
+  bool tried = false, unchanged = false;
+  std::uint32_t ticksAtTry = 0;
   duringGame([&] {
     if (!tried && game().ticksRun >= 1) {
       tried = true;
-      boardWindow->runGame();
-      nestedReturnedAtOnce = !game().gameOver;
-      testWindow->quit();
+      ticksAtTry = game().ticksRun;
+      const std::uint64_t frames = p->app.session.framesRun();
+      const int delay = boardWindow->frameDelay();
+      const QImage picture = boardWindow->boardPicture();
+      boardWindow->showAndPlay();
+      // No frame run, nothing redrawn or restarted: the same game goes on at its pace.
+      unchanged = p->app.session.framesRun() == frames && game().ticksRun == ticksAtTry &&
+                  boardWindow->frameDelay() == delay &&
+                  boardWindow->boardPicture() == picture && boardWindow->gameRunning();
     }
+    if (tried && game().ticksRun >= ticksAtTry + 2) testWindow->quit();
   });
   play(QStringLiteral("twice.maz"), boxMaze(9, 7, 1, 1));
   EXPECT_TRUE(tried);
-  EXPECT_TRUE(nestedReturnedAtOnce);
+  EXPECT_TRUE(unchanged);
+  EXPECT_GE(game().ticksRun, ticksAtTry + 2) << "the game did not run on";
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
+  EXPECT_TRUE(folder.dialogs.errors.isEmpty());
 }
 
 TEST_F(BoardWindowTest, AFailureInsideTheGameIsShownAndTheGameEnds) {
-  // The message of a maze without a player fails as it is shown, inside the game's loop.
+  // The message of a maze without a player fails as it is shown, while the game waits for it.
   folder.dialogs.onInformation = [](const QString&) { throw std::runtime_error("brak pamięci"); };
   play(QStringLiteral("fails.maz"), {"=====", "=..E=", "====="});
   ASSERT_EQ(folder.dialogs.errors.size(), 1);

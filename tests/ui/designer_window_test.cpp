@@ -69,6 +69,12 @@ struct DesignerDialogs : Dialogs {
     return n;
   }
   void information(QWidget*, const QString& text) override { errors << text; }
+  void inform(QWidget*, const QString& text, std::function<void()> closed) override {
+    errors << text;
+    QTimer::singleShot(0, [closed = std::move(closed)] {
+      if (closed) closed();
+    });
+  }
   void error(QWidget*, const QString& text) override { errors << text; }
   bool question(QWidget*, const QString& text) override {
     questions << text;
@@ -146,7 +152,7 @@ class Designer : public ::testing::Test {
 TEST_F(Designer, InitialNewMazeSizesTheWindowAndShowsTheEditingToolbar) {
   EXPECT_EQ(designer->frameGeometry().size(), QSize(640, 95));
   EXPECT_FALSE(child<QPushButton>("Save_lab")->isVisible());
-  EXPECT_EQ(app.game.tileSize, 32);
+  EXPECT_EQ(designer->model().tileSize, 32);
   EXPECT_EQ(app.names.sizeText, QStringLiteral("32"));
   child<QPushButton>("Creat_lab")->click();
   // 7 * 32 + 95 = 319, with the editing strip (30) and the status line (22) below the toolbar.
@@ -850,6 +856,7 @@ TEST(DesignerPlay, GrajPlaysTheUnsavedDesignAndComesBackToIt) {
   });
   keys.start();
   designer.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
+  ASSERT_TRUE(waitForGameEnd(*p.boardWindow));
   keys.stop();
 
   EXPECT_TRUE(shownDuringGame);

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frame_loop.h"
+#include "rules/tick.h"
 #include "support/maze_picture.h"
 #include "ui/app_fake_dialogs.h"
 
@@ -27,13 +27,18 @@ TEST(GameSounds, ATickOfManyLandingsPlaysOneVoicePerKind) {
   maze[1] = maze[4] = "=" + std::string(78, 'O') + ".=";
   maze[3] = maze[6] = "=" + std::string(79, ':') + "=";
   maze[2][79] = 'P';
-  GameState g = gameFromPicture(maze);
+  World g = gameFromPicture(maze);
   GameSounds sounds(QStringLiteral("/no/such/folder/"));
   sounds.setEnabled(true);
-  g.events = &sounds;
-  RunTick(g);
+  // Each tick's events go to the sounds as the session hands them over.
+  auto tick = [&] {
+    Report r;
+    RunTick(g, r);
+    for (const EventAt& e : r.events) sounds.report(e.event, e.x, e.y);
+  };
+  tick();
   EXPECT_TRUE(sounds.playPending().empty());
-  RunTick(g);
+  tick();
   EXPECT_EQ(sounds.playPending(), kinds({GameEvent::StoneLands}));
   EXPECT_TRUE(sounds.playPending().empty());
 }
@@ -67,7 +72,6 @@ TEST_F(SoundSwitchTest, IsOnAtFirstAndRemembersItsStateForTheNextRun) {
   TestWindow* window = folder.program->testWindow;
   EXPECT_TRUE(window->soundSwitch->isChecked());
   EXPECT_TRUE(window->sounds().enabled());
-  EXPECT_EQ(folder.program->app.game.events, &window->sounds());
 
   window->soundSwitch->click();
   EXPECT_FALSE(window->sounds().enabled());
@@ -109,6 +113,7 @@ TEST_F(SoundGameTest, AGameWithSoundOnAndNoAudioOutputRunsToItsEnd) {
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
   });
   testWindow->openButton->click();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join(',').toStdString();
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));

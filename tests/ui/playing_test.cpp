@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/qt_translations.h"
+#include "game/replay.h"
 #include "maze/maze_file.h"
 #include "testphase/play_settings.h"
 #include "ui/app_fake_dialogs.h"
@@ -105,6 +106,7 @@ TEST_P(KeysAfterAClick, StillMoveThePlayer) {
   });
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("keys.maz"), kCorridor, 0)};
   testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(phase, KeySent);
   EXPECT_TRUE(moved);
 }
@@ -144,6 +146,7 @@ TEST_P(NextMaze, IsOfferedOnlyAfterAWinAndNotAfterTheLastMaze) {
     pressWhereTheFocusIs(c.ending == Ending::Won ? Qt::Key_Right : Qt::Key_Escape);
   });
   testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
 
   const bool won = c.ending == Ending::Won;
   EXPECT_EQ(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")), won);
@@ -155,9 +158,13 @@ TEST_P(NextMaze, IsOfferedOnlyAfterAWinAndNotAfterTheLastMaze) {
   EXPECT_EQ(testWindow->nextMazeButton->text(), QStringLiteral("Dalej: ") + offered);
   ASSERT_EQ(testWindow->focusWidget(), testWindow->nextMazeButton);
 
-  // Enter plays it: it becomes the last maze, and is not marked won.
+  // Enter plays it: it becomes the last maze, and is not marked won. No more keys: the maze
+  // without a player ends on its own.
+  for (QTimer* t : timers) t->stop();
   folder.dialogs.messages.clear();
   QTest::keyClick(testWindow->focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(boardWindow->gameRunning()) << "Enter started no game";
+  ASSERT_TRUE(waitForGameEnd());
   const QString next = folder.path() + QStringLiteral("/Maze/") + offered + QStringLiteral(".maz");
   std::string record;
   ASSERT_TRUE(readLastFileRecord(p->app.names.lastSavePath.toStdString(), record));
@@ -183,6 +190,7 @@ TEST_F(PlayingTest, WonDesignFromTheDesignerIsNeitherMarkedNorFollowed) {
   p->app.names.lastFileName = last;
   duringGame([&] { pressWhereTheFocusIs(Qt::Key_Right); });
   testWindow->playMazeText(mazText(kWin, 1), QStringLiteral("projekt"));
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_TRUE(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")));
   EXPECT_FALSE(playSettings::won(last));
   EXPECT_FALSE(testWindow->nextMazeButton->isVisibleTo(testWindow));
@@ -204,24 +212,31 @@ TEST_P(Zoom, ShowsCrispTilesAndClicksLandOnTheirCells) {
   const Click clicks[] = {{QPoint(3 * cell, cell), 3, 1},
                           {QPoint(4 * cell - 1, 2 * cell - 1), 3, 1},
                           {QPoint(3 * cell - 1, 2 * cell), 2, 2}};
-  std::vector<QPoint> targets;
   QImage shown, expected;
+  std::uint64_t framesAtClicks = 0;
   duringGame([&] {
-    if (!shown.isNull()) return;
+    if (!shown.isNull()) {
+      // The clicks are taken at the top of the next frame; then the game may end.
+      if (p->app.session.framesRun() > framesAtClicks) testWindow->quit();
+      return;
+    }
     shown = boardWindow->boardImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage& picture = boardWindow->boardPicture();
     expected = picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                    .convertToFormat(QImage::Format_RGB32);
-    for (const Click& c : clicks) {
+    for (const Click& c : clicks)
       QTest::mousePress(boardWindow->boardImage, Qt::LeftButton, {}, c.at);
-      targets.emplace_back(game().targetX, game().targetY);
-    }
-    testWindow->quit();
+    framesAtClicks = p->app.session.framesRun();
   });
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("zoom.maz"), kCorridor, 0)};
   testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(boardWindow->zoom(), zoom);
   EXPECT_EQ(shown, expected);
+  // The game took the clicks in the picture's own pixels, each on the cell under it.
+  std::vector<QPoint> targets;
+  for (const ReplayEvent& e : p->app.session.lastGame().events)
+    if (e.kind == ReplayEvent::Kind::Click) targets.emplace_back(e.x / 32, e.y / 32);
   ASSERT_EQ(targets.size(), std::size(clicks));
   for (std::size_t i = 0; i < targets.size(); ++i)
     EXPECT_EQ(targets[i], QPoint(clicks[i].cellX, clicks[i].cellY)) << "click " << i;
@@ -245,6 +260,7 @@ TEST_F(PlayingTest, WithoutAChoiceTheZoomIsTheLargestThatShowsTheWholeBoard) {
       {"=========", "=P......=", "=.......=", "=.......=", "=.......=", "=......E=", "========="},
       0)};
   testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(boardWindow->zoom(), 2);
   EXPECT_EQ(testWindow->zoomChooser->currentText(), QStringLiteral("2×"));
   EXPECT_EQ(boardWindow->boardImage->size(), QSize(576, 448));
@@ -258,8 +274,8 @@ TEST_F(PlayingTest, WalkAcrossTheLargestMazeKeepsThePlayerInTheMiddleThird) {
   rows.front() = rows.back() = std::string(81, '=');
   for (auto& row : rows) row.front() = row.back() = '=';
   rows[1][1] = 'P';
-  game().frameDelay = 0;
   testWindow->slowdown = 1;
+  boardWindow->setFrameDelay(0);
   int outside = 0, checks = 0;
   bool clicked = false;
   duringGame([&] {
@@ -289,6 +305,7 @@ TEST_F(PlayingTest, WalkAcrossTheLargestMazeKeepsThePlayerInTheMiddleThird) {
   });
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("large.maz"), rows, 0)};
   testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(QPoint(game().playerX, game().playerY), QPoint(79, 59));
   EXPECT_GT(checks, 0);
   EXPECT_EQ(outside, 0);

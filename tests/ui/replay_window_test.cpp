@@ -51,6 +51,7 @@ class ReplayWindowTest : public GameWindowTest {
     });
     folder.dialogs.openNames = {maze};
     testWindow->openMaze();
+    EXPECT_TRUE(waitForGameEnd());
     for (QTimer* t : timers) t->stop();
     testWindow->show();  // the quit button closed it
   }
@@ -101,9 +102,10 @@ TEST_F(ReplayWindowTest, APlayedGameIsSavedReplayedByTheCliAndWatchedAgainToTheS
     while (next < solution.events.size() && solution.events[next].tick <= game().ticksRun + 1)
       post(solution.events[next++]);
   });
-  game().frameDelay = 1;
+  boardWindow->setFrameDelay(1);
   folder.dialogs.openNames = {maze};
   testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
   for (QTimer* t : timers) t->stop();
   const QStringList played = folder.dialogs.messages;
   ASSERT_EQ(played, (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
@@ -145,9 +147,10 @@ TEST_F(ReplayWindowTest, APlayedGameIsSavedReplayedByTheCliAndWatchedAgainToTheS
     }
   });
   testWindow->watchReplayButton->click();
+  ASSERT_TRUE(waitForGameEnd());
   for (QTimer* t : timers) t->stop();
   EXPECT_TRUE(slowed);
-  EXPECT_EQ(game().frameDelay, 5);
+  EXPECT_EQ(boardWindow->frameDelay(), 5);
   EXPECT_EQ(folder.dialogs.messages, played);
   EXPECT_EQ(formatLayers(game()), playedEnd);
   EXPECT_TRUE(boardWindow->boardPicture() == playedPicture) << "the final board picture differs";
@@ -157,10 +160,11 @@ TEST_F(ReplayWindowTest, ASolutionFileIsWatchedOnTheMazeLoadedLast) {
   EXPECT_FALSE(testWindow->openReplayButton->isEnabled()) << "no maze loaded yet";
   openAndQuit(copySampleMaze());
   folder.dialogs.messages.clear();
-  game().frameDelay = 1;
+  boardWindow->setFrameDelay(1);
   folder.dialogs.openNames = {QString::fromStdString(solutionPath())};
   ASSERT_TRUE(testWindow->openReplayButton->isEnabled());
   testWindow->openReplayButton->click();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(folder.dialogs.lastOpenFilter, QStringLiteral("Przebieg (*.in)"));
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
@@ -169,12 +173,13 @@ TEST_F(ReplayWindowTest, ASolutionFileIsWatchedOnTheMazeLoadedLast) {
 TEST_F(ReplayWindowTest, ClosingTheBoardEndsTheWatchingQuietly) {
   openAndQuit(copySampleMaze());
   folder.dialogs.messages.clear();
-  game().frameDelay = 1;
+  boardWindow->setFrameDelay(1);
   duringGame([&] {
     if (game().ticksRun >= 3) boardWindow->close();
   });
   folder.dialogs.openNames = {QString::fromStdString(solutionPath())};
   testWindow->openReplayButton->click();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_GE(game().ticksRun, 3u);
   EXPECT_LT(game().ticksRun, 10u);
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
@@ -185,7 +190,7 @@ TEST_F(ReplayWindowTest, ClosingTheBoardEndsTheWatchingQuietly) {
 TEST_F(ReplayWindowTest, AReplayTextIsWatchedOnAMazeTextFromAnotherWindow) {
   // As the designer would: the test window hidden, a maze and a replay that are not files.
   testWindow->hide();
-  game().frameDelay = 1;
+  boardWindow->setFrameDelay(1);
   const std::string corridor = mazText({"======", "=P*.E=", "======"}, 1);
   const QString name = folder.path() + QStringLiteral("/Maze/projekt.maz");
   EXPECT_FALSE(testWindow->watchReplay(corridor, name, "1 right\n2 click 192 40\n"));
@@ -194,6 +199,7 @@ TEST_F(ReplayWindowTest, AReplayTextIsWatchedOnAMazeTextFromAnotherWindow) {
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
 
   EXPECT_TRUE(testWindow->watchReplay(corridor, name, "seed 1\n1 click 140 40\n"));
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
   EXPECT_FALSE(testWindow->isVisible());
@@ -229,6 +235,7 @@ TEST_P(ReplayWindowRefuses, AReplayThatDoesNotFitBeforeAnythingIsPlayed) {
   EXPECT_TRUE(error.contains(file)) << error.toStdString();
   EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
   EXPECT_TRUE(folder.dialogs.messages.isEmpty()) << "nothing was played";
+  EXPECT_FALSE(boardWindow->gameRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -168,6 +168,7 @@ TEST(SolveDialog, PokazPlaysTheFoundWinInTheBoardWindow) {
   waitForAnswer(*dialog);
   ASSERT_EQ(dialog->result().answer, SolverAnswer::Found);
   dialog->findChild<QPushButton*>(QStringLiteral("solveShowButton"))->click();
+  ASSERT_TRUE(waitForGameEnd(*p.boardWindow));
 
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/game_state.h"
+#include "world/world.h"
 #include "maze/maze_file.h"
 #include "testphase/board_window.h"
 #include "testphase/test_window.h"
@@ -51,7 +51,7 @@ TEST_F(TestWindowTest, OpensWithItsControlsAsAtCreation) {
   EXPECT_EQ(testWindow->pos(), QPoint(0, 0));
   EXPECT_EQ(testWindow->size(), QSize(510, 120));  // a row more, for "Dalej", the zoom, sound
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 6"));
-  EXPECT_EQ(game().frameDelay, 30);
+  EXPECT_EQ(boardWindow->frameDelay(), 30);
   EXPECT_EQ(testWindow->openButton->text(), QStringLiteral("Otwórz"));
   EXPECT_EQ(testWindow->openButton->geometry(), QRect(432, 8, 65, 25));
   EXPECT_EQ(testWindow->openButton->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
@@ -190,6 +190,7 @@ TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
   });
 
   testWindow->openButton->click();
+  ASSERT_TRUE(waitForGameEnd());
 
   EXPECT_EQ(folder.dialogs.lastOpenFolder, p->app.names.mazeFolder);
   EXPECT_EQ(folder.dialogs.lastOpenFilter, QStringLiteral("Maze (*.maz)"));
@@ -221,6 +222,7 @@ TEST_F(TestWindowTest, MazeWithoutPlayerEndsAtOnce) {
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("empty.maz"),
                                                {"=====", "=.*E=", "====="}, 1)};
   testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Nie ma mnie :("), QStringLiteral("Koniec")}));
 }
@@ -235,7 +237,7 @@ class TestWindowQuit : public TestWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(TestWindowQuit, EndsTheGameQuietly) {
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("q.maz"), kWinMaze, 1)};
-  game().frameDelay = 1;
+  boardWindow->setFrameDelay(1);
   duringGame([&] {
     if (game().ticksRun < 2) return;
     if (GetParam().closeBoard)
@@ -244,6 +246,7 @@ TEST_P(TestWindowQuit, EndsTheGameQuietly) {
       testWindow->quitButton->click();
   });
   testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_TRUE(game().gameOver);
   EXPECT_TRUE(game().quietEnd);
   EXPECT_TRUE(folder.dialogs.messages.isEmpty()) << folder.dialogs.messages.join(',').toStdString();
@@ -261,14 +264,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, TestWindowQuit,
 TEST_F(TestWindowTest, SpeedStaysBetween1And40) {
   testWindow->raiseSlowdownArrow->click();
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :7"));
-  EXPECT_EQ(game().frameDelay, 35);
+  EXPECT_EQ(boardWindow->frameDelay(), 35);
   for (int i = 0; i < 20; ++i) testWindow->lowerSlowdownArrow->click();
   EXPECT_EQ(testWindow->slowdown, 1);
-  EXPECT_EQ(game().frameDelay, 5);
+  EXPECT_EQ(boardWindow->frameDelay(), 5);
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :1"));
   for (int i = 0; i < 50; ++i) testWindow->raiseSlowdownArrow->click();
   EXPECT_EQ(testWindow->slowdown, 40);
-  EXPECT_EQ(game().frameDelay, 200);
+  EXPECT_EQ(boardWindow->frameDelay(), 200);
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :40"));
 }
 
@@ -279,6 +282,7 @@ TEST_F(TestWindowTest, OpenLastWithoutLastFileDoesNothing) {
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
   EXPECT_TRUE(folder.dialogs.errors.isEmpty());
   EXPECT_FALSE(boardWindow->isVisible());
+  EXPECT_FALSE(boardWindow->gameRunning());
   EXPECT_EQ(game().ticksRun, 0u);
 }
 
@@ -287,6 +291,7 @@ TEST_F(TestWindowTest, OpenLastReplaysTheRecordedMazeWithoutRewritingTheRecord) 
       folder.writeMaze(QStringLiteral("again.maz"), {"=====", "=.*E=", "====="}, 1);
   p->app.names.lastFileName = maze;
   testWindow->reopenLastMaze();
+  ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Nie ma mnie :("), QStringLiteral("Koniec")}));
   EXPECT_FALSE(QFile::exists(p->app.names.lastSavePath));
@@ -306,6 +311,7 @@ TEST_P(TestWindowBitmap, SavesTheBoardBesideTheMaze) {
                                         {"=====", "=.*E=", "=:O#=", "====="}, 1);
   folder.dialogs.openNames = {maze};
   testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
   testWindow->saveBitmap();
   const QString bitmap =
       folder.path() + QStringLiteral("/Maze/") + QString::fromLatin1(GetParam().bitmap);
@@ -342,6 +348,7 @@ TEST_F(TestWindowTest, MazeThatFailsToReadShowsTheErrorStartsNoGameAndKeepsTheRe
   EXPECT_EQ(testWindow->lastMazeLabel->text(), good);
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
   EXPECT_FALSE(boardWindow->isVisible());
+  EXPECT_FALSE(boardWindow->gameRunning());
   EXPECT_EQ(game().ticksRun, 0u);
   EXPECT_TRUE(testWindow->openButton->isVisible());
 }
@@ -353,6 +360,7 @@ TEST_F(TestWindowTest, RecordThatCannotBeWrittenStopsTheOpen) {
   ASSERT_EQ(folder.dialogs.errors.size(), 1);
   EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("lastsave.txt")));
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
+  EXPECT_FALSE(boardWindow->gameRunning());
   EXPECT_EQ(game().ticksRun, 0u);
 }
 
@@ -379,6 +387,7 @@ TEST_F(TestWindowTest, MissingPictureStopsTheDrawingAndStartsNoGame) {
   ASSERT_EQ(folder.dialogs.errors.size(), 1);
   EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("ston.bmp")));
   EXPECT_TRUE(folder.dialogs.messages.isEmpty());
+  EXPECT_FALSE(boardWindow->gameRunning());
   EXPECT_EQ(game().ticksRun, 0u);
 }
 
