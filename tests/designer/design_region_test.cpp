@@ -185,9 +185,10 @@ TEST(DesignRegion, EachOperationGivesItsPictureAndUndoesInOneStep) {
                              x >= static_cast<int>(start[0].size()) ||
                              start[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] !=
                                  c.after[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-        if (changed)
+        if (changed) {
           EXPECT_EQ(view.drawn[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)], '+')
               << c.what << " cell " << x << "," << y;
+        }
       }
     }
     ASSERT_FALSE(edit.empty()) << c.what;
