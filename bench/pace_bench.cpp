@@ -6,7 +6,9 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QCheckBox>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "app/program.h"
@@ -74,9 +76,11 @@ Pace measure(PebbrixProgram& program, const QString& maze, double seconds) {
     ++frames;
   });
   program.testWindow->show();
+  if (std::getenv("PACE_SILENT")) program.testWindow->soundSwitch->setChecked(false);
   program.testWindow->slowdown = 2;
   program.testWindow->lowerSlowdown();  // 1: a frame every 5 ms
   program.testWindow->openMazeFile(maze);
+  std::fprintf(stderr, "delay %d\n", board->frameDelay());
   while (frames == 0 || clock.elapsed() < seconds * 1000) QApplication::processEvents();
   const double elapsed = clock.elapsed() / 1000.0;
   const int counted = frames - 1;

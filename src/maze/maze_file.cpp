@@ -23,17 +23,11 @@ constexpr std::size_t kTemporaryNameChars = 32;
 
 std::string systemError(int code) { return std::strerror(code); }
 
-// Built by appending: gcc 12 warns wrongly (-Wrestrict) about "x" + std::string at -O3.
-std::string quoted(std::string_view text, std::string_view end = "\"") {
-  std::string out(1, '"');
-  out += escapeForMessage(text);
-  out += end;
-  return out;
-}
+std::string quoted(std::string_view text) { return "\"" + escapeForMessage(text) + "\""; }
 
 std::string quotedToken(std::string_view token) {
   if (token.size() <= kQuotedToken) return quoted(token);
-  return quoted(token.substr(0, kQuotedToken), "…\"");
+  return "\"" + escapeForMessage(token.substr(0, kQuotedToken)) + "…\"";
 }
 
 // Integer tokens: characters 0..32 are skipped before each one, a token is the whole following

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "cli/cli.h"
 #include "cli/state_text.h"
 #include "game/session.h"
-#include "support/fake_platform.h"
 #include "support/maze_picture.h"
 
 namespace {
@@ -54,22 +54,24 @@ struct Played {
   Replay replay;
 };
 
-// Plays `rows` through a session with `act` called at the top of every frame, and quits it after
-// 300 frames if it has not ended by then.
+// Plays `rows` through a session with `act` called before every frame runs (input it gives is
+// taken at that frame's top), and quits it after 300 frames if it has not ended by then.
 Played play(const std::vector<std::string>& rows, int quota, std::uint32_t seed,
             const std::function<void(GameSession&, int frame)>& act) {
-  GameState g;
+  World g;
   GameSession session(g);
   std::string error;
   EXPECT_TRUE(session.loadMazeText(mazText(rows, quota), "m.maz", error)) << error;
-  FakePlatform platform(g);
-  platform.onEvents = [&](int frame) {
-    act(session, frame);
-    if (frame == 300) session.quit();
-  };
   session.start(seed);
-  session.run(platform);
-  return {formatLayers(g), platform.messages, session.lastGame()};
+  std::vector<std::string> messages;
+  for (int frame = 1; session.running(); ++frame) {
+    act(session, frame);
+    if (frame == 301) session.quit();
+    const GameSession::Frame ran = session.runFrame();
+    messages.insert(messages.end(), ran.messages.begin(), ran.messages.end());
+    if (!ran.closing.empty()) messages.push_back(ran.closing);
+  }
+  return {formatLayers(g), messages, session.lastGame()};
 }
 
 class ReplayFile : public ::testing::Test {
@@ -116,6 +118,11 @@ TEST_P(EveryFrame, TheReplayEndsInTheSameStateAsThePlayedGame) {
   const Played played = play(kQuarry, 2, 17, [&](GameSession& s, int frame) {
     // The corner rule: after a click on (0, 0) the next request ends the game.
     if (scenario == Scenario::CornerEnd && frame == 1) s.click(5, 5);
+    // A quit ends the game after the last frame run and is taken at that frame's top.
+    if (scenario == Scenario::Quit) {
+      if (frame == at.gameFrame + 1) s.quit();
+      return;
+    }
     if (frame != at.gameFrame) {
       if (scenario == Scenario::Walk && frame == at.gameFrame + 3) s.key(Key::Down);
       return;
@@ -125,7 +132,7 @@ TEST_P(EveryFrame, TheReplayEndsInTheSameStateAsThePlayedGame) {
       case Scenario::Click: s.click(32 * 9 + 31, 32 * 3); break;
       case Scenario::Escape: s.key(Key::Escape); break;
       case Scenario::CornerEnd: s.key(Key::Right); break;
-      case Scenario::Quit: s.quit(); break;
+      case Scenario::Quit: break;
     }
   });
   // The input taken in the chosen frame is recorded with that frame's tick and number.

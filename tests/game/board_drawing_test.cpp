@@ -1,41 +1,35 @@
-#include "game/board_drawing.h"
+// Drawing the board during a game: what each frame draws, and how cells and movers are drawn.
+#include "drawing/board_drawing.h"
 
 #include <gtest/gtest.h>
 
-#include "game/frame_loop.h"
-#include "game/player.h"
+#include <algorithm>
+
 #include "maze/tiles.h"
-#include "support/fake_platform.h"
 #include "support/maze_picture.h"
+#include "support/recording.h"
+#include "support/session_run.h"
 
 namespace {
 // Runs the frames between two ticks (frame counter 1..16, the last one running the tick) and
 // returns what each frame drew, frame by frame.
-std::vector<std::vector<Sprite>> framesUntilNextTick(GameState& g, RecordingCanvas& canvas) {
+std::vector<std::vector<Sprite>> framesUntilNextTick(PictureGame& game) {
   std::vector<std::vector<Sprite>> frames;
   do {
-    canvas.sprites.clear();
-    RunFrame(g);
-    frames.push_back(canvas.sprites);
-  } while (g.frameCounter != 0);
+    game.canvas.sprites.clear();
+    game.session.runFrame();
+    frames.push_back(game.canvas.sprites);
+  } while (game.session.clock().frameCounter != 0 && game.session.running());
   return frames;
-}
-
-bool drewAt(const std::vector<Sprite>& sprites, int x, int y) {
-  for (const Sprite& s : sprites)
-    if (s.x == x && s.y == y) return true;
-  return false;
 }
 }  // namespace
 
 TEST(BoardDrawing, AFallingDiamondSlidesTwoPixelsAFrameThroughItsSixteenPictures) {
-  GameState g = gameFromPicture({"=====", "=.*.=", "=...=", "=.#.=", "=P.E=", "====="}, 1);
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
-  g.frameDelay = 0;
-  RunFrame(g);  // the first frame runs tick 1, which plans the fall
+  PictureGame game({"=====", "=.*.=", "=...=", "=.#.=", "=P.E=", "====="});
+  const World& g = game.g;
+  game.session.runFrame();  // the first frame runs tick 1, which plans the fall
   ASSERT_EQ(g.motion.at(2, 1), 4);
-  const auto frames = framesUntilNextTick(g, canvas);
+  const auto frames = framesUntilNextTick(game);
   ASSERT_EQ(frames.size(), 16u);
   for (int i = 0; i < 16; ++i) {
     const Sprite diamond{il_dia, 64, 32 + 2 * (i + 1), i};
@@ -46,35 +40,29 @@ TEST(BoardDrawing, AFallingDiamondSlidesTwoPixelsAFrameThroughItsSixteenPictures
 }
 
 TEST(BoardDrawing, APushedStoneSlidesWithThePushingPlayer) {
-  GameState g = gameFromPicture({"======", "=PO..=", "=####=", "======"}, 1);
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
-  FormKeyDown(g, Key::Right);
-  RunFrame(g);  // tick 1 plans the push
-  ASSERT_TRUE(g.pushing);
-  const auto frames = framesUntilNextTick(g, canvas);
+  PictureGame game({"======", "=PO..=", "=####=", "======"});
+  game.session.key(Key::Right);
+  game.session.runFrame();  // tick 1 plans the push
+  ASSERT_TRUE(game.g.pushing);
+  const auto frames = framesUntilNextTick(game);
   const std::vector<Sprite> fifth = {{il_b_pr, 32 + 10, 32, 4}, {il_inn, 64 + 10, 32, inn::Stone}};
   EXPECT_EQ(frames[4], fifth);
 }
 
 TEST(BoardDrawing, AStandingPlayerIsDrawnOncePerTickNotInTheFrames) {
-  GameState g = gameFromPicture({"=====", "=P.E=", "====="}, 1);
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
-  RunFrame(g);
-  const auto frames = framesUntilNextTick(g, canvas);
+  PictureGame game({"=====", "=P.E=", "====="});
+  game.session.runFrame();
+  const auto frames = framesUntilNextTick(game);
+  ASSERT_EQ(frames.size(), 16u);
   for (int i = 0; i < 15; ++i) EXPECT_TRUE(frames[i].empty()) << "frame " << i + 1;
   EXPECT_EQ(frames[15], (std::vector<Sprite>{{il_inn, 32, 32, inn::PlayerStanding}}));
 }
 
 TEST(BoardDrawing, TheAnimationNeverDrawsTheBorderRing) {
   // Animated tiles everywhere, on the ring too.
-  GameState g = gameFromPicture({"*B*D*", "DLDL*", "*~P~B", "BDLD*", "*BE**"}, 1);
+  const World g = gameFromPicture({"*B*D*", "DLDL*", "*~P~B", "BDLD*", "*BE**"}, 1);
   RecordingCanvas canvas;
-  g.canvas = &canvas;
-  g.frameCounter = 3;
-  g.slideOffset = 6;
-  AnimateBoard(g);
+  AnimateBoard(canvas, g, FramePose{.frameCounter = 3, .slideOffset = 6});
   ASSERT_FALSE(canvas.sprites.empty());
   for (const Sprite& s : canvas.sprites) {
     EXPECT_GE(s.x, 32 - 6);
@@ -99,13 +87,10 @@ TEST(BoardDrawing, WhatTheAnimationDrawsByCodeAndMotion) {
       {'#', 0, false, 0, 0},  {'M', 1, false, 0, 0},  {'q', 0, false, 0, 0},
   };
   for (const Case& c : cases) {
-    GameState g = gameFromPicture({"===", std::string("=") + c.tile + "=", "==="}, 1);
+    World g = gameFromPicture({"===", std::string("=") + c.tile + "=", "==="}, 1);
     RecordingCanvas canvas;
-    g.canvas = &canvas;
     g.motion.set(1, 1, static_cast<std::uint8_t>(c.motion));
-    g.frameCounter = 4;
-    g.slideOffset = 8;
-    AnimateBoard(g);
+    AnimateBoard(canvas, g, FramePose{.frameCounter = 4, .slideOffset = 8});
     ASSERT_EQ(canvas.sprites.size(), c.drawn ? 1u : 0u) << c.tile << " motion " << c.motion;
     if (c.drawn) {
       EXPECT_EQ(canvas.sprites[0].x, 32 + c.dx) << c.tile << " motion " << c.motion;
@@ -142,10 +127,8 @@ TEST(BoardDrawing, DrawCellDrawsStillPicturesAndSkipsTheRest) {
       {0, false, il_inn, 0},
   };
   for (const Case& c : cases) {
-    GameState g;
     RecordingCanvas canvas;
-    g.canvas = &canvas;
-    DrawCell(g, 3, 2, c.code);
+    DrawCell(canvas, 3, 2, c.code);
     if (c.drawn)
       EXPECT_EQ(canvas.sprites, (std::vector<Sprite>{{c.list, 96, 64, c.index}})) << int(c.code);
     else
@@ -153,13 +136,8 @@ TEST(BoardDrawing, DrawCellDrawsStillPicturesAndSkipsTheRest) {
   }
 }
 
-TEST(BoardDrawing, AnUnknownMoverSaysSoAndDrawsNothing) {
-  GameState g;
-  FakePlatform p(g);
+TEST(BoardDrawing, AnUnknownMoverDrawsNothing) {
   RecordingCanvas canvas;
-  g.canvas = &canvas;
-  g.frameCounter = 1;
-  DrawMover(g, 1, 1, 0, 0, tile::Wall);
-  EXPECT_EQ(p.messages, std::vector<std::string>{"??? (1b)"});
+  DrawMover(canvas, 1, 1, 0, 0, tile::Wall, FramePose{.frameCounter = 1, .slideOffset = 2});
   EXPECT_TRUE(canvas.sprites.empty());
 }

@@ -1,9 +1,10 @@
+// A game session's input: taken at the top of a frame, recorded, and watched again.
 #include "game/session.h"
 
 #include <gtest/gtest.h>
 
-#include "support/fake_platform.h"
 #include "support/maze_picture.h"
+#include "support/session_run.h"
 
 namespace {
 
@@ -22,30 +23,28 @@ class SessionTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(session.loadMazeText(mazText(kYard, 1), "yard.maz", error)) << error;
-    platform.quitAfterFrames = 5000;  // a test that fails still ends
   }
-  GameState g;
+  World g;
   GameSession session{g};
-  FakePlatform platform{g};
 };
 
 using Kind = ReplayEvent::Kind;
 
 }  // namespace
 
-TEST_F(SessionTest, InputArrivingAfterTheTopOfAFrameWaitsForTheNextFrame) {
+TEST_F(SessionTest, InputArrivingBetweenFramesWaitsForTheTopOfTheNextFrame) {
   bool takenAtOnce = true;
-  platform.onSleep = [&](int frame) {
-    if (frame == 1) {
+  session.start(3);
+  runGame(session, [&](int frame) {
+    if (frame == 2) {
       session.key(Key::Right);
       takenAtOnce = g.requestPending;
     }
-    if (frame == 40) session.quit();
-  };
-  session.start(3);
-  session.run(platform);
+    if (frame == 41) session.quit();
+  });
   EXPECT_FALSE(takenAtOnce);
-  // Frame 1 ran tick 1; frame 2 is the first of the sixteen that lead to tick 2.
+  // Frame 1 ran tick 1; frame 2 is the first of the sixteen that lead to tick 2. The quit after
+  // frame 40 is taken at that frame's top.
   const std::vector<ReplayEvent> expected = {{.tick = 2, .frame = 1, .key = Key::Right},
                                              {.tick = 4, .frame = 7, .kind = Kind::Quit}};
   EXPECT_EQ(session.lastGame().events, expected);
@@ -54,77 +53,58 @@ TEST_F(SessionTest, InputArrivingAfterTheTopOfAFrameWaitsForTheNextFrame) {
   EXPECT_EQ(g.playerX, 2) << "the key reached the game in frame 2";
 }
 
-TEST_F(SessionTest, AQuitInTheLastFrameCountsButNotOneWhileKoniecIsShown) {
+TEST_F(SessionTest, AQuitAfterTheGameEndedIsNotRecorded) {
   // Escape: the player dies, the world comes to rest, and the game ends with "Koniec".
-  platform.onEvents = [&](int frame) {
+  session.start(1);
+  const GameRun run = runGame(session, [&](int frame) {
     if (frame == 20) session.key(Key::Escape);
-  };
-  for (const bool inLastFrame : {true, false}) {
-    SCOPED_TRACE(inLastFrame ? "quit in the last frame's sleep" : "quit while Koniec is shown");
-    ASSERT_TRUE(session.prepareAgain());
-    platform.messages.clear();
-    platform.frames = 0;
-    platform.onSleep = [&](int) {
-      if (inLastFrame && g.gameOver) session.quit();
-    };
-    platform.onMessage = [&](const std::string&) {
-      if (!inLastFrame) session.quit();
-    };
-    session.start(1);
-    session.run(platform);
-    const std::vector<ReplayEvent>& events = session.lastGame().events;
-    ASSERT_EQ(events.size(), inLastFrame ? 2u : 1u);
-    if (inLastFrame) {
-      EXPECT_EQ(events[1].kind, Kind::Quit);
-      EXPECT_EQ(events[1].frame, 16) << "the game came to rest in a tick";
-      EXPECT_EQ(events[1].tick, g.ticksRun);
-    }
-    EXPECT_EQ(platform.messages, inLastFrame ? std::vector<std::string>{}
-                                             : std::vector<std::string>{"Koniec"});
-  }
+  });
+  ASSERT_EQ(run.shown, std::vector<std::string>{"Koniec"});
+  const Replay played = session.lastGame();
+  session.quit();
+  EXPECT_EQ(session.lastGame().events, played.events);
+  EXPECT_EQ(session.lastGame().ticks, played.ticks);
+  EXPECT_EQ(played.events.size(), 1u);
+  EXPECT_EQ(played.ticks, g.ticksRun);
 }
 
 TEST_F(SessionTest, WatchingTakesTheReplayAndNotThePlayer) {
   Replay replay;
   replay.events = {{.tick = 2, .frame = 4, .key = Key::Right}};
-  platform.onEvents = [&](int frame) {
+  session.startWatching(replay, 11);
+  EXPECT_TRUE(session.watching());
+  const GameRun run = runGame(session, [&](int frame) {
     session.key(Key::Down);  // ignored while watching
     session.click(32 * 6, 32 * 1);
     if (frame == 60) session.quit();
-  };
-  session.startWatching(replay, 11);
-  EXPECT_TRUE(session.watching());
-  session.run(platform);
+  });
   EXPECT_FALSE(session.watching());
   EXPECT_EQ(g.playerX, 2) << "one step right, and no step down";
   EXPECT_EQ(g.playerY, 1);
-  EXPECT_TRUE(platform.messages.empty()) << "a quit ends the watching quietly";
+  EXPECT_EQ(run.shown, std::vector<std::string>{}) << "a quit ends the watching quietly";
   EXPECT_EQ(session.lastGame().events, replay.events);
   EXPECT_EQ(session.lastGame().seed, 11u);
 }
 
 TEST_F(SessionTest, ThePreparedGameCanBeWatchedAgainToTheSameEnd) {
-  platform.onEvents = [&](int frame) {
+  session.start(5);
+  const GameRun played = runGame(session, [&](int frame) {
     if (frame == 5) session.key(Key::Right);
     if (frame == 31) session.click(32 * 6 + 5, 32 * 1 + 30);  // the door
-  };
-  g.frameDelay = 7;
-  session.start(5);
-  session.run(platform);
-  const std::vector<std::string> played = picture(g);
-  const std::vector<std::string> messages = platform.messages;
-  ASSERT_EQ(messages, (std::vector<std::string>{"Gratulacje !", "Koniec"}));
+  });
+  const std::vector<std::string> end = picture(g);
+  ASSERT_EQ(played.shown, (std::vector<std::string>{"Gratulacje !", "Koniec"}));
+  EXPECT_TRUE(session.won());
 
-  // Again at another speed, on the maze as it was prepared.
-  g.frameDelay = 1;
+  // Again, on the maze as it was prepared.
   ASSERT_TRUE(session.prepareAgain());
-  EXPECT_EQ(g.frameDelay, 1);
   EXPECT_EQ(picture(g), kYard);
-  FakePlatform again(g);
+  EXPECT_EQ(session.clock().frameCounter, 15) << "the first frame runs tick 1 again";
   const Replay game = session.lastGame();
   session.startWatching(game, *game.seed);
-  session.run(again);
-  EXPECT_EQ(picture(g), played);
-  EXPECT_EQ(again.messages, messages);
-  EXPECT_EQ(again.frames, platform.frames);
+  const GameRun watched = runGame(session);
+  EXPECT_EQ(picture(g), end);
+  EXPECT_EQ(watched.shown, played.shown);
+  EXPECT_EQ(watched.frames, played.frames);
+  EXPECT_TRUE(session.won());
 }

@@ -186,7 +186,7 @@ TEST(MazeFile, AMissingFileIsAnErrorNamingIt) {
 }
 
 TEST(GameReader, RecordsTheLastPlayerAndDoorInColumnOrder) {
-  GameState g;
+  World g;
   g.doorX = 9;
   g.doorY = 9;
   std::string error;
@@ -201,7 +201,7 @@ TEST(GameReader, RecordsTheLastPlayerAndDoorInColumnOrder) {
 }
 
 TEST(GameReader, AMazeWithoutPlayerResetsThePlayerButKeepsTheDoor) {
-  GameState g;
+  World g;
   std::string error;
   ASSERT_TRUE(loadMazeTextIntoGame(g, "1 1 0\r\n22 1\r\n1 102\r\n", "a", error));
   ASSERT_EQ(g.doorX, 1);
@@ -213,7 +213,7 @@ TEST(GameReader, AMazeWithoutPlayerResetsThePlayerButKeepsTheDoor) {
 }
 
 TEST(GameReader, ASmallerMazeLeavesTheOldCellsOutsideItAndClearsClaimsInside) {
-  GameState g;
+  World g;
   g.cells.fill(80, 60, tile::Wall);
   g.claims.fill(80, 60, 1);
   std::string error;
@@ -225,10 +225,10 @@ TEST(GameReader, ASmallerMazeLeavesTheOldCellsOutsideItAndClearsClaimsInside) {
 }
 
 TEST(GameReader, AFailedReadLeavesTheGameAsItWas) {
-  GameState g;
+  World g;
   std::string error;
   ASSERT_TRUE(loadMazeTextIntoGame(g, "1 1 5\r\n22 1\r\n1 102\r\n", "a", error));
-  const GameState before = g;
+  const World before = g;
   EXPECT_FALSE(loadMazeTextIntoGame(g, "200 1 5\r\n", "big", error));
   EXPECT_EQ(g.maxX, before.maxX);
   EXPECT_EQ(g.cells, before.cells);

@@ -9,7 +9,7 @@
 
 #include "maze/tiles.h"
 #include "rules/impact.h"
-#include "support/fake_platform.h"
+#include "support/recording.h"
 #include "support/maze_picture.h"
 
 namespace {
@@ -64,14 +64,14 @@ const std::vector<TileCase> kTileCases = {
 };
 
 void ExpectDrawing(const RecordingCanvas& canvas, int x, int y, std::optional<Picture> expected) {
-  const auto drawn = canvas.at(x, y);
+  const auto sprites = canvas.at(x, y);
   if (!expected) {
-    EXPECT_TRUE(drawn.empty());
+    EXPECT_TRUE(sprites.empty());
     return;
   }
-  ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].list, expected->list);
-  EXPECT_EQ(drawn[0].index, expected->index);
+  ASSERT_EQ(sprites.size(), 1u);
+  EXPECT_EQ(sprites[0].list, expected->list);
+  EXPECT_EQ(sprites[0].index, expected->index);
 }
 
 TEST(Blasts, EachTileKindInTheBlock) {
@@ -79,20 +79,19 @@ TEST(Blasts, EachTileKindInTheBlock) {
     for (const bool diamond : {true, false}) {
       SCOPED_TRACE(std::string("tile '") + c.tile + "', " + (diamond ? "diamond" : "fire") +
                    " blast");
-      GameState g = gameFromPicture(kOpenBox);
-      RecordingCanvas canvas;
-      g.canvas = &canvas;
+      World g = gameFromPicture(kOpenBox);
+      Report r;
       g.cells.set(1, 1, codeForChar(c.tile));
       g.motion.set(1, 1, 4);
       g.stepLeft = true;
       if (diamond)
-        DiamondBlast(g, 2, 2);
+        DiamondBlast(g, r, 2, 2);
       else
-        FireBlast(g, 2, 2);
+        FireBlast(g, r, 2, 2);
 
       EXPECT_EQ(charForCode(g.cells.at(1, 1)), diamond ? c.afterDiamondBlast : c.afterFireBlast);
       EXPECT_EQ(g.motion.at(1, 1), 0);
-      ExpectDrawing(canvas, 1, 1, diamond ? c.diamondDrawing : c.fireDrawing);
+      ExpectDrawing(drawn(r), 1, 1, diamond ? c.diamondDrawing : c.fireDrawing);
       const bool playerCaught = c.tile == 'P';
       EXPECT_EQ(g.playerAlive, !playerCaught);
       EXPECT_EQ(g.busy, playerCaught);
@@ -104,7 +103,7 @@ TEST(Blasts, EachTileKindInTheBlock) {
 TEST(Blasts, ClaimedCellKeepsItsContentInADiamondBlastButBurnsInAFireBlast) {
   for (const bool diamond : {true, false}) {
     SCOPED_TRACE(diamond ? "diamond blast" : "fire blast");
-    GameState g = gameFromPicture({
+    World g = gameFromPicture({
         "=====",
         "=O..=",
         "=.B.=",
@@ -114,10 +113,11 @@ TEST(Blasts, ClaimedCellKeepsItsContentInADiamondBlastButBurnsInAFireBlast) {
     g.claims.set(1, 1, 1);  // the stone is the target of a planned move
     g.claims.set(3, 3, 1);  // so is this Empty cell
     g.impact.set(3, 3, 1);
+    Report r;
     if (diamond)
-      DiamondBlast(g, 2, 2);
+      DiamondBlast(g, r, 2, 2);
     else
-      FireBlast(g, 2, 2);
+      FireBlast(g, r, 2, 2);
     const std::vector<std::string> afterDiamondBlast = {
         "=====",
         "=O**=",
@@ -141,37 +141,39 @@ TEST(Blasts, ClaimedCellKeepsItsContentInADiamondBlastButBurnsInAFireBlast) {
 }
 
 TEST(Blasts, FireClearedNextTickTakesItsClaimAndFlagsWithIt) {
-  GameState g = gameFromPicture(kOpenBox);
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
+  World g = gameFromPicture(kOpenBox);
+  Report r;
   g.claims.set(1, 1, 1);
-  FireBlast(g, 2, 2);
+  FireBlast(g, r, 2, 2);
   g.motion.set(1, 1, 3);
   g.impact.set(1, 1, 1);
-  AdvanceBlasts(g);
+  r.clear();
+  AdvanceBlasts(g, r);
   EXPECT_EQ(picture(g), kOpenBox);
   EXPECT_EQ(g.claims.at(1, 1), 0);
   EXPECT_EQ(g.motion.at(1, 1), 0);
   EXPECT_EQ(g.impact.at(1, 1), 0);
-  ExpectDrawing(canvas, 1, 1, Picture{il_inn, inn::Empty});
+  ExpectDrawing(drawn(r), 1, 1, Picture{il_inn, inn::Empty});
 }
 
 TEST(Blasts, FireBlastCentredOnItsSourceLeavesFireThere) {
   for (const char source : {'Q', 'B'}) {
     SCOPED_TRACE(std::string("source '") + source + "'");
-    GameState g = gameFromPicture(kOpenBox);
+    World g = gameFromPicture(kOpenBox);
     g.cells.set(2, 2, codeForChar(source));
     g.cells.set(3, 2, codeForChar(source));  // a neighbour of the same kind is caught as usual
-    FireBlast(g, 2, 2);
+    Report r;
+    FireBlast(g, r, 2, 2);
     EXPECT_EQ(g.cells.at(2, 2), tile::Fire);
     EXPECT_EQ(g.cells.at(3, 2), source == 'Q' ? tile::PrimedBomb : tile::HitButterfly);
   }
 }
 
 TEST(Blasts, DiamondBlastCentredOnAButterflyLeavesADiamondThere) {
-  GameState g = gameFromPicture(kOpenBox);
+  World g = gameFromPicture(kOpenBox);
   g.cells.set(2, 2, tile::Butterfly);
-  DiamondBlast(g, 2, 2);
+  Report r;
+  DiamondBlast(g, r, 2, 2);
   EXPECT_EQ(g.cells.at(2, 2), tile::Diamond);
 }
 
@@ -195,38 +197,37 @@ TEST(Blasts, BlockIsCutToTheInterior) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("centre (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
-    GameState g = gameFromPicture(maze);
-    FireBlast(g, c.x, c.y);
+    World g = gameFromPicture(maze);
+    Report r;
+    FireBlast(g, r, c.x, c.y);
     EXPECT_EQ(picture(g), c.after);
   }
 }
 
 TEST(Blasts, AdvanceStepsArmPrimedBombsAndHitButterflies) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "======",
       "=q~b.=",
       "======",
   });
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
-  AdvanceBlasts(g);
+  Report r;
+  AdvanceBlasts(g, r);
   AdvanceHitButterflies(g);
   EXPECT_EQ(picture(g)[1], "=!.x.=");
   EXPECT_EQ(g.impact.at(1, 1), 1);
   EXPECT_EQ(g.impact.at(3, 1), 1);
   // Only the cleared fire is drawn; the armed states have no picture of their own.
-  ASSERT_EQ(canvas.sprites.size(), 1u);
-  ExpectDrawing(canvas, 2, 1, Picture{il_inn, inn::Empty});
+  ASSERT_EQ(drawn(r).sprites.size(), 1u);
+  ExpectDrawing(drawn(r), 2, 1, Picture{il_inn, inn::Empty});
 }
 
 TEST(Blasts, ChainRunsOneLinkPerTick) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "========",
       "=qQBQ..=",
       "========",
   });
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
+  Report r;
   const std::vector<std::string> rowAfterTick = {
       "=~qBQ..=",  // the first bomb goes off; its neighbour is primed
       "=~~bQ..=",  // the second goes off and hits the butterfly
@@ -236,12 +237,12 @@ TEST(Blasts, ChainRunsOneLinkPerTick) {
   };
   for (std::size_t tick = 0; tick < rowAfterTick.size(); ++tick) {
     SCOPED_TRACE("tick " + std::to_string(tick + 1));
-    canvas.sprites.clear();
-    AdvanceBlasts(g);
+    r.clear();
+    AdvanceBlasts(g, r);
     AdvanceHitButterflies(g);
-    ImpactPass(g);
+    ImpactPass(g, r);
     EXPECT_EQ(picture(g)[1], rowAfterTick[tick]);
-    if (tick == 0) ExpectDrawing(canvas, 2, 1, kPrimedBombPicture);
+    if (tick == 0) ExpectDrawing(drawn(r), 2, 1, kPrimedBombPicture);
   }
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 using Cell = std::pair<int, int>;
 
-Cell find(const GameState& g, std::uint8_t code) {
+Cell find(const World& g, std::uint8_t code) {
   for (int y = 0; y <= g.maxY; ++y)
     for (int x = 0; x <= g.maxX; ++x)
       if (g.cells.at(x, y) == code) return {x, y};
@@ -28,7 +28,7 @@ Cell find(const GameState& g, std::uint8_t code) {
 }
 
 // Where the creature stands after each of `ticks` ticks.
-std::vector<Cell> walk(GameState& g, std::uint8_t code, int ticks) {
+std::vector<Cell> walk(World& g, std::uint8_t code, int ticks) {
   std::vector<Cell> cells;
   for (int i = 0; i < ticks; ++i) {
     worldTick(g);
@@ -38,7 +38,7 @@ std::vector<Cell> walk(GameState& g, std::uint8_t code, int ticks) {
 }
 
 TEST(Creatures, AFreshButterflyHeadsRightAlongAWallAboveAndTurnsUpWithoutOne) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "======",
       "=####=",
       "=.B..=",
@@ -63,7 +63,7 @@ TEST(Creatures, AFreshButterflyHeadsRightAlongAWallAboveAndTurnsUpWithoutOne) {
 }
 
 TEST(Creatures, AFreshDevilHeadsRightAlongAWallBelowAndTurnsDownWithoutOne) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "======",
       "=....=",
       "=.D..=",
@@ -94,7 +94,7 @@ const std::vector<std::string> kRoom = {
 };
 
 TEST(Creatures, AButterflyFollowsTheWallsOfATwoByTwoRoomClockwise) {
-  GameState g = gameFromPicture(kRoom);
+  World g = gameFromPicture(kRoom);
   g.cells.set(1, 1, tile::Butterfly);
   // The first tick only plans; then right, down, left, up along the walls on its left.
   EXPECT_EQ(walk(g, tile::Butterfly, 9), (std::vector<Cell>{{1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1},
@@ -103,7 +103,7 @@ TEST(Creatures, AButterflyFollowsTheWallsOfATwoByTwoRoomClockwise) {
 }
 
 TEST(Creatures, ADevilFollowsTheWallsOfATwoByTwoRoomAnticlockwise) {
-  GameState g = gameFromPicture(kRoom);
+  World g = gameFromPicture(kRoom);
   g.cells.set(1, 1, tile::Devil);
   EXPECT_EQ(walk(g, tile::Devil, 9), (std::vector<Cell>{{1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1},
                                                          {1, 2}, {2, 2}, {2, 1}, {1, 1}}));
@@ -121,7 +121,7 @@ const std::vector<std::string> kOpen = {
 };
 
 TEST(Creatures, InTheOpenAButterflyCirclesAnticlockwiseAndADevilClockwise) {
-  GameState g = gameFromPicture(kOpen);
+  World g = gameFromPicture(kOpen);
   g.cells.set(3, 3, tile::Butterfly);
   // Up, left, down, right.
   EXPECT_EQ(walk(g, tile::Butterfly, 5),
@@ -146,7 +146,7 @@ class DeadEndTest : public ::testing::TestWithParam<DeadEnd> {};
 
 TEST_P(DeadEndTest, TurnsBackAtOnceAndLeaves) {
   const DeadEnd& c = GetParam();
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "======",
       "=####=",
       "=#...=",
@@ -183,7 +183,7 @@ class WaitingTest : public ::testing::TestWithParam<Waiting> {};
 
 TEST_P(WaitingTest, ACreatureHeadingUpWaitsBelowAFallingObject) {
   const Waiting& c = GetParam();
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=#.#=",
       "=#.#=",
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Creatures, WaitingTest,
                                            Waiting{tile::Devil, tile::Diamond}));
 
 TEST(Creatures, TheStraightTestWaitsOnlyGoingUpUnderAStoneOrDiamond) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=======",
       "=.O.#.=",
       "=.....=",
@@ -234,7 +234,7 @@ TEST(Creatures, TheStraightTestWaitsOnlyGoingUpUnderAStoneOrDiamond) {
 }
 
 TEST(Creatures, TheStraightTestNeedsAnObstacleOnTheCreaturesHand) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=...=",
       "=.B.=",
@@ -255,7 +255,7 @@ TEST(Creatures, TheStraightTestNeedsAnObstacleOnTheCreaturesHand) {
 }
 
 TEST(Creatures, CellFreeTowardNeedsAnEmptyUnclaimedNeighbour) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=.:.=",
       "=.B.=",
@@ -270,7 +270,7 @@ TEST(Creatures, CellFreeTowardNeedsAnEmptyUnclaimedNeighbour) {
 }
 
 TEST(Creatures, AButterflyStandsStillFacingBackWhenItsRightIsClaimed) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "======",
       "=####=",
       "=.B#.=",
@@ -290,7 +290,7 @@ TEST(Creatures, AButterflyStandsStillFacingBackWhenItsRightIsClaimed) {
 }
 
 TEST(Creatures, ADevilStandsStillFacingBackWhenItsLeftIsClaimed) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "======",
       "=#.##=",
       "=.D#.=",
@@ -305,7 +305,7 @@ TEST(Creatures, ADevilStandsStillFacingBackWhenItsLeftIsClaimed) {
 }
 
 TEST(Creatures, AnEnclosedCreatureKeepsItsHeadingPlusTenAndNeverMoves) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=======",
       "=#####=",
       "=#B#D#=",
@@ -328,7 +328,7 @@ TEST(Creatures, AFallingObjectsClaimWinsOverACreature) {
       "=####=",
       "======",
   };
-  GameState g = gameFromPicture(maze);
+  World g = gameFromPicture(maze);
   g.motion.set(3, 2, dir::Left);
   PlanStones(g);
   PlanButterflies(g);
@@ -351,7 +351,7 @@ TEST(Creatures, TheEarlierCreatureInTheScanWinsAContestedCell) {
       "=###=",
       "=====",
   };
-  GameState g = gameFromPicture(maze);
+  World g = gameFromPicture(maze);
   g.motion.set(2, 1, dir::Down);
   g.motion.set(1, 2, dir::Right);
   PlanButterflies(g);
@@ -370,7 +370,7 @@ TEST(Creatures, TheEarlierCreatureInTheScanWinsAContestedCell) {
 }
 
 TEST(Creatures, AMovedCreatureKeepsItsHeadingAndIsNotMovedTwice) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "======",
       "=####=",
       "=B...=",
@@ -387,7 +387,7 @@ TEST(Creatures, AMovedCreatureKeepsItsHeadingAndIsNotMovedTwice) {
 }
 
 TEST(Creatures, ACreatureThatStepsOntoTheOuterRingKeepsItsTransientMotion) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "====",
       "=#B.",  // the ring is open on the right
       "====",

@@ -11,13 +11,13 @@
 #include "maze/tiles.h"
 #include "rules/creatures.h"
 #include "rules/scan.h"
-#include "support/fake_platform.h"
+#include "support/recording.h"
 #include "support/maze_picture.h"
 #include "support/world_tick.h"
 
 namespace {
 
-std::string column(const GameState& g, int x) {
+std::string column(const World& g, int x) {
   std::string s;
   for (int y = 0; y <= g.maxY; ++y) s += charForCode(g.cells.at(x, y));
   return s;
@@ -34,7 +34,7 @@ const std::vector<std::string> kOnSupport = {
 };
 
 TEST(Falling, AStoneColumnFallsWithOneCellGaps) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=#O#=",
       "=#O#=",
@@ -65,7 +65,7 @@ TEST(Falling, AStoneColumnFallsWithOneCellGaps) {
 }
 
 TEST(Falling, TheSecondStoneOfAColumnIsNotPlannedWhileTheLowerOneFalls) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=.O.=",
       "=.O.=",
@@ -95,7 +95,7 @@ class RollTest : public ::testing::TestWithParam<RollCase> {};
 
 TEST_P(RollTest, RollsOnlyOffARestingStoneOrDiamondWithTheSideFree) {
   const RollCase& c = GetParam();
-  GameState g = gameFromPicture(kOnSupport);
+  World g = gameFromPicture(kOnSupport);
   if (c.x != 0) g.cells.set(c.x, c.y, c.code);
   g.motion.set(2, 3, c.supportMotion);
   EXPECT_EQ(CanRollRight(g, 2, 2), c.right) << c.what;
@@ -125,21 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
         RollCase{"below the left side cell a stone", 1, 3, tile::Stone, 0, true, false}));
 
 TEST(Falling, TheRollTestIgnoresClaims) {
-  GameState g = gameFromPicture(kOnSupport);
+  World g = gameFromPicture(kOnSupport);
   g.claims.set(3, 2, 1);
   g.claims.set(3, 3, 1);
   EXPECT_TRUE(CanRollRight(g, 2, 2));
 }
 
 TEST(Falling, ADiamondRollsRightFirstAndAStoneLeftFirst) {
-  GameState stone = gameFromPicture(kOnSupport);
+  World stone = gameFromPicture(kOnSupport);
   PlanStones(stone);
   EXPECT_EQ(stone.motion.at(2, 2), dir::Left);
   EXPECT_EQ(stone.claims.at(1, 2), 1);
   EXPECT_EQ(stone.claims.at(3, 2), 0);
   EXPECT_TRUE(stone.busy);
 
-  GameState diamond = gameFromPicture(kOnSupport);
+  World diamond = gameFromPicture(kOnSupport);
   diamond.cells.set(2, 2, tile::Diamond);
   PlanDiamonds(diamond);
   EXPECT_EQ(diamond.motion.at(2, 2), dir::Right);
@@ -149,7 +149,7 @@ TEST(Falling, ADiamondRollsRightFirstAndAStoneLeftFirst) {
 }
 
 TEST(Falling, AClaimedSideSendsTheRollToTheOtherSide) {
-  GameState g = gameFromPicture(kOnSupport);
+  World g = gameFromPicture(kOnSupport);
   g.claims.set(1, 2, 1);
   PlanStones(g);
   EXPECT_EQ(g.motion.at(2, 2), dir::Right);
@@ -157,7 +157,7 @@ TEST(Falling, AClaimedSideSendsTheRollToTheOtherSide) {
 }
 
 TEST(Falling, AClaimedCellBelowIsNotFallenInto) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=#O#=",
       "=#.#=",
@@ -171,7 +171,7 @@ TEST(Falling, AClaimedCellBelowIsNotFallenInto) {
 }
 
 TEST(Falling, AStoneOnAWallNeverRolls) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=...=",
       "=.O.=",
@@ -185,7 +185,7 @@ TEST(Falling, AStoneOnAWallNeverRolls) {
 }
 
 TEST(Falling, ARolledStoneMovesSidewaysWithoutAnImpactAndFallsOnNextTick) {
-  GameState g = gameFromPicture(kOnSupport);
+  World g = gameFromPicture(kOnSupport);
   worldTick(g);  // planned to roll left
   worldTick(g);  // rolled, then planned to fall
   EXPECT_EQ(picture(g), (std::vector<std::string>{
@@ -206,7 +206,7 @@ TEST(Falling, ARolledStoneMovesSidewaysWithoutAnImpactAndFallsOnNextTick) {
 }
 
 TEST(Falling, ADiamondBeatsAStoneForTheSameCellWhateverTheColumns) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=======",
       "=#O.*#=",
       "=#O.O#=",
@@ -220,7 +220,7 @@ TEST(Falling, ADiamondBeatsAStoneForTheSameCellWhateverTheColumns) {
 }
 
 TEST(Falling, TheLeftOfTwoStonesWinsTheCellBetweenThem) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=======",
       "=#O.O#=",
       "=#O.O#=",
@@ -232,7 +232,7 @@ TEST(Falling, TheLeftOfTwoStonesWinsTheCellBetweenThem) {
 }
 
 TEST(Falling, ARollingDiamondBeatsABombFallingIntoTheSameCell) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=#.Q=",
       "=#*.=",
@@ -253,7 +253,7 @@ std::string codeName(const ::testing::TestParamInfo<std::uint8_t>& info) {
 
 TEST_P(MagicWallTest, SwallowsAFallingStoneOrDiamond) {
   const std::uint8_t code = GetParam();
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=...=",
       "=.M.=",
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Falling, MagicWallTest, ::testing::Values(tile::Diamond
                          codeName);
 
 TEST(Falling, ABombNeverEntersAMagicWallNorRolls) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=.Q.=",
       "=.M.=",
@@ -295,7 +295,7 @@ TEST(Falling, ABombNeverEntersAMagicWallNorRolls) {
 }
 
 TEST(Falling, ABombDrawsTheCellItLeavesAndIsFlaggedOnlyWhenItLands) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=Q.Q=",
       "=...=",
@@ -303,21 +303,20 @@ TEST(Falling, ABombDrawsTheCellItLeavesAndIsFlaggedOnlyWhenItLands) {
       "=...=",
       "=====",
   });
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
-  worldTick(g);
+  Report r;
+  worldTick(g, r);
   EXPECT_TRUE(g.busy);
-  EXPECT_TRUE(canvas.sprites.empty());
-  worldTick(g);
+  EXPECT_TRUE(r.shown.empty());
+  worldTick(g, r);
   EXPECT_EQ(g.cells.at(1, 2), tile::Bomb);
   EXPECT_EQ(g.cells.at(3, 2), tile::Bomb);
   EXPECT_EQ(g.impact.at(1, 2), 0);  // Empty two below: still falling
   EXPECT_EQ(g.impact.at(3, 2), 1);  // a wall two below: landed
-  EXPECT_EQ(canvas.sprites, (std::vector<Sprite>{{il_inn, 32, 32, 8}, {il_inn, 96, 32, 8}}));
+  EXPECT_EQ(drawn(r).sprites, (std::vector<Sprite>{{il_inn, 32, 32, 8}, {il_inn, 96, 32, 8}}));
 }
 
 TEST(Falling, BombsMoveBottomRowFirst) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=.Q.=",
       "=.Q.=",
@@ -328,14 +327,15 @@ TEST(Falling, BombsMoveBottomRowFirst) {
   // Both planned, as if the lower one had fallen into place a tick earlier.
   g.motion.set(2, 1, 4);
   g.motion.set(2, 2, 4);
-  MoveBombs(g);
+  Report r;
+  MoveBombs(g, r);
   EXPECT_EQ(column(g, 2), "=.QQ.=");
   EXPECT_EQ(g.motion.at(2, 2), 0);
   EXPECT_EQ(g.motion.at(2, 3), 0);
 }
 
 TEST(Falling, TheLastInteriorRowNeverMoves) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=...=",
       "=*OQ=",
@@ -348,13 +348,14 @@ TEST(Falling, TheLastInteriorRowNeverMoves) {
   for (int x = 1; x <= 3; ++x) g.motion.set(x, 2, 4);
   MoveDiamonds(g);
   MoveStones(g);
-  MoveBombs(g);
+  Report r;
+  MoveBombs(g, r);
   EXPECT_EQ(picture(g)[2], "=*OQ=");
   EXPECT_EQ(picture(g)[3], "=...=");
 }
 
 TEST(Falling, ADiamondEnclosedByDiamondsIsMarkedAndCountsAsResting) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=======",
       "=*....=",
       "=..*..=",
@@ -373,7 +374,7 @@ TEST(Falling, ADiamondEnclosedByDiamondsIsMarkedAndCountsAsResting) {
 }
 
 TEST(Falling, AFallingDiamondSetsImpactOnItsTarget) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=.*.=",
       "=...=",
@@ -390,7 +391,7 @@ TEST(Falling, AFallingDiamondSetsImpactOnItsTarget) {
 }
 
 TEST(Falling, BusyIsSetOnlyWhenAMoveIsPlanned) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=.O.=",
       "=.#.=",

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "maze/tiles.h"
-#include "support/fake_platform.h"
+#include "support/recording.h"
 #include "support/maze_picture.h"
 
 namespace {
@@ -17,7 +17,7 @@ using Rows = std::vector<std::string>;
 using Cells = std::vector<std::pair<int, int>>;
 
 
-bool NoImpactFlags(const GameState& g) {
+bool NoImpactFlags(const World& g) {
   for (int x = 0; x <= g.maxX; ++x)
     for (int y = 0; y <= g.maxY; ++y)
       if (g.impact.at(x, y) != 0) return false;
@@ -118,9 +118,10 @@ const std::vector<LandingCase> kLandingCases = {
 TEST(ImpactPass, Landings) {
   for (const LandingCase& c : kLandingCases) {
     SCOPED_TRACE(c.name);
-    GameState g = gameFromPicture(c.before);
+    World g = gameFromPicture(c.before);
     for (const auto& [x, y] : c.flagged) g.impact.set(x, y, 1);
-    ImpactPass(g);
+    Report r;
+    ImpactPass(g, r);
     EXPECT_EQ(picture(g), c.after);
     EXPECT_EQ(g.playerAlive, c.playerAliveAfter);
     EXPECT_TRUE(NoImpactFlags(g));
@@ -141,45 +142,43 @@ TEST(ImpactPass, MagicWallGivesOutWhatFellInChanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("motion " + std::to_string(c.swallowed) + ", below '" + c.below + "'");
-    GameState g = gameFromPicture({
+    World g = gameFromPicture({
         "=====",
         "=.M.=",
         "=...=",
         "=...=",
         "=====",
     });
-    RecordingCanvas canvas;
-    g.canvas = &canvas;
     g.cells.set(2, 2, codeForChar(c.below));
     g.motion.set(2, 1, static_cast<std::uint8_t>(c.swallowed));
     g.impact.set(2, 1, 1);
     g.claims.set(2, 2, 1);
-    ImpactPass(g);
+    Report r;
+    ImpactPass(g, r);
     EXPECT_EQ(charForCode(g.cells.at(2, 2)), c.belowAfter);
     EXPECT_EQ(g.cells.at(2, 1), tile::MagicWall);
     EXPECT_EQ(g.motion.at(2, 1), 0);
-    EXPECT_TRUE(canvas.drew(2, 1, il_inn, inn::MagicWall));
+    EXPECT_TRUE(drawn(r).drew(2, 1, il_inn, inn::MagicWall));
     EXPECT_EQ(g.claims.at(2, 2), 1);  // what comes out keeps the cell's claim
     if (c.below == '.') {
-      EXPECT_TRUE(c.belowAfter == '*' ? canvas.drew(2, 2, il_dia, 15)
-                                      : canvas.drew(2, 2, il_inn, inn::Stone));
+      EXPECT_TRUE(c.belowAfter == '*' ? drawn(r).drew(2, 2, il_dia, 15)
+                                      : drawn(r).drew(2, 2, il_inn, inn::Stone));
     }
   }
 }
 
 TEST(ImpactPass, MagicWallWithNothingInsideStaysQuiet) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=.M.=",
       "=...=",
       "=====",
   });
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
   g.impact.set(2, 1, 1);
-  ImpactPass(g);
+  Report r;
+  ImpactPass(g, r);
   EXPECT_EQ(picture(g)[2], "=...=");
-  EXPECT_TRUE(canvas.sprites.empty());
+  EXPECT_TRUE(r.shown.empty());
 }
 
 // A creature at (3, 3) of a 7 x 7 maze and something else at an offset from it.
@@ -202,7 +201,7 @@ TEST(ImpactPass, CreatureContacts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(1, c.creature) + " with " + c.other + " at (" +
                  std::to_string(c.dx) + ", " + std::to_string(c.dy) + ")");
-    GameState g = gameFromPicture({
+    World g = gameFromPicture({
         "=======",
         "=.....=",
         "=.....=",
@@ -213,7 +212,8 @@ TEST(ImpactPass, CreatureContacts) {
     });
     g.cells.set(3, 3, codeForChar(c.creature));
     g.cells.set(3 + c.dx, 3 + c.dy, codeForChar(c.other));
-    ImpactPass(g);
+    Report r;
+    ImpactPass(g, r);
     EXPECT_EQ(charForCode(g.cells.at(3, 3)), c.creatureAfter);
     EXPECT_EQ(charForCode(g.cells.at(3 + c.dx, 3 + c.dy)), c.otherAfter);
     EXPECT_EQ(g.playerAlive, c.otherAfter != '~');
@@ -223,7 +223,7 @@ TEST(ImpactPass, CreatureContacts) {
 TEST(ImpactPass, ButterflyBesidePlayerAndLavaIsTestedForBoth) {
   // The first blast keeps the claimed lava, so the lava test still finds it and blasts again:
   // the second blast turns the butterfly hit by the first, and the player's fire, into diamonds.
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=...=",
       "=PBL=",
@@ -231,7 +231,8 @@ TEST(ImpactPass, ButterflyBesidePlayerAndLavaIsTestedForBoth) {
       "=====",
   });
   g.claims.set(3, 2, 1);
-  ImpactPass(g);
+  Report r;
+  ImpactPass(g, r);
   EXPECT_EQ(picture(g), (Rows{
                             "=====",
                             "=***=",
@@ -244,7 +245,7 @@ TEST(ImpactPass, ButterflyBesidePlayerAndLavaIsTestedForBoth) {
 TEST(ImpactPass, ContactsSeeTheMazeAsTheLandingsLeftIt) {
   // The stone lands on the bomb; its fire burns the player before the devil beside the player
   // is looked at, so the devil stays.
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "======",
       "=O...=",
       "=QPD.=",
@@ -252,7 +253,8 @@ TEST(ImpactPass, ContactsSeeTheMazeAsTheLandingsLeftIt) {
       "======",
   });
   g.impact.set(1, 1, 1);
-  ImpactPass(g);
+  Report r;
+  ImpactPass(g, r);
   EXPECT_EQ(picture(g), (Rows{
                             "======",
                             "=~~..=",

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "maze/tiles.h"
-#include "support/fake_platform.h"
+#include "support/recording.h"
 #include "support/maze_picture.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(Lava, SeedLavaDrawsOnceAndSeedsWhenTheChanceBeatsTheDraw) {
   for (const int chance : {0, 2, 10, 100}) {
     for (unsigned seed = 0; seed < 100; ++seed) {
       SCOPED_TRACE("chance " + std::to_string(chance) + ", seed " + std::to_string(seed));
-      GameState g = gameFromPicture({"===", "=.=", "==="});
+      World g = gameFromPicture({"===", "=.=", "==="});
       g.random.seed(seed);
       std::mt19937 copy = g.random;
       const int r = static_cast<int>(copy() % 100);
@@ -68,13 +68,14 @@ TEST(Lava, NeighboursAreTriedBelowAboveLeftRight) {
   };
   for (std::size_t lucky = 0; lucky < afterLuckyDraw.size(); ++lucky) {
     SCOPED_TRACE("lucky draw " + std::to_string(lucky + 1));
-    GameState g = gameFromPicture(maze);
+    World g = gameFromPicture(maze);
+    Report r;
     g.random.seed(SeedWhoseDraws(4, [lucky](const Draws& d) {
       for (std::size_t i = 0; i < d.size(); ++i)
         if ((d[i] < 10) != (i == lucky)) return false;
       return true;
     }));
-    GrowLava(g);
+    GrowLava(g, r);
     EXPECT_EQ(picture(g), afterLuckyDraw[lucky]);
   }
 }
@@ -94,11 +95,12 @@ TEST(Lava, GrassHasTheSmallerChance) {
                  std::to_string(c.lowestDraw));
     Rows maze = {"====", "=L.=", "===="};
     maze[1][2] = c.neighbour;
-    GameState g = gameFromPicture(maze);
+    World g = gameFromPicture(maze);
+    Report r;
     g.random.seed(SeedWhoseDraws(1, [&c](const Draws& d) {
       return d[0] >= c.lowestDraw && d[0] <= c.highestDraw;
     }));
-    GrowLava(g);
+    GrowLava(g, r);
     EXPECT_EQ(g.cells.at(2, 1), c.spreads ? tile::Lava : codeForChar(c.neighbour));
   }
 }
@@ -106,12 +108,13 @@ TEST(Lava, GrassHasTheSmallerChance) {
 TEST(Lava, CellBetweenTwoLavaCellsGetsAChanceFromEachUntilSeeded) {
   for (const bool firstSeeds : {false, true}) {
     SCOPED_TRACE(firstSeeds ? "first chance seeds" : "first chance fails");
-    GameState g = gameFromPicture({"=====", "=L.L=", "=###=", "====="});
+    World g = gameFromPicture({"=====", "=L.L=", "=###=", "====="});
+    Report r;
     g.random.seed(SeedWhoseDraws(2, [firstSeeds](const Draws& d) {
       return (d[0] < 10) == firstSeeds && d[1] >= 10;
     }));
     const std::mt19937 before = g.random;
-    GrowLava(g);
+    GrowLava(g, r);
     // A seed is no longer Empty: the right-hand lava cell then sees no open neighbour.
     EXPECT_EQ(DrawsBetween(before, g.random), firstSeeds ? 1 : 2);
     EXPECT_EQ(picture(g)[1], firstSeeds ? "=LLL=" : "=L.L=");
@@ -120,37 +123,37 @@ TEST(Lava, CellBetweenTwoLavaCellsGetsAChanceFromEachUntilSeeded) {
 }
 
 TEST(Lava, EnclosedCellsAreMarkedForTheAnimation) {
-  GameState g = gameFromPicture({"======", "=L#L.=", "======"});
+  World g = gameFromPicture({"======", "=L#L.=", "======"});
+  Report r;
   g.motion.set(3, 1, 11);
-  GrowLava(g);
+  GrowLava(g, r);
   EXPECT_EQ(g.motion.at(1, 1), 11);
   EXPECT_EQ(g.motion.at(3, 1), 0);
   EXPECT_EQ(g.cells.at(1, 1), tile::Lava);  // the other lava could still spread
 }
 
 TEST(Lava, SeedIsDrawnAsLavaButSpreadsOnlyNextTick) {
-  GameState g = gameFromPicture({"======", "=L...=", "======"});
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
+  World g = gameFromPicture({"======", "=L...=", "======"});
+  Report r;
   g.random.seed(SeedWhoseDraws(1, [](const Draws& d) { return d[0] < 10; }));
   const std::mt19937 before = g.random;
-  GrowLava(g);
+  GrowLava(g, r);
   EXPECT_EQ(picture(g)[1], "=LL..=");
-  EXPECT_TRUE(canvas.drew(2, 1, il_law, 15));
+  EXPECT_TRUE(drawn(r).drew(2, 1, il_law, 15));
   EXPECT_EQ(DrawsBetween(before, g.random), 1);  // the new lava made no draw of its own
 }
 
 TEST(Lava, FillingTheLastGapTurnsToDiamondsOneTickLater) {
-  GameState g = gameFromPicture({"====", "=L.=", "===="});
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
+  World g = gameFromPicture({"====", "=L.=", "===="});
+  Report r;
   g.random.seed(SeedWhoseDraws(1, [](const Draws& d) { return d[0] < 10; }));
-  GrowLava(g);
+  GrowLava(g, r);
   EXPECT_EQ(picture(g)[1], "=LL=");
-  GrowLava(g);
+  r.clear();
+  GrowLava(g, r);
   EXPECT_EQ(picture(g)[1], "=**=");
-  EXPECT_TRUE(canvas.drew(1, 1, il_dia, 15));
-  EXPECT_TRUE(canvas.drew(2, 1, il_dia, 15));
+  EXPECT_TRUE(drawn(r).drew(1, 1, il_dia, 15));
+  EXPECT_TRUE(drawn(r).drew(2, 1, il_dia, 15));
   EXPECT_EQ(g.motion.at(1, 1), 0);
 }
 
@@ -170,17 +173,20 @@ TEST(Lava, EnclosedFromTheStart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameState g = gameFromPicture(c.before);
+    World g = gameFromPicture(c.before);
+    Report r;
     for (int x = 0; x <= g.maxX; ++x)
       for (int y = 0; y <= g.maxY; ++y)
         if (g.cells.at(x, y) == tile::Lava) g.motion.set(x, y, 11);
     const std::mt19937 before = g.random;
-    GrowLava(g);
+    GrowLava(g, r);
     EXPECT_EQ(picture(g), c.after);
     EXPECT_EQ(DrawsBetween(before, g.random), 0);
     for (int x = 0; x <= g.maxX; ++x)
       for (int y = 0; y <= g.maxY; ++y)
-        if (g.cells.at(x, y) == tile::Diamond) EXPECT_EQ(g.motion.at(x, y), 0);
+        if (g.cells.at(x, y) == tile::Diamond) {
+          EXPECT_EQ(g.motion.at(x, y), 0);
+        }
   }
 }
 
@@ -192,12 +198,11 @@ TEST(Lava, MoreThanThreeFifthsOfTheInteriorTurnsToStone) {
     for (int y = 1; y <= 8; ++y) maze[static_cast<std::size_t>(y)] = "=........=";
     for (int i = 0; i < lavaCells; ++i)
       maze[static_cast<std::size_t>(1 + i / 8)][static_cast<std::size_t>(1 + i % 8)] = 'L';
-    GameState g = gameFromPicture(maze);
+    World g = gameFromPicture(maze);
+    Report r;
     ASSERT_EQ(g.maxX, 9);
     ASSERT_EQ(g.maxY, 9);
-    RecordingCanvas canvas;
-    g.canvas = &canvas;
-    GrowLava(g);
+    GrowLava(g, r);
     const bool stones = lavaCells == 39;
     int lava = 0, stone = 0;
     for (int x = 1; x <= 8; ++x) {
@@ -210,7 +215,7 @@ TEST(Lava, MoreThanThreeFifthsOfTheInteriorTurnsToStone) {
     EXPECT_EQ(stones ? lava : stone, 0);
     EXPECT_GE(stones ? stone : lava, lavaCells);
     EXPECT_EQ(charForCode(g.cells.at(1, 1)), stones ? 'O' : 'L');
-    EXPECT_EQ(canvas.drew(1, 1, il_inn, inn::Stone), stones);
+    EXPECT_EQ(drawn(r).drew(1, 1, il_inn, inn::Stone), stones);
   }
 }
 

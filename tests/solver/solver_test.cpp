@@ -1,5 +1,5 @@
-// The solver: a game it stores between ticks and steps with RunTick plays exactly as the frame
-// loop plays it, and every answer it gives is true.
+// The solver: a game it stores between ticks and steps with RunTick plays exactly as a game
+// session plays it frame by frame, and every answer it gives is true.
 #include "solver/solver.h"
 
 #include <atomic>
@@ -10,12 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game/frame_loop.h"
 #include "game/game_setup.h"
+#include "game/session.h"
 #include "maze/maze_file.h"
 #include "solver/guidance.h"
 #include "solver/world_store.h"
 #include "support/maze_picture.h"
+#include "support/steps.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(const GameState& g) {
+Snapshot snapshot(const World& g) {
   return {g.cells, g.motion, g.claims, g.impact, g.playerX, g.playerY,
           g.diamondsCollected, g.playerAlive, g.doorOpen, g.gameOver};
 }
@@ -48,58 +49,39 @@ std::vector<Key> randomKeys(std::size_t ticks, unsigned seed) {
   return keys;
 }
 
-GameState startedGame(const std::string& text, std::uint32_t seed) {
-  GameState g;
+World startedGame(const std::string& text, std::uint32_t seed) {
+  World g;
   std::string error;
   if (!loadMazeTextIntoGame(g, text, "test", error)) ADD_FAILURE() << error;
   g.random.seed(seed);
-  g.frameDelay = 0;
   prepareGame(g);
   startGame(g);
   return g;
 }
 
-// The frame loop with a key taken in the frame that runs each tick, as pebbrix-cli run takes it.
-class TickRecorder : public Platform {
- public:
-  TickRecorder(GameState& g, const std::vector<Key>& keys) : g_(g), keys_(keys) {}
-  void deliverEvents() override {
-    if (g_.frameCounter + g_.frameStep != g_.framesPerTick) return;
-    const Key key = keys_[g_.ticksRun];
-    if (key != Key::Other) FormKeyDown(g_, key);
-  }
-  void present() override {
-    if (g_.ticksRun == ticks.size()) return;
-    ticks.push_back(snapshot(g_));
-    if (ticks.size() == keys_.size()) g_.gameOver = g_.quietEnd = true;
-  }
-  void sleep(int) override {}
-  void showMessage(const std::string&) override {}
+// A session's frames with a key taken in the frame that runs each tick, as pebbrix-cli run takes
+// it; the world after each tick, until the keys run out or the game ends.
+std::vector<Snapshot> playFrames(const std::string& text, std::uint32_t seed,
+                                 const std::vector<Key>& keys) {
+  World g;
+  GameSession session(g);
+  std::string error;
+  if (!session.loadMazeText(text, "test", error)) ADD_FAILURE() << error;
+  session.start(seed);
   std::vector<Snapshot> ticks;
-
- private:
-  GameState& g_;
-  const std::vector<Key>& keys_;
-};
-
-std::vector<Snapshot> playFrameLoop(const std::string& text, std::uint32_t seed,
-                                    const std::vector<Key>& keys) {
-  GameState g = startedGame(text, seed);
-  TickRecorder recorder(g, keys);
-  g.platform = &recorder;
-  FormActivate(g);
-  return recorder.ticks;
+  while (session.running() && ticks.size() < keys.size()) {
+    const FrameClock& clock = session.clock();
+    if (clock.frameCounter + clock.frameStep == clock.framesPerTick) session.key(keys[g.ticksRun]);
+    if (session.runFrame().ticked) ticks.push_back(snapshot(g));
+  }
+  return ticks;
 }
 
-// As the solver steps a game: the frame loop's start, then for each tick the game is restored
-// from the store, takes its key and runs the tick, and is stored again.
+// As the solver steps a game: for each tick the game is restored from the store, takes its key
+// and runs the tick, and is stored again.
 std::vector<Snapshot> playStored(const std::string& text, std::uint32_t seed,
                                  const std::vector<Key>& keys) {
-  GameState g = startedGame(text, seed);
-  g.goalX = g.playerX;
-  g.goalY = g.playerY;
-  g.targetX = g.targetY = 0;
-  g.requestPending = false;
+  World g = startedGame(text, seed);
   WorldStore store(g);
   std::vector<std::uint32_t> ids(static_cast<std::size_t>(store.columns()));
   store.capture(g, nullptr, ids.data());
@@ -107,15 +89,15 @@ std::vector<Snapshot> playStored(const std::string& text, std::uint32_t seed,
   std::uint32_t random = store.captureRandom(g.random, WorldStore::kNoRandom);
   std::vector<Snapshot> ticks;
   for (Key key : keys) {
-    GameState work = startedGame(text, 0);  // a game whose layers hold something else
+    World work = startedGame(text, 0);  // a game whose layers hold something else
     work.cells.fill(work.maxX, work.maxY, 0);
     const std::uint32_t ticksRun = g.ticksRun;
     store.restore(work, ids.data());
     restoreFlags(work, flags);
     work.ticksRun = ticksRun;
     if (tallyColumns(store, ids.data(), store.columns()).lava) store.restoreRandom(work, random);
-    if (key != Key::Other) FormKeyDown(work, key);
-    RunTick(work);
+    if (key != Key::Other) press(work, key);
+    tick(work);
     ticks.push_back(snapshot(work));
     if (work.gameOver) break;
     std::vector<std::uint32_t> next(ids.size());
@@ -131,11 +113,11 @@ std::vector<Snapshot> playStored(const std::string& text, std::uint32_t seed,
 // Mazes where much happens: stones and butterflies, devils, bomb chains, lava.
 class StoredStepping : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(StoredStepping, PlaysTickForTickAsTheFrameLoop) {
+TEST_P(StoredStepping, PlaysTickForTickAsASessionsFrames) {
   const std::string text = sampleMaze(GetParam());
   for (unsigned game = 1; game <= 3; ++game) {
     const std::vector<Key> keys = randomKeys(300, game);
-    const std::vector<Snapshot> expected = playFrameLoop(text, 77 + game, keys);
+    const std::vector<Snapshot> expected = playFrames(text, 77 + game, keys);
     const std::vector<Snapshot> stored = playStored(text, 77 + game, keys);
     ASSERT_EQ(stored.size(), expected.size()) << "game " << game;
     for (std::size_t t = 0; t < expected.size(); ++t) {
@@ -166,7 +148,7 @@ TEST(StoredStepping, KeepsTheReservationOfAWaitingPush) {
                                     "======="},
                                    1);
   const std::vector<Key> keys = {Key::Right, Key::Other, Key::Other, Key::Other, Key::Other};
-  const std::vector<Snapshot> expected = playFrameLoop(text, 1, keys);
+  const std::vector<Snapshot> expected = playFrames(text, 1, keys);
   ASSERT_EQ(expected.size(), keys.size());
   EXPECT_EQ(expected.back().claims.at(3, 2), 1);
   EXPECT_EQ(expected.back().cells.at(3, 2), codeForChar('O'));

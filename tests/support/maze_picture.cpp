@@ -26,7 +26,7 @@ std::string mazText(const std::vector<std::string>& rows, int quota) {
   return formatMaze(maze);
 }
 
-void loadPicture(GameState& g, const std::vector<std::string>& rows, std::uint16_t quota) {
+void loadPicture(World& g, const std::vector<std::string>& rows, std::uint16_t quota) {
   std::string error;
   if (!loadMazeTextIntoGame(g, mazText(rows, quota), "picture", error))
     throw std::runtime_error(error);
@@ -34,13 +34,13 @@ void loadPicture(GameState& g, const std::vector<std::string>& rows, std::uint16
   startGame(g);
 }
 
-GameState gameFromPicture(const std::vector<std::string>& rows, std::uint16_t quota) {
-  GameState g;
+World gameFromPicture(const std::vector<std::string>& rows, std::uint16_t quota) {
+  World g;
   loadPicture(g, rows, quota);
   return g;
 }
 
-std::vector<std::string> picture(const GameState& g) {
+std::vector<std::string> picture(const World& g) {
   std::vector<std::string> rows;
   for (int y = 0; y <= g.maxY; ++y) {
     std::string row;

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "world/world.h"
 
 std::uint8_t codeForChar(char c);
 char charForCode(std::uint8_t code);
 
 // Fills cells, maxX, maxY from the rows (all of equal length), locates the player and the door
-// as the game's reader does, and prepares a game (counters, flags, cleared layers). Nothing is
-// drawn and the canvas, platform and display stay as they were.
-void loadPicture(GameState& g, const std::vector<std::string>& rows, std::uint16_t quota = 0);
-GameState gameFromPicture(const std::vector<std::string>& rows, std::uint16_t quota = 0);
+// as the game's reader does, prepares a game (counters, flags, cleared layers) and starts it (the
+// walk from where the player stands). Nothing is drawn.
+void loadPicture(World& g, const std::vector<std::string>& rows, std::uint16_t quota = 0);
+World gameFromPicture(const std::vector<std::string>& rows, std::uint16_t quota = 0);
 // The cells layer as rows of characters, for comparing with a picture.
-std::vector<std::string> picture(const GameState& g);
+std::vector<std::string> picture(const World& g);
 // The .maz text of a picture.
 std::string mazText(const std::vector<std::string>& rows, int quota);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/seams.h"
+#include "world/report.h"
 
 namespace {
 

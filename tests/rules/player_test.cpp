@@ -1,12 +1,17 @@
-#include "game/player.h"
+// The player's walk and pushes, and the goal: diamonds, the door and the win.
+#include "rules/player.h"
 
 #include <gtest/gtest.h>
 
-#include "game/frame_loop.h"
-#include "game/goal.h"
+#include <algorithm>
+
+#include "game/session.h"
 #include "maze/tiles.h"
-#include "support/fake_platform.h"
+#include "rules/goal.h"
+#include "rules/tick.h"
 #include "support/maze_picture.h"
+#include "support/recording.h"
+#include "support/steps.h"
 
 namespace {
 const std::vector<std::string> kRoom = {
@@ -25,40 +30,37 @@ struct Pos {
 };
 std::ostream& operator<<(std::ostream& o, const Pos& p) { return o << "(" << p.x << "," << p.y << ")"; }
 
-Pos player(const GameState& g) { return {g.playerX, g.playerY}; }
+Pos player(const World& g) { return {g.playerX, g.playerY}; }
 
-// Runs ticks until the player stands still (or `limit` ticks), returning every position the
-// player held after each tick.
-std::vector<Pos> walk(GameState& g, int limit = 30) {
+// Runs ticks until the player stands still (or 30 ticks), returning every position the player
+// held after each tick; what the ticks report goes to `r`.
+std::vector<Pos> walk(World& g, Report& r) {
   std::vector<Pos> path;
-  for (int i = 0; i < limit; ++i) {
-    RunTick(g);
+  for (int i = 0; i < 30; ++i) {
+    RunTick(g, r);
     path.push_back(player(g));
     if (NoStepFlags(g) && !g.requestPending) break;
   }
   return path;
 }
 
-class CountRecorder : public CountDisplay {
- public:
-  void setCountText(const std::string& text) override { texts.push_back(text); }
-  void setCountColour(Rgb c) override { colours.push_back(c); }
-  std::vector<std::string> texts;
-  std::vector<Rgb> colours;
-};
+std::vector<Pos> walk(World& g) {
+  Report r;
+  return walk(g, r);
+}
 }  // namespace
 
 TEST(Player, AKeyWalksOneCellAndTheRepeatWalksOnWithoutStopping) {
-  GameState g = gameFromPicture(kRoom, 1);
-  FormKeyDown(g, Key::Right);
-  RunTick(g);  // plans the step
+  World g = gameFromPicture(kRoom, 1);
+  press(g, Key::Right);
+  tick(g);  // plans the step
   EXPECT_TRUE(g.stepRight);
   EXPECT_EQ(player(g), (Pos{1, 1}));
-  FormKeyDown(g, Key::Right);  // the keyboard's repeat, during the step
-  RunTick(g);
+  press(g, Key::Right);  // the keyboard's repeat, during the step
+  tick(g);
   EXPECT_EQ(player(g), (Pos{2, 1}));
   EXPECT_TRUE(g.stepRight) << "the goal was projected past the step in progress";
-  RunTick(g);
+  tick(g);
   EXPECT_EQ(player(g), (Pos{3, 1}));
   EXPECT_TRUE(NoStepFlags(g));
   EXPECT_EQ(g.cells.at(1, 1), tile::Empty);
@@ -66,13 +68,13 @@ TEST(Player, AKeyWalksOneCellAndTheRepeatWalksOnWithoutStopping) {
 }
 
 TEST(Player, AKeyPressedDuringAStepTurnsAfterIt) {
-  GameState g = gameFromPicture(kRoom, 1);
+  World g = gameFromPicture(kRoom, 1);
   g.cells.set(1, 1, tile::Empty);
   g.cells.set(1, 3, tile::Player);
   g.playerY = 3;
-  FormKeyDown(g, Key::Right);
-  RunTick(g);
-  FormKeyDown(g, Key::Up);
+  press(g, Key::Right);
+  tick(g);
+  press(g, Key::Up);
   EXPECT_EQ(walk(g), (std::vector<Pos>{{2, 3}, {2, 2}}));
 }
 
@@ -89,7 +91,7 @@ TEST(Player, AClickWalksTheLongerAxisFirstWithOneTurn) {
       {"row 0 is never turned onto", {4, 0}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
   };
   for (const Case& c : cases) {
-    GameState g = gameFromPicture(kRoom, 1);
+    World g = gameFromPicture(kRoom, 1);
     ImageMouseDown(g, c.click.x * 32 + 5, c.click.y * 32 + 31);
     EXPECT_FALSE(g.keyboardMode);
     EXPECT_EQ(walk(g), c.path) << c.name;
@@ -97,7 +99,7 @@ TEST(Player, AClickWalksTheLongerAxisFirstWithOneTurn) {
 }
 
 TEST(Player, ABlockedStepLeavesThePlayerStandingWithoutTryingTheOtherAxis) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=======",
       "=P#...=",
       "=.....=",
@@ -108,7 +110,7 @@ TEST(Player, ABlockedStepLeavesThePlayerStandingWithoutTryingTheOtherAxis) {
   ImageMouseDown(g, 4 * 32, 2 * 32);  // three across, one down: across first, into the wall
   EXPECT_EQ(walk(g), (std::vector<Pos>{{1, 1}}));
   // The next key starts again.
-  FormKeyDown(g, Key::Down);
+  press(g, Key::Down);
   EXPECT_EQ(walk(g), (std::vector<Pos>{{1, 1}, {1, 2}}));
 }
 
@@ -124,12 +126,12 @@ TEST(Player, WhatThePlayerMayEnter) {
       {'L', false, false}, {'B', false, false}, {'D', false, false},
   };
   for (const Case& c : cases) {
-    GameState g = gameFromPicture({"=====", "=P" + std::string(1, c.ahead) + ".=", "=###=",
+    World g = gameFromPicture({"=====", "=P" + std::string(1, c.ahead) + ".=", "=###=",
                                    "=====" }, 5);
     g.claims.set(2, 1, c.claimed);
-    FormKeyDown(g, Key::Right);
-    RunTick(g);
-    RunTick(g);
+    press(g, Key::Right);
+    tick(g);
+    tick(g);
     EXPECT_EQ(g.playerX == 2, c.enters) << c.ahead << " claimed=" << c.claimed;
   }
 }
@@ -150,12 +152,12 @@ TEST(Player, PushesARestingStoneOrBombSideways) {
       {"pushed against the left border", {"=====", "=OP.=", "=###=", "====="}, Key::Left, false},
   };
   for (const Case& c : cases) {
-    GameState g = gameFromPicture(c.rows, 1);
+    World g = gameFromPicture(c.rows, 1);
     const Pos start = player(g);
-    FormKeyDown(g, c.key);
-    RunTick(g);
+    press(g, c.key);
+    tick(g);
     EXPECT_EQ(g.pushing, c.pushed) << c.name;
-    RunTick(g);
+    tick(g);
     EXPECT_EQ(player(g) != start, c.pushed) << c.name;
     if (c.pushed) {
       const int beyond = c.key == Key::Right ? g.playerX + 1 : g.playerX - 1;
@@ -165,26 +167,26 @@ TEST(Player, PushesARestingStoneOrBombSideways) {
 }
 
 TEST(Player, NoPushUpOrDown) {
-  GameState g = gameFromPicture({"=====", "=.P.=", "=.O.=", "=.#.=", "====="}, 1);
-  FormKeyDown(g, Key::Down);
-  RunTick(g);
+  World g = gameFromPicture({"=====", "=.P.=", "=.O.=", "=.#.=", "====="}, 1);
+  press(g, Key::Down);
+  tick(g);
   EXPECT_TRUE(NoStepFlags(g));
 }
 
 TEST(Player, AStonePlannedToFallIntoAMagicWallCannotBePushed) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "======",
       "=PO..=",
       "=#M..=",
       "=#...=",
       "======",
   }, 1);
-  FormKeyDown(g, Key::Right);
-  RunTick(g);  // the stone plans its fall into the wall first
+  press(g, Key::Right);
+  tick(g);  // the stone plans its fall into the wall first
   EXPECT_EQ(g.motion.at(2, 1), 4);
   EXPECT_FALSE(g.pushing);
   EXPECT_TRUE(NoStepFlags(g));
-  RunTick(g);
+  tick(g);
   // One stone in, one diamond out: nothing is doubled.
   int stones = 0, diamonds = 0;
   for (int x = 0; x <= g.maxX; ++x)
@@ -197,54 +199,56 @@ TEST(Player, AStonePlannedToFallIntoAMagicWallCannotBePushed) {
 }
 
 TEST(Player, APushToAClaimedCellWaitsAndHoldsTheCell) {
-  GameState g = gameFromPicture({"======", "=PO..=", "=####=", "======"}, 1);
+  World g = gameFromPicture({"======", "=PO..=", "=####=", "======"}, 1);
   g.claims.set(3, 1, 1);  // someone else's move targets the landing cell
-  FormKeyDown(g, Key::Right);
-  PlanPlayerStep(g);
+  press(g, Key::Right);
+  Report r;
+  PlanPlayerStep(g, r);
   EXPECT_TRUE(NoStepFlags(g));
   EXPECT_TRUE(g.pushWaiting);
   EXPECT_EQ(g.pushWaitX, 3);
   // The next tick claims the landing cell before any planner.
-  RunTick(g);
+  tick(g);
   EXPECT_EQ(g.claims.at(3, 1), 1);
   // Trying again from the same cell: the claim is dropped and the push goes through.
-  FormKeyDown(g, Key::Right);
-  RunTick(g);
+  press(g, Key::Right);
+  tick(g);
   EXPECT_TRUE(g.stepRight && g.pushing);
-  RunTick(g);
+  tick(g);
   EXPECT_EQ(picture(g)[1], "=.PO.=");
 }
 
 TEST(Player, LeavingTheCellEndsAWaitingPush) {
-  GameState g = gameFromPicture({"======", "=PO..=", "=.###=", "======"}, 1);
+  World g = gameFromPicture({"======", "=PO..=", "=.###=", "======"}, 1);
   g.claims.set(3, 1, 1);
-  FormKeyDown(g, Key::Right);
-  PlanPlayerStep(g);
+  press(g, Key::Right);
+  Report r;
+  PlanPlayerStep(g, r);
   ASSERT_TRUE(g.pushWaiting);
   g.claims.set(3, 1, 0);
-  FormKeyDown(g, Key::Down);
-  RunTick(g);
-  RunTick(g);
+  press(g, Key::Down);
+  tick(g);
+  tick(g);
   ASSERT_EQ(player(g), (Pos{1, 2}));
-  FormKeyDown(g, Key::Up);
-  RunTick(g);
+  press(g, Key::Up);
+  tick(g);
   EXPECT_FALSE(g.pushWaiting);
 }
 
 TEST(Player, EscapeBlowsUpTheLivingPlayerOnly) {
-  GameState g = gameFromPicture(kRoom, 1);
-  FormKeyDown(g, Key::Escape);
+  World g = gameFromPicture(kRoom, 1);
+  press(g, Key::Escape);
   EXPECT_FALSE(g.playerAlive);
   EXPECT_EQ(g.cells.at(1, 1), tile::Fire);
   EXPECT_EQ(g.cells.at(2, 2), tile::Fire);
   const Grid after = g.cells;
-  FormKeyDown(g, Key::Escape);
+  press(g, Key::Escape);
   EXPECT_EQ(g.cells, after);
   EXPECT_TRUE(g.requestPending);
 }
 
 TEST(Player, AStoneFallingOntoThePlayerKillsIt) {
-  GameState g = gameFromPicture({
+  World g = gameFromPicture({
       "=====",
       "=.O.=",
       "=...=",
@@ -252,51 +256,48 @@ TEST(Player, AStoneFallingOntoThePlayerKillsIt) {
       "=##E=",
       "=====",
   }, 1);
-  RunTick(g);  // the stone plans its fall
-  RunTick(g);  // falls one cell and now stands on the player
+  tick(g);  // the stone plans its fall
+  tick(g);  // falls one cell and now stands on the player
   EXPECT_FALSE(g.playerAlive);
   EXPECT_EQ(g.cells.at(2, 3), tile::Fire);
 }
 
 TEST(Player, ClickingTheCornerSendsThePlayerThereAndTheNextRequestEndsTheGame) {
-  GameState g = gameFromPicture(kRoom, 1);
-  g.goalX = 1;  // as the loop sets it at the start of a game
-  g.goalY = 1;
+  World g = gameFromPicture(kRoom, 1);
+  ASSERT_EQ(g.goalX, 1) << "a game starts with the goal where the player stands";
   ImageMouseDown(g, 0, 0);
   EXPECT_FALSE(g.gameOver);
-  RunTick(g);
+  tick(g);
   EXPECT_EQ(g.goalX, 0);
-  FormKeyDown(g, Key::Right);
+  press(g, Key::Right);
   EXPECT_TRUE(g.gameOver);
 }
 
 TEST(Player, LeftOrUpInTheCornerKeepsTheTargetAtZero) {
-  GameState g = gameFromPicture({"====", "=..=", "=.E=", "===="}, 1);
+  World g = gameFromPicture({"====", "=..=", "=.E=", "===="}, 1);
   g.goalX = 2;  // keep the corner rule out of the way
-  FormKeyDown(g, Key::Left);
+  press(g, Key::Left);
   EXPECT_EQ(g.targetX, 0);
-  FormKeyDown(g, Key::Up);
+  press(g, Key::Up);
   EXPECT_EQ(g.targetY, 0);
 }
 
 TEST(Goal, TheDoorOpensAtTheExactQuotaAndTheCountGoesOn) {
-  GameState g = gameFromPicture({"========", "=P***.E=", "=######=", "========"}, 2);
-  CountRecorder count;
-  RecordingCanvas canvas;
-  g.countDisplay = &count;
-  g.canvas = &canvas;
+  World g = gameFromPicture({"========", "=P***.E=", "=######=", "========"}, 2);
   ImageMouseDown(g, 4 * 32, 32);
-  walk(g);
-  EXPECT_EQ(count.texts, (std::vector<std::string>{"1 / 2", "2 / 2", "3 / 2"}));
-  EXPECT_EQ(count.colours, (std::vector<Rgb>{kCountGreen}));
+  Report r;
+  walk(g, r);
+  EXPECT_EQ(eventsText(r.events),
+            "diamond-collected 2,1 diamond-collected 3,1 door-opens 6,1 diamond-collected 4,1");
   EXPECT_TRUE(g.doorOpen);
   EXPECT_EQ(g.diamondsCollected, 3);
-  const Sprite openDoor{il_inn, 6 * 32, 32, 2};
+  const RecordingCanvas canvas = drawn(r);
+  const Sprite openDoor{il_inn, 6 * 32, 32, inn::OpenDoor};
   EXPECT_EQ(std::count(canvas.sprites.begin(), canvas.sprites.end(), openDoor), 1);
 }
 
 TEST(Goal, AQuotaOfZeroNeverOpensTheDoor) {
-  GameState g = gameFromPicture({"======", "=P*.E=", "=####=", "======"}, 0);
+  World g = gameFromPicture({"======", "=P*.E=", "=####=", "======"}, 0);
   ImageMouseDown(g, 4 * 32, 32);
   walk(g);
   EXPECT_FALSE(g.doorOpen);
@@ -305,19 +306,19 @@ TEST(Goal, AQuotaOfZeroNeverOpensTheDoor) {
 }
 
 TEST(Goal, WalkingOverTheClosedDoorThenBackWins) {
-  GameState g = gameFromPicture({"======", "=PE*.=", "=####=", "======"}, 1);
-  FakePlatform p(g);
-  RecordingCanvas canvas;
-  g.canvas = &canvas;
+  World g = gameFromPicture({"======", "=PE*.=", "=####=", "======"}, 1);
   ImageMouseDown(g, 3 * 32, 32);
   walk(g);
   ASSERT_EQ(player(g), (Pos{3, 1}));
   EXPECT_EQ(g.cells.at(2, 1), tile::Empty) << "the door code is gone from the cells";
   EXPECT_TRUE(g.doorOpen);
-  FormKeyDown(g, Key::Left);
-  walk(g);
-  EXPECT_EQ(p.messages, std::vector<std::string>{"Gratulacje !"});
+  press(g, Key::Left);
+  Report r;
+  walk(g, r);
+  ASSERT_EQ(r.messages.size(), 1u);
+  EXPECT_STREQ(r.messages[0], "Gratulacje !");
   EXPECT_TRUE(g.gameOver);
   EXPECT_FALSE(g.playerAlive);
-  EXPECT_EQ(canvas.sprites.back(), (Sprite{il_inn, 2 * 32, 32, 12}));
+  EXPECT_TRUE(gameWon(g));
+  EXPECT_EQ(drawn(r).sprites.back(), (Sprite{il_inn, 2 * 32, 32, inn::PlayerAtExit}));
 }
