@@ -148,7 +148,10 @@ void WorldStore::capture(const GameState& g, const std::uint32_t* parent, std::u
         case tile::Diamond: ++facts.diamonds; break;
         case tile::Stone: ++facts.stones; break;
         case tile::Butterfly: ++facts.butterflies; break;
-        case tile::Lava: ++facts.lava; break;
+        // A seed read from a file turns into lava in the first tick, as lava does, and may grow
+        // and set into diamonds like it.
+        case tile::Lava:
+        case tile::LavaSeed: ++facts.lava; break;
         case tile::MagicWall: facts.magicWall = true; break;
         default: break;
       }
