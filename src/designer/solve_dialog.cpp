@@ -64,13 +64,15 @@ SolveDialog::SolveDialog(std::string mazeText, std::uint32_t seed, const SolverL
 }
 
 SolveDialog::~SolveDialog() {
-  cancel_ = true;
+  // The worker writes members declared after it: it must be done before they go.
+  worker_.request_stop();
   if (worker_.joinable()) worker_.join();
 }
 
 void SolveDialog::start() {
   if (worker_.joinable() || done_) return;
-  worker_ = std::thread([this] {
+  worker_ = std::jthread([this](std::stop_token stop) {
+    std::stop_callback cancelOnStop(stop, [this] { cancel_ = true; });
     SolverResult result;
     try {
       result = solveMaze(mazeText_, "projekt", seed_, limits_, &cancel_,
@@ -78,10 +80,10 @@ void SolveDialog::start() {
                            states_ = p.states;
                            milliseconds_ = static_cast<std::uint64_t>(p.seconds * 1000);
                          });
-    } catch (const std::exception& e) {
-      // Above all running out of memory outside the search's own limit.
+    } catch (...) {
+      // The solver answers its own failures; this is only for a failure in handing it over.
       result.answer = SolverAnswer::NotFound;
-      result.why = {e.what(), QStringLiteral("błąd: %1").arg(e.what()).toStdString()};
+      result.why = {"out of memory", "zabrakło pamięci"};
     }
     result_ = std::move(result);
     done_.store(true, std::memory_order_release);

@@ -45,7 +45,7 @@ class SolveDialog : public QDialog {
   std::string mazeText_;
   std::uint32_t seed_;
   SolverLimits limits_;
-  std::thread worker_;
+  std::jthread worker_;  // its stop request cancels the search
   std::atomic<bool> cancel_{false};
   std::atomic<bool> done_{false};
   std::atomic<std::uint64_t> states_{0};
