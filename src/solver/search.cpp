@@ -71,8 +71,8 @@ std::size_t Search::memoryBytes() const {
 bool Search::makeRoom() {
   const std::size_t limit = options_.memoryBytes;
   std::size_t used = memoryBytes();
-  // Headroom for what the column store adds with the node.
-  if (used + used / 16 > limit) return false;
+  // Room for what the column store may add with the node, growing tables included.
+  if (used + store_.growthBytes() > limit) return false;
   if ((count_ & kBlockMask) == 0 && (count_ >> kBlockShift) == nodeBlocks_.size()) {
     const std::size_t more = (kBlockMask + 1) * (sizeof(Node) + 4 * std::size_t(columns_));
     if (used + more > limit) return false;

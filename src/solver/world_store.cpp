@@ -118,6 +118,12 @@ std::size_t WorldStore::memoryBytes() const {
   return pool_.memoryBytes() + facts_.capacity() * sizeof(ColumnFacts) + randoms_.memoryBytes();
 }
 
+std::size_t WorldStore::growthBytes() const {
+  // A state may add a new column for every column of the maze.
+  return pool_.growthBytes() + randoms_.growthBytes() +
+         (facts_.capacity() * 2 + static_cast<std::size_t>(columns_)) * sizeof(ColumnFacts);
+}
+
 void WorldStore::capture(const GameState& g, const std::uint32_t* parent, std::uint32_t* ids) {
   const std::size_t rows = static_cast<std::size_t>(rows_);
   for (int x = 0; x < columns_; ++x) {
