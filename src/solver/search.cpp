@@ -14,9 +14,12 @@ namespace {
 constexpr Key kMoves[] = {Key::Other, Key::Right, Key::Left, Key::Down, Key::Up};
 
 // A key that leaves a standing player standing, with nothing else changed, gives the same state
-// as no key: the cell ahead is one the player can neither enter nor push.
-bool keyDoesNothing(const GameState& g, Key key) {
-  if (key == Key::Other || !NoStepFlags(g) || g.pushWaiting) return false;
+// as no key: the cell ahead is one the player can neither enter nor push. Only in a world at
+// rest: the step is planned at the end of the tick, and by then a blast may have opened the cell
+// (fire goes out, a burst turns a wall into a diamond), a creature may have left it or lava may
+// have set into diamonds.
+bool keyDoesNothing(const GameState& g, bool resting, Key key) {
+  if (key == Key::Other || !resting || !NoStepFlags(g) || g.pushWaiting) return false;
   int x = g.playerX, y = g.playerY;
   switch (key) {
     case Key::Right: ++x; break;
@@ -199,11 +202,12 @@ SearchEnd Search::run(std::uint64_t expansions) {
       continue;
     }
     // A player who stands in a world at rest and presses nothing finds the same state again.
-    const bool idle = node(parent).resting && playerStands(node(parent).flags);
+    const bool resting = node(parent).resting;
+    const bool idle = resting && playerStands(node(parent).flags);
     for (Key key : kMoves) {
       if (key == Key::Other && idle) continue;
       restore(parent);
-      if (keyDoesNothing(work_, key)) continue;
+      if (keyDoesNothing(work_, resting, key)) continue;
       if (key != Key::Other) FormKeyDown(work_, key);
       RunTick(work_);
       ++examined_;
