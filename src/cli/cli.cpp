@@ -90,7 +90,7 @@ solve
   --seed S         seed of the lava's random generator; without it the seed comes from the clock
   --time-limit SEC give up after SEC seconds (default 60)
   --max-ticks N    consider no game longer than N ticks (default 5000)
-  --memory MB      use at most about MB megabytes (default 2048)
+  --memory MB      keep the whole process within MB megabytes at its peak (default 2048)
   --threads N      1 or 2 threads (default 2)
   --out FILE       write the input file to FILE (replaced whole, or left as it was)
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -31,6 +32,19 @@ std::string fixed(double v, int decimals) {
   s << std::fixed << std::setprecision(decimals) << v;
   return s.str();
 }
+
+// What this process holds in memory already (its code, libraries, the maze text), from
+// /proc/self/statm; 0 when that cannot be read.
+std::size_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Beside the searches' own tables: their working copies of the game, the helper thread's stack
+// and what the allocator keeps for itself.
+constexpr std::size_t kBesideTheSearches = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -86,7 +100,11 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   SolverLimits limits;
   limits.seconds = seconds;
   limits.maxTicks = static_cast<std::uint32_t>(ticks);
-  limits.memoryBytes = static_cast<std::size_t>(memory) << 20;
+  // --memory is the whole process's peak: what it holds already and what the searches need
+  // beside their tables come off what they may use.
+  const std::size_t taken = residentBytes() + kBesideTheSearches;
+  const std::size_t total = static_cast<std::size_t>(memory) << 20;
+  limits.memoryBytes = total > taken ? total - taken : 0;
   limits.threads = static_cast<int>(threads);
 
   // Progress only for a person watching a terminal, on one line rewritten in place.

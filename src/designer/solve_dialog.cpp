@@ -1,11 +1,14 @@
 // "Czy da się przejść?": the solver at work on a design.
 #include "designer/solve_dialog.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "desktop/widget_style.h"
 #include "game/replay.h"
@@ -29,6 +32,22 @@ SolveDialog::SolveDialog(std::string mazeText, std::uint32_t seed, const SolverL
   statusLabel->setWordWrap(true);
   progressLabel = new QLabel(this);
   progressLabel->setObjectName(QStringLiteral("solveProgress"));
+  timeChoice = new QComboBox(this);
+  timeChoice->setObjectName(QStringLiteral("solveTimeChoice"));
+  timeChoice->setToolTip(QStringLiteral("Jak długo szukać przejścia"));
+  const std::pair<QString, double> choices[] = {{QStringLiteral("10 s"), 10},
+                                                {QStringLiteral("1 min"), 60},
+                                                {QStringLiteral("5 min"), 300},
+                                                {QStringLiteral("do „Anuluj”"), 0}};
+  for (const auto& [text, seconds] : choices) timeChoice->addItem(text, seconds);
+  int chosen = timeChoice->findData(limits_.seconds);
+  if (chosen < 0) {
+    timeChoice->insertItem(0, secondsText(limits_.seconds), limits_.seconds);
+    chosen = 0;
+  }
+  timeChoice->setCurrentIndex(chosen);
+  auto* timeLabel = new QLabel(QStringLiteral("Czas szukania:"), this);
+  timeLabel->setBuddy(timeChoice);
   cancelButton = new QPushButton(QStringLiteral("Anuluj"), this);
   cancelButton->setObjectName(QStringLiteral("solveCancelButton"));
   showButton = new QPushButton(QStringLiteral("Pokaż"), this);
@@ -41,6 +60,8 @@ SolveDialog::SolveDialog(std::string mazeText, std::uint32_t seed, const SolverL
   for (QPushButton* b : {cancelButton, showButton, closeButton}) b->setAutoDefault(false);
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(timeLabel);
+  buttons->addWidget(timeChoice);
   buttons->addStretch();
   buttons->addWidget(showButton);
   buttons->addWidget(closeButton);
@@ -64,33 +85,40 @@ SolveDialog::SolveDialog(std::string mazeText, std::uint32_t seed, const SolverL
 }
 
 SolveDialog::~SolveDialog() {
-  cancel_ = true;
+  // The worker writes members declared after it: it must be done before they go.
+  worker_.request_stop();
   if (worker_.joinable()) worker_.join();
 }
 
 void SolveDialog::start() {
   if (worker_.joinable() || done_) return;
-  worker_ = std::thread([this] {
+  worker_ = std::jthread([this](std::stop_token stop) {
+    std::stop_callback cancelOnStop(stop, [this] { cancel_ = true; });
     SolverResult result;
     try {
-      result = solveMaze(mazeText_, "projekt", seed_, limits_, &cancel_,
+      // The dialog keeps the time the maker chose, which may change while it searches.
+      SolverLimits untilStopped = limits_;
+      untilStopped.seconds = 1e7;
+      result = solveMaze(mazeText_, "projekt", seed_, untilStopped, &cancel_,
                          [this](const SolverProgress& p) {
                            states_ = p.states;
                            milliseconds_ = static_cast<std::uint64_t>(p.seconds * 1000);
                          });
-    } catch (const std::exception& e) {
-      // Above all running out of memory outside the search's own limit.
+    } catch (...) {
+      // The solver answers its own failures; this is only for a failure in handing it over.
       result.answer = SolverAnswer::NotFound;
-      result.why = {e.what(), QStringLiteral("błąd: %1").arg(e.what()).toStdString()};
+      result.why = {"out of memory", "zabrakło pamięci"};
     }
     result_ = std::move(result);
     done_.store(true, std::memory_order_release);
   });
+  clock_.start();
   timer->start();
 }
 
 void SolveDialog::cancel() {
   cancel_ = true;
+  timeUp_ = false;  // the maker's own stop: the dialog closes
   cancelButton->setEnabled(false);
   statusLabel->setText(QStringLiteral("Przerywam…"));
   if (!worker_.joinable()) QDialog::reject();
@@ -116,10 +144,21 @@ void SolveDialog::poll() {
     progressLabel->setText(QStringLiteral("Sprawdzone stany: %1   Czas: %2")
                                .arg(states_.load())
                                .arg(secondsText(milliseconds_.load() / 1000.0)));
+    const double seconds = timeChoice->currentData().toDouble();
+    if (clock_.isValid() && seconds > 0 && clock_.elapsed() >= seconds * 1000 && !cancel_) {
+      timeUp_ = true;
+      cancel_ = true;
+    }
     return;
   }
   timer->stop();
   if (worker_.joinable()) worker_.join();
+  timeChoice->setEnabled(false);
+  if (result_.cancelled && timeUp_) {
+    // Stopped for the time the maker chose: the answer of a search that ran out of time.
+    result_.cancelled = false;
+    result_.why = {"the time limit was reached", "upłynął czas na szukanie"};
+  }
   if (result_.cancelled) {
     QDialog::reject();
     return;

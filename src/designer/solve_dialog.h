@@ -1,8 +1,10 @@
 // "Czy da się przejść?": the solver at work on a design, in a thread of its own. The dialog shows
 // the states explored and the time while it searches ("Anuluj" stops it within a moment), then
-// the answer, with "Pokaż" when it has found a winning game.
+// the answer, with "Pokaż" when it has found a winning game. The maker chooses how long it may
+// search (10 s, 1 min, 5 min or until "Anuluj"), before or during the search.
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include "solver/solver.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -18,6 +21,7 @@ class QTimer;
 class SolveDialog : public QDialog {
   Q_OBJECT
  public:
+  // `limits.seconds` is the time chosen at first (its own choice when it is none of the usual).
   SolveDialog(std::string mazeText, std::uint32_t seed, const SolverLimits& limits,
               QWidget* parent = nullptr);
   ~SolveDialog() override;  // stops the search and waits for it
@@ -45,15 +49,18 @@ class SolveDialog : public QDialog {
   std::string mazeText_;
   std::uint32_t seed_;
   SolverLimits limits_;
-  std::thread worker_;
+  std::jthread worker_;  // its stop request cancels the search
   std::atomic<bool> cancel_{false};
   std::atomic<bool> done_{false};
   std::atomic<std::uint64_t> states_{0};
   std::atomic<std::uint64_t> milliseconds_{0};
   SolverResult result_;  // written by the worker before done_
+  QElapsedTimer clock_;  // since the search started
+  bool timeUp_ = false;  // the chosen time passed and the search was told to stop
 
   QLabel* statusLabel;
   QLabel* progressLabel;
+  QComboBox* timeChoice;  // the seconds the search may take, 0 until "Anuluj"
   QPushButton* cancelButton;
   QPushButton* showButton;
   QPushButton* closeButton;

@@ -400,7 +400,10 @@ SolverReason whyNeverWinnable(const World& g) {
   if (!reached[Grid::index(g.doorX, g.doorY)])
     return {"walls that nothing can break shut the player off from the exit door",
             "ściany, których nic nie rozbije, odcinają gracza od wyjścia"};
-  if (!lava && reachable + (magicWall ? stones : 0) < g.diamondsToCollect)
+  // A magic wall lets diamonds and stones into the player's part from any other: a diamond
+  // falls through one as a stone and through the next as a diamond again.
+  if (magicWall) reachable = diamonds + stones;
+  if (!lava && reachable < g.diamondsToCollect)
     return {"walls that nothing can break shut the player off from the diamonds the quota needs",
             "ściany, których nic nie rozbije, odcinają gracza od diamentów potrzebnych do "
             "otwarcia wyjścia"};

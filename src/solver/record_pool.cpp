@@ -31,6 +31,10 @@ std::size_t RecordPool::memoryBytes() const {
   return blocks_.size() * (blockMask_ + 1) * recordBytes_ + slots_.size() * 4 + hashes_.capacity() * 4;
 }
 
+std::size_t RecordPool::growthBytes() const {
+  return (blockMask_ + 1) * recordBytes_ + slots_.size() * 2 * 4 + hashes_.capacity() * 2 * 4 + 4;
+}
+
 void RecordPool::grow() {
   std::vector<std::uint32_t> slots(slots_.size() * 2, 0);
   const std::size_t mask = slots.size() - 1;

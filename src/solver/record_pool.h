@@ -29,6 +29,9 @@ class RecordPool {
   std::size_t size() const { return count_; }
   std::size_t recordBytes() const { return recordBytes_; }
   std::size_t memoryBytes() const;
+  // What the next record may add for a moment on top of memoryBytes(): a new block, the grown
+  // slot table beside the old one, the hashes moved to a larger buffer.
+  std::size_t growthBytes() const;
 
  private:
   void grow();

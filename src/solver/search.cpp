@@ -15,9 +15,12 @@ namespace {
 constexpr Key kMoves[] = {Key::Other, Key::Right, Key::Left, Key::Down, Key::Up};
 
 // A key that leaves a standing player standing, with nothing else changed, gives the same state
-// as no key: the cell ahead is one the player can neither enter nor push.
-bool keyDoesNothing(const World& g, Key key) {
-  if (key == Key::Other || !NoStepFlags(g) || g.pushWaiting) return false;
+// as no key: the cell ahead is one the player can neither enter nor push. Only in a world at
+// rest: the step is planned at the end of the tick, and by then a blast may have opened the cell
+// (fire goes out, a burst turns a wall into a diamond), a creature may have left it or lava may
+// have set into diamonds.
+bool keyDoesNothing(const World& g, bool resting, Key key) {
+  if (key == Key::Other || !resting || !NoStepFlags(g) || g.pushWaiting) return false;
   int x = g.playerX, y = g.playerY;
   switch (key) {
     case Key::Right: ++x; break;
@@ -64,8 +67,8 @@ std::size_t Search::memoryBytes() const {
 bool Search::makeRoom() {
   const std::size_t limit = options_.memoryBytes;
   std::size_t used = memoryBytes();
-  // Headroom for what the column store adds with the node.
-  if (used + used / 16 > limit) return false;
+  // Room for what the column store may add with the node, growing tables included.
+  if (used + store_.growthBytes() > limit) return false;
   if ((count_ & kBlockMask) == 0 && (count_ >> kBlockShift) == nodeBlocks_.size()) {
     const std::size_t more = (kBlockMask + 1) * (sizeof(Node) + 4 * std::size_t(columns_));
     if (used + more > limit) return false;
@@ -192,11 +195,12 @@ SearchEnd Search::run(std::uint64_t expansions) {
       continue;
     }
     // A player who stands in a world at rest and presses nothing finds the same state again.
-    const bool idle = node(parent).resting && playerStands(node(parent).flags);
+    const bool resting = node(parent).resting;
+    const bool idle = resting && playerStands(node(parent).flags);
     for (Key key : kMoves) {
       if (key == Key::Other && idle) continue;
       restore(parent);
-      if (keyDoesNothing(work_, key)) continue;
+      if (keyDoesNothing(work_, resting, key)) continue;
       if (key != Key::Other) FormKeyDown(work_, scratch_, key);
       RunTick(work_, scratch_);
       scratch_.clear();  // nobody looks at what a searched tick reported

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <new>
+#include <stop_token>
 #include <thread>
 
 #include "game/session.h"
@@ -31,10 +34,29 @@ bool startedGame(World& g, const std::string& mazeText, const std::string& name,
 bool hasLava(const World& g) {
   for (int x = 1; x < g.maxX; ++x)
     for (int y = 1; y < g.maxY; ++y)
-      if (g.cells.at(x, y) == tile::Lava) return true;
+      if (g.cells.at(x, y) == tile::Lava || g.cells.at(x, y) == tile::LavaSeed) return true;
   return false;
 }
 
+
+// What a search that failed with `failure` answers: "not found", and why.
+SolverReason failureReason(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+    return {"out of memory", "zabrakło pamięci"};
+  } catch (const std::exception& e) {
+    return {std::string("the search failed: ") + e.what(),
+            std::string("szukanie przerwał błąd: ") + e.what()};
+  } catch (...) {
+    return {"the search failed", "szukanie przerwał błąd"};
+  }
+}
+
+SolverResult solve(Clock::time_point start, const std::string& mazeText, const std::string& name,
+                   std::uint32_t seed, const SolverLimits& limits,
+                   const std::atomic<bool>* cancel,
+                   const std::function<void(const SolverProgress&)>& progress);
 
 }  // namespace
 
@@ -72,6 +94,23 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
                        const SolverLimits& limits, const std::atomic<bool>* cancel,
                        const std::function<void(const SolverProgress&)>& progress) {
   const Clock::time_point start = Clock::now();
+  try {
+    return solve(start, mazeText, name, seed, limits, cancel, progress);
+  } catch (...) {
+    // Outside the searches (reading the maze, checking a win): an answer all the same.
+    SolverResult result;
+    result.why = failureReason(std::current_exception());
+    result.seconds = secondsSince(start);
+    return result;
+  }
+}
+
+namespace {
+
+SolverResult solve(Clock::time_point start, const std::string& mazeText, const std::string& name,
+                   std::uint32_t seed, const SolverLimits& limits,
+                   const std::atomic<bool>* cancel,
+                   const std::function<void(const SolverProgress&)>& progress) {
   SolverResult result;
   World root;
   std::string error;
@@ -119,35 +158,43 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
     lastReport = Clock::now();
     progress({control.states.load(), secondsSince(start)});
   };
-  // Takes turns at the searches of one thread until none runs.
-  auto runShares = [&](std::initializer_list<Share> shares, bool reports) {
-    for (bool any = true; any;) {
-      any = false;
-      for (const Share& share : shares) {
-        if (!running(*share.search)) continue;
-        // Every reachable state seen and none wins: nothing else can find a win.
-        if (share.search->run(share.expansions) == SearchEnd::Exhausted &&
-            share.search == &whole && !whole.cutByTicks())
-          control.stop = true;
-        any = true;
+  // Takes turns at the searches of one thread until none runs or the thread is asked to stop.
+  // A failure (running out of memory above all) stops every search and is kept for the answer.
+  auto runShares = [&](std::initializer_list<Share> shares, bool reports, std::stop_token stop,
+                       std::exception_ptr& failure) {
+    try {
+      for (bool any = true; any && !stop.stop_requested();) {
+        any = false;
+        for (const Share& share : shares) {
+          if (!running(*share.search)) continue;
+          // Every reachable state seen and none wins: nothing else can find a win.
+          if (share.search->run(share.expansions) == SearchEnd::Exhausted &&
+              share.search == &whole && !whole.cutByTicks())
+            control.stop = true;
+          any = true;
+        }
+        if (reports) report();
       }
-      if (reports) report();
+    } catch (...) {
+      failure = std::current_exception();
+      control.stop = true;
     }
   };
+  std::exception_ptr failures[2];
   if (limits.threads >= 2) {
     std::atomic<bool> helperDone{false};
-    std::thread helper([&] {
-      runShares({{&second, 96}, {&whole, 32}}, false);
+    // Should this thread fail after all, leaving the scope asks the helper to stop and waits.
+    std::jthread helper([&](std::stop_token stop) {
+      runShares({{&second, 96}, {&whole, 32}}, false, stop, failures[1]);
       helperDone = true;
     });
-    runShares({{&first, 64}}, true);
+    runShares({{&first, 64}}, true, {}, failures[0]);
     while (!helperDone) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       report();
     }
-    helper.join();
   } else {
-    runShares({{&first, 64}, {&second, 64}, {&whole, 32}}, true);
+    runShares({{&first, 64}, {&second, 64}, {&whole, 32}}, true, {}, failures[0]);
   }
 
   result.states = control.states.load();
@@ -163,6 +210,12 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
       return result;
     }
   }
+  result.answer = SolverAnswer::NotFound;
+  for (const std::exception_ptr& failure : failures)
+    if (failure) {
+      result.why = failureReason(failure);
+      return result;
+    }
   if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) {
     result.answer = SolverAnswer::NotWinnable;
     const std::string states = std::to_string(whole.states());
@@ -178,7 +231,6 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
     }
     return result;
   }
-  result.answer = SolverAnswer::NotFound;
   if (cancel && cancel->load()) {
     result.cancelled = true;
     result.why = {"cancelled", "przerwano"};
@@ -193,3 +245,5 @@ SolverResult solveMaze(const std::string& mazeText, const std::string& name, std
   }
   return result;
 }
+
+}  // namespace

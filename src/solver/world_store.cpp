@@ -118,6 +118,12 @@ std::size_t WorldStore::memoryBytes() const {
   return pool_.memoryBytes() + facts_.capacity() * sizeof(ColumnFacts) + randoms_.memoryBytes();
 }
 
+std::size_t WorldStore::growthBytes() const {
+  // A state may add a new column for every column of the maze.
+  return pool_.growthBytes() + randoms_.growthBytes() +
+         (facts_.capacity() * 2 + static_cast<std::size_t>(columns_)) * sizeof(ColumnFacts);
+}
+
 void WorldStore::capture(const World& g, const std::uint32_t* parent, std::uint32_t* ids) {
   const std::size_t rows = static_cast<std::size_t>(rows_);
   for (int x = 0; x < columns_; ++x) {
@@ -148,7 +154,10 @@ void WorldStore::capture(const World& g, const std::uint32_t* parent, std::uint3
         case tile::Diamond: ++facts.diamonds; break;
         case tile::Stone: ++facts.stones; break;
         case tile::Butterfly: ++facts.butterflies; break;
-        case tile::Lava: ++facts.lava; break;
+        // A seed read from a file turns into lava in the first tick, as lava does, and may grow
+        // and set into diamonds like it.
+        case tile::Lava:
+        case tile::LavaSeed: ++facts.lava; break;
         case tile::MagicWall: facts.magicWall = true; break;
         default: break;
       }

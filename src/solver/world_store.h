@@ -53,6 +53,9 @@ class WorldStore {
   void restoreRandom(World& g, std::uint32_t id) const;
 
   std::size_t memoryBytes() const;
+  // What capturing one more state may add for a moment on top of memoryBytes() (tables growing
+  // hold the old and the new one at once).
+  std::size_t growthBytes() const;
 
  private:
   int columns_, rows_;

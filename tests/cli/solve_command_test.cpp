@@ -127,4 +127,19 @@ const StatusCase kStatusCases[] = {
 INSTANTIATE_TEST_SUITE_P(Answers, SolveStatus, ::testing::ValuesIn(kStatusCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SolveCommand, RefusesAMazeAboveTheReadersCapAsRunDoes) {
+  // A maze that reads, followed by enough blank space to take the file past 1 MiB.
+  TempFolder temp;
+  const fs::path maze = temp.path() / "padded.maz";
+  std::ofstream(maze, std::ios::binary)
+      << mazText({"======", "=P*.E=", "======"}, 1) << std::string(std::size_t{2} << 20, ' ');
+  const Result run = cli({"run", maze.string(), "--ticks", "1"});
+  const Result solve = cli({"solve", maze.string(), "--seed", "1"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(solve.status, run.status) << solve.err;
+  EXPECT_NE(solve.err.find("za duży"), std::string::npos) << solve.err;
+  EXPECT_EQ(solve.err, run.err);
+  EXPECT_EQ(solve.out, "");
+}
+
 }  // namespace

@@ -250,6 +250,40 @@ TEST(SolverAnswers, ALavaMazeWonWithASeedReplaysWithThatSeed) {
   EXPECT_TRUE(replayWins(text, 12345, result.input));
 }
 
+// Mazes once called "not winnable" by a proof that overlooked a way to get diamonds, each with a
+// seed it is won with.
+struct WinnableCase {
+  const char* name;
+  std::vector<std::string> rows;
+  int quota;
+  std::uint32_t seed;
+};
+
+class OnceCalledUnwinnable : public ::testing::TestWithParam<WinnableCase> {};
+
+TEST_P(OnceCalledUnwinnable, IsSolved) {
+  const WinnableCase& c = GetParam();
+  const std::string text = mazText(c.rows, c.quota);
+  const SolverResult result = solveMaze(text, c.name, c.seed, quickLimits());
+  ASSERT_EQ(result.answer, SolverAnswer::Found) << result.why.english;
+  EXPECT_TRUE(replayWins(text, c.seed, result.input));
+}
+
+const WinnableCase kOnceCalledUnwinnable[] = {
+    // The diamond falls through the first magic wall as a stone and through the second as a
+    // diamond again, into the player's room.
+    {"DiamondThroughTwoMagicWalls",
+     {"=====", "=#*#=", "=#.#=", "=#M#=", "=#.#=", "=#M#=", "=...=", "=P.E=", "=...=", "====="},
+     1, 5},
+    // A lava seed from the file grows as lava does and sets into diamonds.
+    {"LavaSeedSeed1", {"=====", "=.l.=", "=...=", "=...=", "=...=", "=P.E=", "====="}, 1, 1},
+    {"LavaSeedSeed2", {"=====", "=.l.=", "=...=", "=...=", "=...=", "=P.E=", "====="}, 1, 2},
+    {"LavaSeedSeed77", {"=====", "=.l.=", "=...=", "=...=", "=...=", "=P.E=", "====="}, 1, 77},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallMazes, OnceCalledUnwinnable, ::testing::ValuesIn(kOnceCalledUnwinnable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SolverAnswers, ABadMazeIsRefusedWithTheReadersMessage) {
   const SolverResult result = solveMaze("nine by nine\r\n", "broken.maz", 1, quickLimits());
   EXPECT_EQ(result.answer, SolverAnswer::BadMaze);

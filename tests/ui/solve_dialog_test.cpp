@@ -1,9 +1,11 @@
 // "Czy da się przejść?": the dialog runs the solver on its own thread while the event loop goes
 // on, tells the answer in Polish, offers "Pokaż" for a win, and "Anuluj" stops the search.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -175,6 +177,130 @@ TEST(SolveDialog, PokazPlaysTheFoundWinInTheBoardWindow) {
   EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join("\n").toStdString();
   EXPECT_TRUE(designer.isVisible());
   EXPECT_EQ(formatMaze(designer.model().content()), design);
+}
+
+// A design the solver cannot settle quickly: lava and a quota far above anything at hand, so
+// that no quick proof applies and the search goes on until its limit.
+void designLongSearch(DesignerWindow& designer, TilePalette& palette) {
+  designer.findChild<QPushButton*>(QStringLiteral("Creat_lab"))->click();
+  // Beside the player at (1, 1): lava, then the door.
+  palette.chooseTile(PaletteLava);
+  designer.pointerPressed(Qt::LeftButton, false, 3 * 32 + 4, 32 + 4);
+  designer.pictureClicked();
+  palette.chooseTile(PaletteExit);
+  designer.pointerPressed(Qt::LeftButton, false, 4 * 32 + 4, 32 + 4);
+  designer.pictureClicked();
+  palette.quotaField()->setText(QStringLiteral("40"));
+  palette.quotaExited();
+}
+
+// The designer's dialog closed with its close box while the search runs: the search stops, the
+// dialog goes (it deletes itself on closing), and the designer carries on; then the designer
+// itself goes while a second search runs, which stops that one too.
+TEST(SolveDialog, ClosingItWhileTheSearchRunsStopsTheSearch) {
+  QTemporaryDir dir;
+  FakeDialogs dialogs;
+  AppContext app;
+  app.names.mazeFolder = dir.path() + QStringLiteral("/");
+  app.names.lastSavePath = dir.path() + QStringLiteral("/lastsave.txt");
+  app.dialogs = &dialogs;
+  QElapsedTimer clock;
+  QPointer<SolveDialog> second;
+  {
+    DesignerWindow designer(app);
+    TilePalette palette(app, designer, &designer);
+    designer.setTilePalette(&palette);
+    designer.show();
+    designLongSearch(designer, palette);
+    QPushButton* solve = designer.findChild<QPushButton*>(QStringLiteral("solveButton"));
+    solve->click();
+    QPointer<SolveDialog> dialog = designer.findChild<SolveDialog*>(QStringLiteral("solveDialog"));
+    ASSERT_FALSE(dialog.isNull());
+    QApplication::processEvents(QEventLoop::AllEvents, 300);
+    ASSERT_TRUE(dialog->searching());
+
+    clock.start();
+    dialog->close();
+    while (!dialog.isNull() && clock.elapsed() < 20000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+      // Outside a running event loop the dialog's deletion on closing waits for this.
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_TRUE(dialog.isNull()) << "the dialog is still there " << clock.elapsed()
+                                 << " ms later, visible " << dialog->isVisible() << ", searching "
+                                 << dialog->searching() << ", " << status(*dialog).toStdString();
+    EXPECT_LT(clock.elapsed(), 5000) << "the search stops within a moment";
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+
+    // The designer works on: it asks again, and is closed with the search running.
+    solve->click();
+    second = designer.findChild<SolveDialog*>(QStringLiteral("solveDialog"));
+    ASSERT_FALSE(second.isNull());
+    QApplication::processEvents(QEventLoop::AllEvents, 300);
+    ASSERT_TRUE(second->searching());
+    clock.restart();
+  }
+  EXPECT_TRUE(second.isNull());
+  EXPECT_LT(clock.elapsed(), 5000) << "the search stops within a moment";
+}
+
+std::string greatDeep() {
+  std::string maze, error;
+  EXPECT_TRUE(readWholeFile(
+      (std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze" / "12-the-great-deep.maz")
+          .string(),
+      maze, error))
+      << error;
+  return maze;
+}
+
+TEST(SolveDialog, TheMakerChoosesHowLongItSearches) {
+  SolveDialog dialog(greatDeep(), 1, limits());
+  auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("solveTimeChoice"));
+  ASSERT_NE(choice, nullptr);
+  QStringList texts;
+  for (int i = 0; i < choice->count(); ++i) texts << choice->itemText(i);
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("10 s"), QStringLiteral("1 min"),
+                                QStringLiteral("5 min"), QStringLiteral("do „Anuluj”")}));
+  EXPECT_EQ(choice->currentText(), QStringLiteral("1 min"));  // the limit it was given
+}
+
+// A time other than the usual ones is a choice of its own; when it passes, the answer is the
+// time limit's, not a cancelled search.
+TEST(SolveDialog, TheChosenTimeEndsTheSearch) {
+  SolverLimits shortTime = limits();
+  shortTime.seconds = 0.5;
+  SolveDialog dialog(greatDeep(), 1, shortTime);
+  EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("solveTimeChoice"))->currentText(),
+            QStringLiteral("0,5 s"));
+  dialog.show();
+  dialog.start();
+  waitForAnswer(dialog);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.result().answer, SolverAnswer::NotFound);
+  EXPECT_FALSE(dialog.result().cancelled);
+  EXPECT_EQ(status(dialog), QStringLiteral("Nie znalazłem przejścia, ale to nie dowód, że go nie "
+                                           "ma: upłynął czas na szukanie."));
+}
+
+// Chosen during the search, "do Anuluj" lets it run past the time it started with.
+TEST(SolveDialog, UntilAnulujSearchesOnUntilAnuluj) {
+  SolverLimits shortTime = limits();
+  shortTime.seconds = 0.5;
+  SolveDialog dialog(greatDeep(), 1, shortTime);
+  dialog.show();
+  dialog.start();
+  QApplication::processEvents(QEventLoop::AllEvents, 100);
+  auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("solveTimeChoice"));
+  choice->setCurrentIndex(choice->findText(QStringLiteral("do „Anuluj”")));
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 1500) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_TRUE(dialog.searching());
+  dialog.findChild<QPushButton*>(QStringLiteral("solveCancelButton"))->click();
+  waitForAnswer(dialog);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(dialog.result().cancelled);
 }
 
 }  // namespace
