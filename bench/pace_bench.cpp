@@ -80,7 +80,6 @@ Pace measure(PebbrixProgram& program, const QString& maze, double seconds) {
   program.testWindow->slowdown = 2;
   program.testWindow->lowerSlowdown();  // 1: a frame every 5 ms
   program.testWindow->openMazeFile(maze);
-  std::fprintf(stderr, "delay %d\n", board->frameDelay());
   while (frames == 0 || clock.elapsed() < seconds * 1000) QApplication::processEvents();
   const double elapsed = clock.elapsed() / 1000.0;
   const int counted = frames - 1;

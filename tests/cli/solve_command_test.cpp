@@ -137,7 +137,7 @@ TEST(SolveCommand, RefusesAMazeAboveTheReadersCapAsRunDoes) {
   const Result solve = cli({"solve", maze.string(), "--seed", "1"});
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(solve.status, run.status) << solve.err;
-  EXPECT_NE(solve.err.find("za duży"), std::string::npos) << solve.err;
+  EXPECT_NE(solve.err.find("too large"), std::string::npos) << solve.err;
   EXPECT_EQ(solve.err, run.err);
   EXPECT_EQ(solve.out, "");
 }
