@@ -23,12 +23,10 @@ install(DIRECTORY ${PEBBRIX_OUTPUT_DIR}/snd DESTINATION ${PEBBRIX_INSTALL_DIR}
 # The sample mazes from the sources rather than the build's Maze/, where the designer of a
 # build-folder copy saves the developer's own mazes. Maze/ is made even when there are none, as
 # the file dialogs start there.
-file(GLOB PEBBRIX_INSTALL_MAZES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/Maze/*.maz)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/Maze)
 install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/Maze DESTINATION ${PEBBRIX_INSTALL_DIR})
-if(PEBBRIX_INSTALL_MAZES)
-  install(FILES ${PEBBRIX_INSTALL_MAZES} DESTINATION ${PEBBRIX_INSTALL_DIR}/Maze)
-endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Maze/ DESTINATION ${PEBBRIX_INSTALL_DIR}/Maze
+  FILES_MATCHING PATTERN "*.maz" PATTERN "*.txt")
 
 # Launchers on the PATH. Plain links would do, since both programs find their folder through
 # their real path, but a script keeps working when a packager copies bin/ instead of linking.

@@ -36,12 +36,15 @@ for sound in $sounds; do
 done
 [[ -d $program/Maze ]] || fail "no Maze folder"
 shopt -s nullglob
-sources=("$source"/data/Maze/*.maz)
-installed=("$program"/Maze/*.maz)
+shopt -s globstar
+# One folder per set, each with its mazes and its titles.txt.
+sources=("$source"/data/Maze/**/*.maz "$source"/data/Maze/**/*.txt)
+installed=("$program"/Maze/**/*.maz "$program"/Maze/**/*.txt)
 [[ ${#installed[@]} == "${#sources[@]}" ]] ||
-  fail "${#installed[@]} mazes installed, ${#sources[@]} in data/Maze"
-for maze in "${sources[@]}"; do
-  cmp -s "$maze" "$program/Maze/$(basename "$maze")" || fail "$(basename "$maze") not installed as it is"
+  fail "${#installed[@]} maze and title files installed, ${#sources[@]} in data/Maze"
+for file in "${sources[@]}"; do
+  name=${file#"$source"/data/Maze/}
+  cmp -s "$file" "$program/Maze/$name" || fail "$name not installed as it is"
 done
 
 # Launchers.
@@ -87,7 +90,7 @@ run_cli() {  # bin_dir: --help, check of every maze, and a render that needs the
   local bin=$1 maze
   "$bin/pebbrix-cli" --help >"$work/help.txt" 2>&1 || fail "$bin/pebbrix-cli --help fails"
   grep -q 'pebbrix-cli check MAZE' "$work/help.txt" || fail "$bin/pebbrix-cli --help prints no usage"
-  for maze in "$work/tiny.maz" "$2"/Maze/*.maz; do
+  for maze in "$work/tiny.maz" "$2"/Maze/**/*.maz; do
     if "$bin/pebbrix-cli" check "$maze" >"$work/check.txt" 2>&1; then
       grep -q '^size ' "$work/check.txt" || fail "check $(basename "$maze") prints no size"
     else
