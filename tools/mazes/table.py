@@ -43,6 +43,15 @@ TEACHES = {
     '12-stone-on-bomb': 'a stone dropped on a bomb: pick the one bomb that opens both vaults',
     '10-crossroads': 'everything so far, together',
     '11-the-quarry': 'a large field that needs a plan',
+    '12-six-rooms': 'six rooms, six tricks, in the order you choose',
+    '13-long-fuses': 'bomb chains burning tunnels to vaults, on two floors',
+    '14-butterfly-valley': 'a valley of butterfly shafts: stones pushed and diamonds traded',
+    '15-diamond-works': 'magic walls under stones: a works that turns stones into diamonds',
+    '16-devil-halls': 'three floors of devil vaults, opened one push at a time',
+    '17-lava-lakes': 'lava rooms fill up and turn into diamonds; open them with bombs only then',
+    '18-the-tower': 'a climb from the bottom of a tall tower, one floor at a time',
+    '19-locked-exit': 'the exit sits in a vault of its own: keep a bomb for it',
+    '20-the-mine': 'the widest field: sixteen rooms on three levels',
     '12-the-great-deep': 'the largest: lava, a magic wall and a bomb vault around the exit',
 }
 
