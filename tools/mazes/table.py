@@ -60,6 +60,15 @@ TEACHES = {
     '19-locked-exit': 'the exit sits in a vault of its own: keep a bomb for it',
     '20-the-mine': 'the widest field: sixteen rooms on three levels',
     '12-the-great-deep': 'the largest: lava, a magic wall and a bomb vault around the exit',
+    '13-twin-vaults': 'almost every diamond counts, and the exit waits in a vault of its own',
+    '14-lava-tower': 'a tall tower: lava rooms to wait for on the way up',
+    '15-crowded': 'rooms among fifty loose stones: every dig can start a landslide',
+    '16-the-labyrinth': 'rooms behind walls: find the way round to each of them',
+    '19-no-margin': 'a small maze where nearly every diamond is needed',
+    '20-lava-and-wings': 'lava rooms, butterflies and a magic wall: the order decides',
+    '21-bomb-keeper': 'five bombs, five walls: waste none, the last one opens the exit',
+    '22-the-gauntlet': 'a row of butterflies and devils under heaps of stones',
+    '23-the-summit': 'the climb from the bottom to an exit locked at the top',
 }
 
 
