@@ -64,6 +64,7 @@ TEACHES = {
     '14-lava-tower': 'a tall tower: lava rooms to wait for on the way up',
     '15-crowded': 'rooms among fifty loose stones: every dig can start a landslide',
     '16-the-labyrinth': 'rooms behind walls: find the way round to each of them',
+    '17-all-at-once': 'the widest field of the set: thirteen rooms, lava among them, and the exit locked',
     '19-no-margin': 'a small maze where nearly every diamond is needed',
     '20-lava-and-wings': 'lava rooms, butterflies and a magic wall: the order decides',
     '21-bomb-keeper': 'five bombs, five walls: waste none, the last one opens the exit',
