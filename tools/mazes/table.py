@@ -59,6 +59,7 @@ TEACHES = {
     '18-the-tower': 'a climb from the bottom of a tall tower, one floor at a time',
     '19-locked-exit': 'the exit sits in a vault of its own: keep a bomb for it',
     '20-the-mine': 'the widest field: sixteen rooms on three levels',
+    '21-river-crossing': 'two banks of rooms with one crossing between them',
     '12-the-great-deep': 'the largest: lava, a magic wall and a bomb vault around the exit',
     '13-twin-vaults': 'almost every diamond counts, and the exit waits in a vault of its own',
     '14-lava-tower': 'a tall tower: lava rooms to wait for on the way up',
