@@ -71,7 +71,7 @@ bool hasLine(const std::string& text, const std::string& wanted) {
 }
 
 TEST(SampleMazes, FiveSetsWithNoMazeOutsideASet) {
-  EXPECT_GE(mazeNames().size(), 25u);
+  EXPECT_GE(mazeNames().size(), 60u);
   EXPECT_GE(setFolders().size(), 5u);
   for (const std::string& name : mazeNames())
     EXPECT_NE(name.find('/'), std::string::npos) << name << " lies outside every set";

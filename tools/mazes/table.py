@@ -71,6 +71,7 @@ TEACHES = {
     '21-bomb-keeper': 'five bombs, five walls: waste none, the last one opens the exit',
     '22-the-gauntlet': 'a row of butterflies and devils under heaps of stones',
     '23-the-summit': 'the climb from the bottom to an exit locked at the top',
+    '24-two-guards': 'two devils pace one corridor over two vaults: two stones, two moments',
 }
 
 
