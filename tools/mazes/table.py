@@ -47,7 +47,7 @@ TEACHES = {
     '16-lava-race': 'lava creeps along a tunnel of diamonds: take the near ones and get out',
     '17-minefield': 'bombs resting on diamonds: take one and step aside before its bomb lands',
     '18-chain-of-fire': 'fuses, lava rooms and a stone on a bomb on a field larger than the screen',
-    '19-fire-mine': 'every fire trick of the set, and a bomb kept for the exit',
+    '19-fire-mine': 'every fire trick of the set among a devil vault and a magic wall, and a bomb kept for the exit',
     '10-crossroads': 'everything so far, together',
     '11-the-quarry': 'a large field that needs a plan',
     '12-six-rooms': 'six rooms, six tricks, in the order you choose',
