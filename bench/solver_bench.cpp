@@ -1,9 +1,12 @@
 // Benchmarks of the solver: how many states a search stores per second on a small and on the
-// largest sample maze, and how long the solver takes for each sample maze.
+// largest sample maze, and how long the solver takes (60 s at most) for every maze of every set
+// under data/Maze, with the tick of the win it finds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/game_setup.h"
 #include "maze/maze_file.h"
@@ -13,9 +16,12 @@
 
 namespace {
 
+const std::filesystem::path kMazes = std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze";
+
+// `name` is the maze's path under data/Maze without ".maz", e.g. "1-pierwsze-kroki/01-first-steps".
 std::string sampleText(const std::string& name) {
   std::string text, error;
-  const auto path = std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze" / (name + ".maz");
+  const auto path = kMazes / (name + ".maz");
   if (!readWholeFile(path.string(), text, error)) throw std::runtime_error(error);
   return text;
 }
@@ -66,17 +72,17 @@ void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCel
   state.counters["examined/s"] = benchmark::Counter(static_cast<double>(examined),
                                                     benchmark::Counter::kIsRate);
 }
-BENCHMARK_CAPTURE(BM_SearchStates, small_06_merging, "06-butterfly-shafts", true)
+BENCHMARK_CAPTURE(BM_SearchStates, small_06_merging, "2-magia-i-stwory/06-butterfly-shafts", true)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(BM_SearchStates, small_06_exact, "06-butterfly-shafts", false)
+BENCHMARK_CAPTURE(BM_SearchStates, small_06_exact, "2-magia-i-stwory/06-butterfly-shafts", false)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(BM_SearchStates, largest_12_merging, "12-the-great-deep", true)
+BENCHMARK_CAPTURE(BM_SearchStates, largest_12_merging, "5-mistrzowie/12-the-great-deep", true)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(BM_SearchStates, largest_12_exact, "12-the-great-deep", false)
+BENCHMARK_CAPTURE(BM_SearchStates, largest_12_exact, "5-mistrzowie/12-the-great-deep", false)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The whole solver, both searches on two threads, as `pebbrix-cli solve --seed 1` runs it.
-void BM_Solve(benchmark::State& state, const char* maze) {
+void BM_Solve(benchmark::State& state, const std::string& maze) {
   const std::string text = sampleText(maze);
   SolverLimits limits;
   limits.seconds = 60;
@@ -87,19 +93,26 @@ void BM_Solve(benchmark::State& state, const char* maze) {
   state.counters["states"] = static_cast<double>(result.states);
   state.SetLabel(result.answer == SolverAnswer::Found ? "found" : result.why.english);
 }
-BENCHMARK_CAPTURE(BM_Solve, 01, "01-first-steps")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 02, "02-mind-the-stones")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 03, "03-landslide")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 04, "04-push-on")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 05, "05-magic-wall")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 06, "06-butterfly-shafts")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 07, "07-devils-below")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 08, "08-bomb-chains")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 09, "09-lava-pockets")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 10, "10-crossroads")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 11, "11-the-quarry")->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Solve, 12, "12-the-great-deep")->Unit(benchmark::kMillisecond)->Iterations(1);
+// Every maze of every set, in playing order.
+std::vector<std::string> allMazes() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(kMazes))
+    if (e.path().extension() == ".maz")
+      names.push_back(e.path().lexically_relative(kMazes).replace_extension().generic_string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const std::string& maze : allMazes())
+    benchmark::RegisterBenchmark(("BM_Solve/" + maze).c_str(), BM_Solve, maze)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

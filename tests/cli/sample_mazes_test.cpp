@@ -1,9 +1,13 @@
-// The sample mazes shipped beside the program: each reads without warnings and is won by the
-// recorded input in tests/solutions/ (replays; mazes with lava carry their seed in a "seed N"
-// line, the others must be won whatever the seed).
+// The mazes shipped beside the program, one folder per set under data/Maze: each reads without
+// warnings and is won by the recorded input at the same place under tests/solutions/ (replays;
+// mazes with lava carry their seed in a "seed N" line, the others must be won whatever the seed);
+// each set's titles.txt names the set and every maze in it, and nothing else.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,13 +24,23 @@ namespace fs = std::filesystem;
 const fs::path kMazes = fs::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze";
 const fs::path kSolutions = fs::path(PEBBRIX_SOURCE_DIR) / "tests" / "solutions";
 
+// Every maze as "set/name", in playing order.
 std::vector<std::string> mazeNames() {
   std::vector<std::string> names;
   if (fs::is_directory(kMazes))
-    for (const fs::directory_entry& e : fs::directory_iterator(kMazes))
-      if (e.path().extension() == ".maz") names.push_back(e.path().stem().string());
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(kMazes))
+      if (e.path().extension() == ".maz")
+        names.push_back(e.path().lexically_relative(kMazes).replace_extension().generic_string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::vector<std::string> setFolders() {
+  std::vector<std::string> sets;
+  for (const fs::directory_entry& e : fs::directory_iterator(kMazes))
+    if (e.is_directory()) sets.push_back(e.path().filename().string());
+  std::sort(sets.begin(), sets.end());
+  return sets;
 }
 
 struct Solution {
@@ -56,7 +70,48 @@ bool hasLine(const std::string& text, const std::string& wanted) {
   return false;
 }
 
-TEST(SampleMazes, AtLeastTwelveAreShipped) { EXPECT_GE(mazeNames().size(), 12u); }
+TEST(SampleMazes, FiveSetsWithNoMazeOutsideASet) {
+  EXPECT_GE(mazeNames().size(), 60u);
+  EXPECT_GE(setFolders().size(), 5u);
+  for (const std::string& name : mazeNames())
+    EXPECT_NE(name.find('/'), std::string::npos) << name << " lies outside every set";
+}
+
+// titles.txt: the set's title on its first line, then "file-name Title of the maze" for each maze
+// (the name without .maz); "#" starts a comment line.
+TEST(SampleMazes, EverySetTitlesItselfAndEachOfItsMazes) {
+  for (const std::string& set : setFolders()) {
+    std::ifstream in(kMazes / set / "titles.txt");
+    ASSERT_TRUE(in) << set << " has no titles.txt";
+    std::string line, setTitle;
+    std::map<std::string, std::string> titles;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty() || line[0] == '#') continue;
+      if (setTitle.empty()) {
+        setTitle = line;
+        continue;
+      }
+      const auto space = line.find(' ');
+      ASSERT_NE(space, std::string::npos) << set << ": " << line;
+      EXPECT_TRUE(titles.emplace(line.substr(0, space), line.substr(space + 1)).second)
+          << set << ": " << line << " twice";
+    }
+    EXPECT_FALSE(setTitle.empty()) << set;
+    std::set<std::string> mazes;
+    for (const fs::directory_entry& e : fs::directory_iterator(kMazes / set))
+      if (e.path().extension() == ".maz") mazes.insert(e.path().stem().string());
+    for (const std::string& maze : mazes) {
+      EXPECT_TRUE(titles.count(maze)) << set << "/" << maze << " has no title";
+      for (char c : maze)  // file names stay plain ASCII; the titles carry the Polish
+        EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '-') << set << "/" << maze;
+    }
+    for (const auto& [maze, title] : titles) {
+      EXPECT_TRUE(mazes.count(maze)) << set << "/titles.txt names " << maze << ", which is no maze";
+      EXPECT_FALSE(title.empty()) << set << "/" << maze;
+    }
+  }
+}
 
 class SampleMaze : public ::testing::TestWithParam<std::string> {};
 

@@ -55,14 +55,19 @@ TEST_P(SolvedSample, IsWonWhenRunPlaysTheSolversInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleMazes, SolvedSample,
-                         ::testing::Values("01-first-steps", "02-mind-the-stones", "03-landslide",
-                                           "04-push-on", "05-magic-wall", "06-butterfly-shafts",
-                                           "07-devils-below", "08-bomb-chains",
-                                           "09-lava-pockets"),
+                         ::testing::Values("1-pierwsze-kroki/01-first-steps",
+                                           "1-pierwsze-kroki/02-mind-the-stones",
+                                           "1-pierwsze-kroki/03-landslide",
+                                           "1-pierwsze-kroki/04-push-on",
+                                           "2-magia-i-stwory/05-magic-wall",
+                                           "2-magia-i-stwory/06-butterfly-shafts",
+                                           "2-magia-i-stwory/07-devils-below",
+                                           "3-ogien-i-lawa/08-bomb-chains",
+                                           "3-ogien-i-lawa/09-lava-pockets"),
                          [](const auto& info) {
                            std::string name = info.param;
                            for (char& c : name)
-                             if (c == '-') c = '_';
+                             if (c == '-' || c == '/') c = '_';
                            return name;
                          });
 

@@ -38,9 +38,9 @@ class ReplayWindowTest : public GameWindowTest {
   // The first sample maze, copied into the program's Maze folder, and its winning replay.
   QString copySampleMaze() {
     return folder.writeFile(QStringLiteral("01-first-steps.maz"),
-                            readText(kSources + "/data/Maze/01-first-steps.maz"));
+                            readText(kSources + "/data/Maze/1-pierwsze-kroki/01-first-steps.maz"));
   }
-  static std::string solutionPath() { return kSources + "/tests/solutions/01-first-steps.in"; }
+  static std::string solutionPath() { return kSources + "/tests/solutions/1-pierwsze-kroki/01-first-steps.in"; }
 
   // Opens `maze` and plays it; the game ends at once by the quit button.
   void openAndQuit(const QString& maze) {

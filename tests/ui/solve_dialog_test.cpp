@@ -96,7 +96,7 @@ TEST(SolveDialog, SaysWhenTheMazeCannotBeWon) {
 TEST(SolveDialog, AnulujStopsTheSearchAndCloses) {
   std::string maze, error;
   ASSERT_TRUE(readWholeFile(
-      (std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze" / "12-the-great-deep.maz")
+      (std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze" / "5-mistrzowie" / "12-the-great-deep.maz")
           .string(),
       maze, error))
       << error;

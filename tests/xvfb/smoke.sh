@@ -158,8 +158,9 @@ write_maze() {
 
 if [[ -n $shot ]]; then
   # The first two shipped mazes, so that "Dalej" offers the second after the first is won.
-  cp "$bin_dir/Maze/01-first-steps.maz" "$bin_dir/Maze/02-mind-the-stones.maz" "$work/Maze/"
-  cp "$(dirname "$0")/../solutions/01-first-steps.in" "$work/solution.in"
+  cp "$bin_dir/Maze/1-pierwsze-kroki/01-first-steps.maz" \
+    "$bin_dir/Maze/1-pierwsze-kroki/02-mind-the-stones.maz" "$work/Maze/"
+  cp "$(dirname "$0")/../solutions/1-pierwsze-kroki/01-first-steps.in" "$work/solution.in"
   maze=$work/Maze/01-first-steps.maz
   screen=1280x1024
 else
