@@ -51,7 +51,7 @@ done <"$work/maze-sources"
 
 # The unpacked pebbrix-cli, through its launcher, wins every shipped maze that has a replay.
 won=0
-for replay in "$source"/tests/solutions/*.in; do
+while read -r replay; do
   name=$(basename "$replay" .in)
   maze=$(find "$program/Maze" -name "$name.maz" | head -n 1)
   [[ -n $maze ]] || continue
@@ -61,7 +61,7 @@ for replay in "$source"/tests/solutions/*.in; do
   else
     fail "the unpacked pebbrix-cli does not win $name with its replay: $(tail -n 3 "$work/run.txt")"
   fi
-done
+done < <(find "$source/tests/solutions" -name '*.in' | sort)
 ((won > 0)) || fail "no shipped maze was played with its replay"
 "$root/usr/bin/pebbrix-cli" check "$(find "$program/Maze" -name '*.maz' | head -n 1)" >/dev/null ||
   fail "the unpacked pebbrix-cli cannot check a shipped maze"
