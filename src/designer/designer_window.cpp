@@ -660,6 +660,11 @@ QString DesignerWindow::designFileName() const {
   return fileNames_.value(model_.snapshot().baseline.get());
 }
 
+QString DesignerWindow::designName() const {
+  const QString file = designFileName();
+  return file.isEmpty() ? QStringLiteral("nowy projekt") : file;
+}
+
 void DesignerWindow::updateTitle() {
   QString title = QStringLiteral("Pebbrix : Projekt labiryntu");
   if (editing_) {
@@ -919,7 +924,7 @@ void DesignerWindow::playDesign() {
   finishStep();
   const std::string text = formatMaze(model_.content());
   inTestPhase([this, text](std::function<void()> finished) {
-    testGames_->playDesign(text, QStringLiteral("projekt"), std::move(finished));
+    testGames_->playDesign(text, designName(), std::move(finished));
   });
 }
 
@@ -963,7 +968,7 @@ void DesignerWindow::askSolver() {
 void DesignerWindow::watchSolution(const std::string& mazeText, const QString& replayText) {
   if (!testGames_) return;
   inTestPhase([this, mazeText, replayText](std::function<void()> finished) {
-    testGames_->watchDesign(mazeText, QStringLiteral("projekt"), replayText.toStdString(),
+    testGames_->watchDesign(mazeText, designName(), replayText.toStdString(),
                             std::move(finished));
   });
 }

@@ -86,6 +86,8 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   void resizeToFields();
   // The file the design is saved in; empty for a new design.
   QString designFileName() const;
+  // How the test phase names the design: its file, or "nowy projekt" before the first save.
+  QString designName() const;
 
   enum class Tool { Paint, Select, Bucket };
   void setTool(Tool tool);

@@ -27,6 +27,8 @@ void TestWindow::playDesign(const std::string& text, const QString& name,
     return;
   }
   preparedMaze_ = name;
+  designName_ = name;
+  showMazeName();
   diamondCount->setText(QString::number(g.diamondsToCollect));
   playFromOutside(
       [&] {
@@ -53,6 +55,7 @@ bool TestWindow::playFromOutside(const std::function<bool()>& startGame,
   }
   auto restore = [this, wasHidden, modality, finished = std::move(finished)] {
     if (wasHidden) {
+      designName_.clear();  // opened by the user next time, it names the last file again
       hide();
       setWindowModality(modality);
     }

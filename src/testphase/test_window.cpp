@@ -268,8 +268,10 @@ void TestWindow::onActivated() {
     app_.dialogs->error(this, recordError_);
   }
   if (error.empty()) recordError_.clear();
-  if (read) {
-    app_.names.lastFileName = QString::fromStdString(path);
+  if (read) app_.names.lastFileName = QString::fromStdString(path);
+  if (!designName_.isEmpty()) {
+    showMazeName();
+  } else if (read) {
     showLastMaze(app_.names.lastFileName);
     lastMazeLabel->show();
   } else {
@@ -316,6 +318,7 @@ void TestWindow::openMazeFile(const QString& chosen) {
     return;
   }
   app_.names.lastFileName = chosen;
+  designName_.clear();
   showLastMaze(chosen);
   diamondCount->setText(QString::number(g.diamondsToCollect));
   app_.session.prepare();  // counters and flags, cleared layers; no game runs until playMaze
@@ -342,7 +345,22 @@ void TestWindow::reopenLastMaze() {
   saveBitmapButton->show();
   if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
   playedFile_ = app_.names.lastFileName;
+  designName_.clear();
+  showMazeName();
   playMaze();
+}
+
+// The label names what is played: a design of the designer by its own name, never the file
+// played before it; otherwise the last maze file.
+void TestWindow::showMazeName() {
+  if (designName_.isEmpty()) {
+    showLastMaze(app_.names.lastFileName);
+    return;
+  }
+  lastMazeLabel->setText(designName_);
+  lastMazeLabel->adjustSize();
+  lastMazeLabel->show();
+  wonMark->hide();
 }
 
 void TestWindow::showLastMaze(const QString& path) {
@@ -446,7 +464,7 @@ void TestWindow::finishGame() {
   const QString played = std::exchange(playedFile_, QString());
   try {
     if (!played.isEmpty() && app_.session.won()) playSettings::setWon(played);
-    showLastMaze(app_.names.lastFileName);
+    showMazeName();
     offerNextMaze(played);
   } catch (...) {
   }

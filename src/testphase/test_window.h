@@ -118,6 +118,7 @@ class TestWindow : public QDialog, public TestGames {
   bool readMaze();
   void showSpeed();
   void showLastMaze(const QString& path);
+  void showMazeName();
   void offerNextMaze(const QString& played);
   void switchSound(bool on);
   void guarded(void (TestWindow::*handler)());
@@ -145,5 +146,6 @@ class TestWindow : public QDialog, public TestGames {
   QString recordError_;  // shown once, not at every activation
   // The maze prepared last and the maze of the last game, for the replay's default name.
   QString preparedMaze_, lastGameMaze_;
-  std::function<void()> afterGame_;  // what the one who started the game wants done after it
+  std::function<void()> afterGame_;
+  QString designName_;  // the design of the designer being played, as it is named  // what the one who started the game wants done after it
 };

@@ -59,7 +59,9 @@ void TestWindow::saveReplay() {
   const QFileInfo maze(lastGameMaze_);
   const QString base = maze.completeBaseName();
   QString folder = maze.absolutePath();
-  if (lastGameMaze_.isEmpty() || !QFileInfo(folder).isWritable()) folder = QDir::homePath();
+  // A design never saved ("nowy projekt") has no folder of its own.
+  if (lastGameMaze_.isEmpty() || maze.isRelative() || !QFileInfo(folder).isWritable())
+    folder = QDir::homePath();
   const QString suggested =
       folder + QLatin1Char('/') + (base.isEmpty() ? QStringLiteral("przebieg") : base) +
       QStringLiteral(".in");
@@ -143,6 +145,8 @@ bool TestWindow::watchDesign(const std::string& mazeText, const QString& mazeNam
     return false;
   }
   preparedMaze_ = mazeName;
+  designName_ = mazeName;
+  showMazeName();
   return playFromOutside([&] { return watch(replay, replayName); }, std::move(finished));
 }
 

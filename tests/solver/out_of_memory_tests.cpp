@@ -14,6 +14,7 @@
 
 #include "maze/maze_file.h"
 #include "solver/solver.h"
+#include "support/sample_maze.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ namespace {
 
 std::string sampleMaze(const std::string& name) {
   std::string text, error;
-  const auto path = std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze" / (name + ".maz");
+  const auto path = sampleMazePath(name);
   if (!readWholeFile(path.string(), text, error)) ADD_FAILURE() << error;
   return text;
 }

@@ -17,12 +17,13 @@
 #include "solver/world_store.h"
 #include "support/maze_picture.h"
 #include "support/steps.h"
+#include "support/sample_maze.h"
 
 namespace {
 
 std::string sampleMaze(const std::string& name) {
   std::string text, error;
-  const auto path = std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze" / (name + ".maz");
+  const auto path = sampleMazePath(name);
   if (!readWholeFile(path.string(), text, error)) ADD_FAILURE() << error;
   return text;
 }

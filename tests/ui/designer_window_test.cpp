@@ -38,6 +38,7 @@
 #include "maze/tiles.h"
 #include "support/maze_picture.h"
 #include "testphase/board_window.h"
+#include "testphase/play_settings.h"
 #include "testphase/test_window.h"
 #include "ui/app_fake_dialogs.h"
 
@@ -845,12 +846,17 @@ TEST(DesignerPlay, GrajPlaysTheUnsavedDesignAndComesBackToIt) {
 
   p.testWindow->slowdown = 1;
   p.testWindow->lowerSlowdown();  // the fastest setting
+  playSettings::setWon(last);  // the earlier maze was won: its mark must not show either
   bool shownDuringGame = false;
+  QString nameDuringGame;
+  bool wonMarkDuringGame = true;
   QTimer keys;
   keys.setInterval(1);
   QObject::connect(&keys, &QTimer::timeout, [&] {
     if (!p.boardWindow->gameRunning()) return;
     shownDuringGame = p.testWindow->isVisible() && p.boardWindow->isVisible();
+    nameDuringGame = p.testWindow->lastMazeLabel->text();
+    wonMarkDuringGame = p.testWindow->wonMark->isVisible();
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(p.boardWindow, &right);
   });
@@ -860,6 +866,9 @@ TEST(DesignerPlay, GrajPlaysTheUnsavedDesignAndComesBackToIt) {
   keys.stop();
 
   EXPECT_TRUE(shownDuringGame);
+  // The test window names the design, never the maze played before it.
+  EXPECT_EQ(nameDuringGame, QStringLiteral("nowy projekt"));
+  EXPECT_FALSE(wonMarkDuringGame);
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
   EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join("\n").toStdString();

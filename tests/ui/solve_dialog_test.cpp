@@ -21,6 +21,7 @@
 #include "maze/maze_file.h"
 #include "support/maze_picture.h"
 #include "ui/app_fake_dialogs.h"
+#include "support/sample_maze.h"
 
 namespace {
 
@@ -246,10 +247,7 @@ TEST(SolveDialog, ClosingItWhileTheSearchRunsStopsTheSearch) {
 
 std::string greatDeep() {
   std::string maze, error;
-  EXPECT_TRUE(readWholeFile(
-      (std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze" / "12-the-great-deep.maz")
-          .string(),
-      maze, error))
+  EXPECT_TRUE(readWholeFile(sampleMazePath("12-the-great-deep").string(), maze, error))
       << error;
   return maze;
 }
