@@ -35,6 +35,7 @@ struct QuietDialogs : Dialogs {
     std::fprintf(stderr, "error: %s\n", qPrintable(text));
   }
   bool question(QWidget*, const QString&) override { return false; }
+  bool questionLosingWork(QWidget*, const QString&) override { return false; }
   void beep() override {}
   std::uint32_t clockSeed() override { return 7; }
 };
