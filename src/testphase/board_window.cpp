@@ -174,12 +174,6 @@ void BoardWindow::applyPlacement() {
   move(place.frame.topLeft());
 }
 
-void BoardWindow::centreOnScreen() {
-  // Every placement alike: the board goes below the test window, which may have moved, and
-  // takes the size of this maze.
-  applyPlacement();
-}
-
 void BoardWindow::showAndPlay() {
   if (inGame_ || !app_.session.running()) return;
   applyPlacement();

@@ -52,8 +52,6 @@ class BoardWindow : public QWidget {
   // game too.
   void setFrameDelay(int milliseconds);
   int frameDelay() const { return frameDelay_; }
-  // Places the window below the test window and sizes it to the board, within the screen.
-  void centreOnScreen();
 
   // The board picture, made anew (blank white) at each maze load.
   QImage& boardPicture() { return board_; }

@@ -51,12 +51,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-std::string sampleMaze(const std::string& name) {
-  std::string text, error;
-  const auto path = sampleMazePath(name);
-  if (!readWholeFile(path.string(), text, error)) ADD_FAILURE() << error;
-  return text;
-}
+std::string sampleMaze(const std::string& name) { return sampleMazeText(name); }
 
 struct FailureCase {
   const char* name;

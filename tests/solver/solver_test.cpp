@@ -21,12 +21,7 @@
 
 namespace {
 
-std::string sampleMaze(const std::string& name) {
-  std::string text, error;
-  const auto path = sampleMazePath(name);
-  if (!readWholeFile(path.string(), text, error)) ADD_FAILURE() << error;
-  return text;
-}
+std::string sampleMaze(const std::string& name) { return sampleMazeText(name); }
 
 // What a tick leaves that matters for the rest of the game.
 struct Snapshot {

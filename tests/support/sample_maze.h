@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "maze/maze_file.h"
+
 inline std::filesystem::path sampleMazePath(const std::string& name) {
   const std::filesystem::path root = std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze";
   const std::filesystem::path direct = root / (name + ".maz");
@@ -11,4 +15,11 @@ inline std::filesystem::path sampleMazePath(const std::string& name) {
   for (const auto& e : std::filesystem::recursive_directory_iterator(root))
     if (e.path().filename() == name + ".maz") return e.path();
   return direct;
+}
+
+// The text of a shipped maze; a file that cannot be read fails the test that asked.
+inline std::string sampleMazeText(const std::string& name) {
+  std::string text, error;
+  if (!readWholeFile(sampleMazePath(name).string(), text, error)) ADD_FAILURE() << error;
+  return text;
 }
