@@ -3,7 +3,7 @@
 // session starts it, equal states counted once by all their bytes.
 #pragma once
 #include <cstdint>
-#include <sstream>
+#include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -35,10 +35,14 @@ inline std::string stateKey(const World& g) {
                         g.pushing,      g.pushingStone, g.pushingBomb,       g.pushWaiting,
                         g.pushWaitX,    g.pushWaitY,    g.pushFromX,         g.pushFromY,
                         g.busy};
-  for (int v : values) key += std::to_string(v) + ',';
-  std::ostringstream random;
-  random << g.random;
-  return key + random.str();
+  key.append(reinterpret_cast<const char*>(values), sizeof values);
+  // The generator's next two draws stand for its whole state: generators at different points of
+  // the sequence agree on 64 bits by chance far too rarely to matter, and writing out the whole
+  // state made every key kilobytes long.
+  std::mt19937 next = g.random;
+  const std::uint32_t draws[] = {static_cast<std::uint32_t>(next()), static_cast<std::uint32_t>(next())};
+  key.append(reinterpret_cast<const char*>(draws), sizeof draws);
+  return key;
 }
 
 enum class BruteForce { Won, NoWin, TooMany };
