@@ -487,6 +487,7 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   zoomButton->setToolTip(QStringLiteral("Powiększenie obrazu projektu: 1× albo 2×"));
   zoomButton->setPalette(selectToolButton->palette());
   connect(zoomButton, &QToolButton::clicked, this, [this](bool on) { setZoom(on ? 2 : 1); });
+  makeDesignGameButtons();
   editStrip->hide();
   statusBar->hide();
 
@@ -635,6 +636,7 @@ void DesignerWindow::startDesigning() {
   move(0, 0);
   model_.newMazeStep();
   fileNames_[model_.snapshot().baseline.get()] = loadedFrom;
+  forgetDesignGame();  // a game of the design before is no game of this one
   designImage->show();
   setEditingTools(true);
   syncStripFields();
@@ -703,7 +705,11 @@ void DesignerWindow::layoutParts() {
   scrollBox->setGeometry(0, top, w, std::max(0, h - top - kStatusHeight));
   statusBar->setGeometry(0, std::max(top, h - kStatusHeight), w, kStatusHeight);
   zoomButton->setGeometry(w - 38, 1, 34, kStatusHeight - 2);
-  statusLine->setGeometry(8, 0, std::max(0, w - 52), kStatusHeight);
+  // The last game's buttons, while there is one, left of the zoom.
+  const int gameButtons = saveGameButton->isHidden() ? 0 : 2 * 26 + 4;
+  saveGameButton->setGeometry(w - 38 - gameButtons, 1, 24, kStatusHeight - 2);
+  watchGameButton->setGeometry(w - 38 - gameButtons + 26, 1, 24, kStatusHeight - 2);
+  statusLine->setGeometry(8, 0, std::max(0, w - 52 - gameButtons), kStatusHeight);
 }
 
 void DesignerWindow::loadDesign(const QString& fileName) {
@@ -924,7 +930,10 @@ void DesignerWindow::playDesign() {
   finishStep();
   const std::string text = formatMaze(model_.content());
   inTestPhase([this, text](std::function<void()> finished) {
-    testGames_->playDesign(text, designName(), std::move(finished));
+    testGames_->playDesign(text, designName(), [this, text, finished = std::move(finished)] {
+      takeDesignGame(text);
+      finished();
+    });
   });
 }
 
@@ -969,7 +978,10 @@ void DesignerWindow::watchSolution(const std::string& mazeText, const QString& r
   if (!testGames_) return;
   inTestPhase([this, mazeText, replayText](std::function<void()> finished) {
     testGames_->watchDesign(mazeText, designName(), replayText.toStdString(),
-                            std::move(finished));
+                            [this, mazeText, finished = std::move(finished)] {
+                              takeDesignGame(mazeText);
+                              finished();
+                            });
   });
 }
 

@@ -10,11 +10,14 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "assets/image_canvas.h"
 #include "designer/model/design_model.h"
 #include "designer/palette_window.h"
 #include "designer/model/design_region.h"
+#include "game/replay.h"
 #include <QHash>
 
 struct AppContext;
@@ -75,6 +78,11 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   void watchSolution(const std::string& mazeText, const QString& replayText);
   void checkDesign();
   void showPalette();
+  // The last game of the design (design_games.cpp): saved as a replay, or watched again, on the
+  // maze as it was played.
+  void saveDesignGame();
+  void watchDesignGame();
+  bool hasDesignGame() const { return designGame_.has_value(); }
 
   // Saving while the designer stays open: Ctrl+S to the design's own file (a new design asks for
   // a name first), "Zapisz jako…" (Ctrl+Shift+S) under a new one. True when the file was written.
@@ -140,6 +148,11 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
  private:
   // Runs a game of the test phase while the designer waits, the palette out of its way.
   void inTestPhase(const std::function<void(std::function<void()>)>& game);
+  void makeDesignGameButtons();
+  // Keeps the recording of the game just over in the test phase, played on `mazeText`.
+  void takeDesignGame(const std::string& mazeText);
+  void forgetDesignGame();
+  void showDesignGameButtons();
   void setInitialState();
   void startDesigning();  // the new-maze step, after "Nowy" or a load
   void loadDesign(const QString& fileName);
@@ -168,6 +181,8 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   QUndoStack* undoStack_ = nullptr;
   DesignSnapshot shown_;  // the design as the last finished step left it
   bool editing_ = false;  // a maze is open for editing
+  std::optional<Replay> designGame_;
+  std::string designGameMaze_;
   bool inTestPhase_ = false;  // a game of the design is on in the test phase: no palette
   DesignModel model_;
   QImage picture_;
@@ -220,5 +235,7 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   QFrame* statusBar = nullptr;
   QLabel* statusLine = nullptr;
   QToolButton* zoomButton = nullptr;
+  QToolButton* saveGameButton = nullptr;
+  QToolButton* watchGameButton = nullptr;
   DesignImage* designImage = nullptr;
 };

@@ -3,7 +3,10 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "game/replay.h"
 
 class TestGames {
  public:
@@ -16,4 +19,7 @@ class TestGames {
   // either cannot be read or they do not fit together.
   virtual bool watchDesign(const std::string& mazeText, const QString& name,
                            const std::string& replayText, std::function<void()> finished) = 0;
+  // The recording of the game that ran through playDesign or watchDesign, once it is over: read
+  // it in `finished`. Nothing when no game ran since the last of those calls.
+  virtual std::optional<Replay> lastDesignGame() const = 0;
 };

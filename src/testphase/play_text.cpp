@@ -61,9 +61,13 @@ bool TestWindow::playFromOutside(const std::function<bool()>& startGame,
     }
     if (finished) finished();
   };
+  designGame_.reset();
   const bool started = startGame();
   if (started && board_->gameRunning()) {
-    afterGame_ = std::move(restore);
+    afterGame_ = [this, restore = std::move(restore)] {
+      if (app_.session.hasLastGame()) designGame_ = app_.session.lastGame();
+      restore();
+    };
   } else {
     restore();
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/test_games.h"
@@ -77,6 +78,7 @@ class TestWindow : public QDialog, public TestGames {
                    const std::string& replayText);
   bool watchDesign(const std::string& mazeText, const QString& mazeName,
                    const std::string& replayText, std::function<void()> finished) override;
+  std::optional<Replay> lastDesignGame() const override { return designGame_; }
 
   void fitBoardWindow();
   void prepareBoard();
@@ -146,6 +148,7 @@ class TestWindow : public QDialog, public TestGames {
   QString recordError_;  // shown once, not at every activation
   // The maze prepared last and the maze of the last game, for the replay's default name.
   QString preparedMaze_, lastGameMaze_;
-  std::function<void()> afterGame_;
-  QString designName_;  // the design of the designer being played, as it is named  // what the one who started the game wants done after it
+  std::function<void()> afterGame_;  // what the one who started the game wants done after it
+  QString designName_;  // the design of the designer being played, as it is named
+  std::optional<Replay> designGame_;  // the recording of the last game started from outside
 };

@@ -33,6 +33,7 @@
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
 #include "cli/cli.h"
+#include "game/replay.h"
 #include "maze/maze_check.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
@@ -818,6 +819,35 @@ TEST_F(Designer, TheCheckAndTheCommandLineToolSayTheSame) {
   }
 }
 
+// A new design: the player one step from the diamond, the door one step further, and a quota
+// of 1 that opens it. Three steps of the designer's history.
+void paintShortWin(PebbrixProgram& p) {
+  DesignerWindow& designer = *p.designerWindow;
+  designer.createMaze();
+  p.tilePalette->chooseTile(PaletteExit);
+  designer.pointerPressed(Qt::LeftButton, false, 3 * 32 + 4, 32 + 4);
+  designer.pictureClicked();
+  p.tilePalette->chooseTile(PaletteDiamond);
+  designer.pointerPressed(Qt::LeftButton, false, 2 * 32 + 4, 32 + 4);
+  designer.pictureClicked();
+  p.tilePalette->quotaField()->setText(QStringLiteral("1"));
+  p.tilePalette->quotaExited();
+}
+
+// Presses → on the board while a game runs, as a player holding the key would.
+struct RightKeyHeld {
+  QTimer timer;
+  explicit RightKeyHeld(PebbrixProgram& p) {
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&p] {
+      if (!p.boardWindow->gameRunning()) return;
+      QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+      QApplication::sendEvent(p.boardWindow, &right);
+    });
+    timer.start();
+  }
+};
+
 TEST(DesignerPlay, GrajPlaysTheUnsavedDesignAndComesBackToIt) {
   ProgramFolder folder;
   folder.create();
@@ -830,16 +860,7 @@ TEST(DesignerPlay, GrajPlaysTheUnsavedDesignAndComesBackToIt) {
   const QByteArray record = slurp(p.app.names.lastSavePath);
   designer.show();
   QApplication::processEvents();
-  designer.createMaze();
-  // The player one step from the diamond, the door one step further: the quota opens it.
-  p.tilePalette->chooseTile(PaletteExit);
-  designer.pointerPressed(Qt::LeftButton, false, 3 * 32 + 4, 32 + 4);
-  designer.pictureClicked();
-  p.tilePalette->chooseTile(PaletteDiamond);
-  designer.pointerPressed(Qt::LeftButton, false, 2 * 32 + 4, 32 + 4);
-  designer.pictureClicked();
-  p.tilePalette->quotaField()->setText(QStringLiteral("1"));
-  p.tilePalette->quotaExited();
+  paintShortWin(p);
   const std::string design = formatMaze(designer.model().content());
   const int steps = designer.undoStack()->count();
   ASSERT_EQ(steps, 3);
@@ -882,6 +903,64 @@ TEST(DesignerPlay, GrajPlaysTheUnsavedDesignAndComesBackToIt) {
   EXPECT_TRUE(designer.model().hasUnsavedChanges());
   EXPECT_EQ(slurp(p.app.names.lastSavePath), record);
   EXPECT_EQ(p.app.names.lastFileName, last);
+}
+
+TEST(DesignerPlay, TheLastGameOfTheDesignIsSavedAndWatchedOnTheMazeAsPlayed) {
+  ProgramFolder folder;
+  folder.create();
+  PebbrixProgram& p = *folder.program;
+  DesignerWindow& designer = *p.designerWindow;
+  designer.show();
+  QApplication::processEvents();
+  paintShortWin(p);
+  auto* saveGameButton = designer.findChild<QToolButton*>(QStringLiteral("saveGameButton"));
+  auto* watchGameButton = designer.findChild<QToolButton*>(QStringLiteral("watchGameButton"));
+  ASSERT_TRUE(saveGameButton && watchGameButton);
+  EXPECT_TRUE(saveGameButton->isHidden()) << "no game of the design yet";
+  EXPECT_TRUE(watchGameButton->isHidden());
+  const std::string played = formatMaze(designer.model().content());
+  p.testWindow->slowdown = 1;
+  p.testWindow->lowerSlowdown();
+  {
+    RightKeyHeld keys(p);
+    designer.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
+    ASSERT_TRUE(waitForGameEnd(*p.boardWindow));
+  }
+  ASSERT_EQ(folder.dialogs.messages.value(0), QStringLiteral("Gratulacje !"));
+  ASSERT_FALSE(saveGameButton->isHidden());
+  ASSERT_FALSE(watchGameButton->isHidden());
+
+  // Saved: a new design suggests the home folder; the file is the game's recording.
+  const QString replayPath = folder.path() + QStringLiteral("/graj.in");
+  folder.dialogs.saveNames = {replayPath};
+  saveGameButton->click();
+  EXPECT_EQ(folder.dialogs.lastSaveFolder, QDir::homePath() + QStringLiteral("/przebieg.in"));
+  EXPECT_EQ(folder.dialogs.lastSaveFilter, QStringLiteral("Przebieg (*.in)"));
+  Replay saved;
+  std::string error;
+  ASSERT_TRUE(readReplayFile(replayPath.toStdString(), saved, error)) << error;
+  EXPECT_EQ(formatReplay(saved), formatReplay(p.app.session.lastGame()));
+
+  // The design changes afterwards (the diamond becomes a wall): watching the game plays it on
+  // the maze as it was played, and it is won again; the design stays as edited.
+  p.tilePalette->chooseTile(PaletteWall);
+  designer.pointerPressed(Qt::LeftButton, false, 2 * 32 + 4, 32 + 4);
+  designer.pictureClicked();
+  const std::string edited = formatMaze(designer.model().content());
+  ASSERT_NE(edited, played);
+  folder.dialogs.messages.clear();
+  watchGameButton->click();
+  ASSERT_TRUE(waitForGameEnd(*p.boardWindow, 20));
+  EXPECT_EQ(folder.dialogs.messages,
+            (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
+  EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join("\n").toStdString();
+  EXPECT_EQ(formatMaze(designer.model().content()), edited);
+  EXPECT_FALSE(watchGameButton->isHidden()) << "the game can be watched once more";
+
+  // Another design has no game yet.
+  designer.newDesignWhileEditing();
+  EXPECT_TRUE(saveGameButton->isHidden());
+  EXPECT_FALSE(designer.hasDesignGame());
 }
 
 TEST_F(Designer, ActivationShowsOrHidesTheLastFile) {
