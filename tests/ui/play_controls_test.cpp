@@ -254,7 +254,7 @@ TEST_F(PlayControlsTest, APausedReplayStepsOneTickAtATimeAndRunsOnFourTimesAsFas
   enum { Watching, Paused, Fast } phase = Watching;
   std::vector<std::uint32_t> stepTicks;
   QStringList statuses;
-  bool stepEnabledWhenPaused = false, rowInPlace = true;
+  bool stepEnabledWhenPaused = false, rowInPlace = true, stepsEndAtTheirTick = true;
   std::vector<std::uint64_t> fastFrames;
   QObject::connect(boardWindow, &BoardWindow::framePresented, testWindow, [&] {
     if (phase == Fast) fastFrames.push_back(p->app.session.framesRun());
@@ -270,14 +270,16 @@ TEST_F(PlayControlsTest, APausedReplayStepsOneTickAtATimeAndRunsOnFourTimesAsFas
         rowInPlace = false;
     stepTicks.push_back(game().ticksRun);
     statuses << testWindow->replayStatus->text();
-    for (int i = 0; i < 3; ++i) {
-      key(Qt::Key_Right);
+    for (int i = 0; i < 4; ++i) {
+      if (i < 3)
+        key(Qt::Key_Right);
+      else
+        testWindow->stepButton->click();
       stepTicks.push_back(game().ticksRun);
       statuses << testWindow->replayStatus->text();
+      // The board shows the world the tick left, not a frame on the way to the next one.
+      if (p->app.session.clock().frameCounter != 0) stepsEndAtTheirTick = false;
     }
-    testWindow->stepButton->click();
-    stepTicks.push_back(game().ticksRun);
-    statuses << testWindow->replayStatus->text();
     EXPECT_TRUE(boardWindow->paused()) << "a step leaves the replay paused";
     testWindow->replaySpeedButtons[2]->click();  // ×4
     phase = Fast;
@@ -290,6 +292,7 @@ TEST_F(PlayControlsTest, APausedReplayStepsOneTickAtATimeAndRunsOnFourTimesAsFas
   ASSERT_EQ(phase, Fast);
   EXPECT_TRUE(stepEnabledWhenPaused);
   EXPECT_TRUE(rowInPlace);
+  EXPECT_TRUE(stepsEndAtTheirTick);
   const std::uint32_t t = stepTicks.front();
   EXPECT_EQ(stepTicks, (std::vector<std::uint32_t>{t, t + 1, t + 2, t + 3, t + 4}));
   QStringList expected;
