@@ -7,7 +7,6 @@
 
 #include "desktop/app_context.h"
 #include "desktop/widget_style.h"
-#include "game/replay.h"
 #include "game/session.h"
 #include "testphase/board_window.h"
 #include "testphase/test_window.h"
@@ -100,17 +99,16 @@ void TestWindow::chooseReplaySpeed(int times) {
 void TestWindow::restartGame() {
   if (!board_ || !board_->gameRunning() || !app_.session.running()) return;
   // The game played is dropped, not ended: a new game with a seed of its own and a recording of
-  // its own. A replay is watched again from its start, with the seed it was watched with.
-  const bool watching = app_.session.watching();
-  const Replay watched = app_.session.lastGame();
-  // Should the board fail to be drawn, the game is over and the board's timer ends it.
+  // its own. A replay is watched again from its start.
+  const std::uint32_t seed = app_.dialogs ? app_.dialogs->clockSeed() : 0;
   board_->setPaused(false);
-  if (!app_.session.prepareAgain() || !setUpBoard()) return;
+  if (!app_.session.restart(seed)) return;
   count_.setCountColour(kCountRed);
-  if (watching)
-    app_.session.startWatching(watched, watched.seed.value_or(0));
-  else
-    app_.session.start(app_.dialogs ? app_.dialogs->clockSeed() : 0);
+  // The maze as it starts, drawn anew. Should that fail, the game is quit and the board ends it.
+  if (!setUpBoard()) {
+    app_.session.quit();
+    return;
+  }
   board_->restarted();
   updatePlayControls();
 }
