@@ -239,7 +239,8 @@ void BoardWindow::setPaused(bool paused) {
 void BoardWindow::stepReplay() {
   if (!paused_ || !app_.session.watching() || !messages_.empty()) return;
   // The frames of one tick, and the first frame of a game, which runs tick 1 at once.
-  const int frames = app_.session.clock().framesPerTick / std::max(1, app_.session.clock().frameStep);
+  const FrameClock& clock = app_.session.clock();
+  const int frames = clock.framesPerTick / std::max(1, clock.frameStep);
   runFrames(frames + 1, true);
 }
 

@@ -237,7 +237,8 @@ TEST_P(SlowdownKeyTest, ChangesTheSlowdownDuringAGame) {
   ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(testWindow->slowdown, c.to);
   EXPECT_EQ(boardWindow->frameDelay(), 5 * c.to);
-  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :") + QString::number(c.to));
+  EXPECT_EQ(testWindow->speedLabel->text(),
+            QStringLiteral("Spowolnienie :") + QString::number(c.to));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,7 +310,8 @@ TEST_F(PlayControlsTest, APausedReplayStepsOneTickAtATimeAndRunsOnFourTimesAsFas
   // Paused, stepped and sped up, the replay ends as pebbrix-cli plays it.
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
-  EXPECT_EQ(cliRun(kMaze, kSolution), "message Gratulacje !\nmessage Koniec\n" + formatLayers(game()));
+  EXPECT_EQ(cliRun(kMaze, kSolution),
+            "message Gratulacje !\nmessage Koniec\n" + formatLayers(game()));
   EXPECT_FALSE(testWindow->replayStatus->isVisible());
   EXPECT_FALSE(testWindow->stepButton->isVisible());
 }
@@ -330,7 +332,8 @@ TEST_F(PlayControlsTest, F5WatchesTheReplayAgainFromItsStart) {
   EXPECT_TRUE(atStart);
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
-  EXPECT_EQ(cliRun(kMaze, kSolution), "message Gratulacje !\nmessage Koniec\n" + formatLayers(game()));
+  EXPECT_EQ(cliRun(kMaze, kSolution),
+            "message Gratulacje !\nmessage Koniec\n" + formatLayers(game()));
 }
 
 }  // namespace
