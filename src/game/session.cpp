@@ -72,6 +72,19 @@ void GameSession::startWatching(const Replay& replay, std::uint32_t seed) {
   begin(seed);
 }
 
+bool GameSession::restart(std::uint32_t seed) {
+  if (!haveGame_ || !havePrepared_) return false;
+  const bool watch = watching_;
+  const Replay watched = watched_;
+  const std::uint32_t watchedSeed = game_.seed.value_or(seed);
+  prepareAgain();
+  if (watch)
+    startWatching(watched, watchedSeed);
+  else
+    start(seed);
+  return true;
+}
+
 GameSession::Frame GameSession::runFrame() {
   Frame frame;
   if (!running_) return frame;

@@ -69,6 +69,11 @@ class GameSession {
   // and clicks are not; a quit ends the watching. The lava is seeded with `seed` (the caller
   // decides between the replay's seed and its own).
   void startWatching(const Replay& replay, std::uint32_t seed);
+  // Starts the last game again on the world prepare() kept, running or not: a played game as a
+  // new game seeded with `seed` and recorded anew, a watched replay from its start with the seed it
+  // was watched with. A running game is dropped, neither ended nor recorded: no undo, a new game.
+  // False, and nothing changes, before a maze was prepared and a game started.
+  bool restart(std::uint32_t seed);
 
   // What one frame did, for its caller to show.
   struct Frame {

@@ -194,12 +194,19 @@ void BoardWindow::nextFrame() {
     endGame();
     return;
   }
+  runFrames(app_.session.watching() ? replaySpeed_ : 1, false);
+}
+
+void BoardWindow::runFrames(int count, bool untilTick) {
   try {
-    const GameSession::Frame frame = app_.session.runFrame();
-    for (const std::string& text : frame.messages)
-      messages_.push_back(QString::fromStdString(text));
-    if (!frame.closing.empty()) messages_.push_back(QString::fromStdString(frame.closing));
-    if (!frame.failure.empty()) failure_ = QString::fromStdString(frame.failure);
+    for (int i = 0; i < count; ++i) {
+      const GameSession::Frame frame = app_.session.runFrame();
+      for (const std::string& text : frame.messages)
+        messages_.push_back(QString::fromStdString(text));
+      if (!frame.closing.empty()) messages_.push_back(QString::fromStdString(frame.closing));
+      if (!frame.failure.empty()) failure_ = QString::fromStdString(frame.failure);
+      if (!messages_.empty() || !app_.session.running() || (untilTick && frame.ticked)) break;
+    }
     present();
   } catch (const std::exception& e) {
     fail(QString::fromStdString(e.what()));
@@ -217,12 +224,44 @@ void BoardWindow::nextFrame() {
   }
 }
 
+void BoardWindow::setPaused(bool paused) {
+  // Only a game that still runs can be paused; its last messages are shown all the same.
+  paused = paused && inGame_ && app_.session.running();
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused_)
+    frameTimer_->stop();
+  else if (inGame_ && messages_.empty())
+    frameTimer_->start(frameDelay_);
+  emit pausedChanged(paused_);
+}
+
+void BoardWindow::stepReplay() {
+  if (!paused_ || !app_.session.watching() || !messages_.empty()) return;
+  // The frames of one tick, and the first frame of a game, which runs tick 1 at once.
+  const FrameClock& clock = app_.session.clock();
+  const int frames = clock.framesPerTick / std::max(1, clock.frameStep);
+  runFrames(frames + 1, true);
+}
+
+void BoardWindow::setReplaySpeed(int times) { replaySpeed_ = std::clamp(times, 1, 4); }
+
+void BoardWindow::restarted() {
+  if (!inGame_) return;
+  messages_.clear();
+  failure_.clear();
+  setPaused(false);
+  keepPlayerInView();
+  frameTimer_->start(frameDelay_);
+}
+
 void BoardWindow::showNextMessage() {
   if (messages_.empty()) {
-    if (app_.session.running())
-      frameTimer_->start(frameDelay_);
-    else
+    if (app_.session.running()) {
+      if (!paused_) frameTimer_->start(frameDelay_);
+    } else {
       endGame();
+    }
     return;
   }
   const QString text = messages_.front();
@@ -252,6 +291,10 @@ void BoardWindow::endGame() {
   frameTimer_->stop();
   if (!inGame_) return;
   inGame_ = false;
+  if (paused_) {
+    paused_ = false;
+    emit pausedChanged(false);
+  }
   if (!failure_.isEmpty() && app_.dialogs)
     app_.dialogs->error(this, QStringLiteral("Gra przerwana przez błąd: ") + failure_);
   emit gameEnded();
@@ -281,19 +324,48 @@ void BoardWindow::keepPlayerInView() {
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
-  // Keys count only while a game runs; the session takes them at the top of the next frame and
-  // records them, or ignores them while a replay is watched.
-  if (inGame_) app_.session.key(keyFor(event->key()));
   event->accept();
+  // Keys count only while a game runs; the session takes the game's keys at the top of the next
+  // frame and records them, or ignores them while a replay is watched. Neither the game's nor the
+  // replay's keys reach the game while it is paused: only the pause key and the step.
+  if (!inGame_) return;
+  const bool repeated = event->isAutoRepeat();
+  switch (event->key()) {
+    case Qt::Key_P:
+    case Qt::Key_Space:
+      if (!repeated) setPaused(!paused_);
+      return;
+    case Qt::Key_F5:
+      // Not while the game's messages are up: the game has said what it had to say.
+      if (!repeated && app_.session.running() && messages_.empty()) emit restartRequested();
+      return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:  // + without Shift
+      emit slowdownKeyPressed(-1);
+      return;
+    case Qt::Key_Minus:
+      emit slowdownKeyPressed(+1);
+      return;
+    default:
+      break;
+  }
+  if (paused_) {
+    if (event->key() == Qt::Key_Right) stepReplay();
+    return;
+  }
+  app_.session.key(keyFor(event->key()));
 }
 
 void BoardWindow::onBoardPressed(int x, int y) {
-  if (inGame_) app_.session.click(x, y);
+  if (inGame_ && !paused_) app_.session.click(x, y);
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
   // Closing the board during a game ends that game as the quit button would, without the
   // closing message; the test window stays open. A replay being watched ends the same way.
-  if (inGame_) app_.session.quit();
+  if (inGame_) {
+    app_.session.quit();
+    setPaused(false);  // the next frame, or the timer, sees the game over
+  }
   event->accept();
 }

@@ -64,6 +64,18 @@ class BoardWindow : public QWidget {
   // A game shown in this window has not yet ended (its last messages included).
   bool gameRunning() const { return inGame_; }
 
+  // Stops or resumes asking the session for frames; nothing of the game runs while paused.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+  // A paused replay runs on to its next tick, frame by frame at once, and stays paused.
+  void stepReplay();
+  // A watched replay runs this many frames (1, 2 or 4) per frame delay; a played game runs one.
+  void setReplaySpeed(int times);
+  int replaySpeed() const { return replaySpeed_; }
+  // The session started the game anew on a board drawn anew: it runs from its first frame, not
+  // paused, and what the old game still had to say is dropped.
+  void restarted();
+
   QScrollArea* scrollBox;
   BoardImage* boardImage;
 
@@ -72,6 +84,11 @@ class BoardWindow : public QWidget {
   void framePresented();
   // The game shown here is over, its closing messages closed.
   void gameEnded();
+  void pausedChanged(bool paused);
+  // F5 during a game: start it again from the beginning.
+  void restartRequested();
+  // + (change -1, faster) or - (change +1, slower) during a game: the slowdown's keys.
+  void slowdownKeyPressed(int change);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -79,6 +96,9 @@ class BoardWindow : public QWidget {
 
  private:
   void nextFrame();
+  // Runs up to `count` frames, fewer when the game says something or ends, or once a tick ran
+  // when `untilTick`; then shows them and goes on as the frames require.
+  void runFrames(int count, bool untilTick);
   void showNextMessage();
   void endGame();
   void fail(const QString& reason);
@@ -100,4 +120,6 @@ class BoardWindow : public QWidget {
   QString failure_;
   QMargins placedWith_;  // the title bar and borders the last placement counted on
   bool inGame_ = false;
+  bool paused_ = false;
+  int replaySpeed_ = 1;
 };

@@ -156,6 +156,7 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   sounds_.setEnabled(soundSwitch->isChecked());
 
   makeReplayButtons();
+  makePlayControls();
 
   connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
   connect(reopenButton, &QPushButton::clicked, this,
@@ -200,6 +201,7 @@ void TestWindow::setBoardWindow(BoardWindow* board) {
   keeper_ = board ? std::make_unique<KeyboardKeeper>(*this, *board) : nullptr;
   if (!board) return;
   board->setFrameDelay(5 * slowdown);
+  connectPlayControls(board);
   // What a frame did is heard as it is shown.
   connect(board, &BoardWindow::framePresented, this, [this] { sounds_.playPending(); });
   connect(board, &BoardWindow::gameEnded, this, [this] {
@@ -226,7 +228,7 @@ void TestWindow::setInitialState() {
   if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   importButton->hide();
   solveButton->hide();  // it would start a game before any maze was prepared
-  resize(510, 120);  // taller than the designed 90: two free rows below for the new controls
+  resize(510, 148);  // taller than the designed 90: three free rows below for the new controls
   g.maxX = 6;
   g.maxY = 6;
   diamondCount->hide();
@@ -448,6 +450,7 @@ void TestWindow::runStartedGame() {
   updateReplayButtons(true);
   nextMazeButton->hide();
   board_->showAndPlay();
+  updatePlayControls();
   // A game that could not start (it ended before its first frame) is finished at once.
   if (!board_->gameRunning()) finishGame();
 }
@@ -460,6 +463,7 @@ void TestWindow::finishGame() {
   reopenButton->show();
   reopenButton->setFocus();
   updateReplayButtons();
+  updatePlayControls();
   // A design played from the designer is no file: it is neither marked won nor followed.
   const QString played = std::exchange(playedFile_, QString());
   try {
@@ -520,12 +524,16 @@ void TestWindow::saveBitmap() {
 
 void TestWindow::quit() {
   app_.session.quit();  // a game in progress records its quit and ends after its frame
+  if (board_) board_->setPaused(false);
   close();
 }
 
 void TestWindow::closeEvent(QCloseEvent* event) {
   // However the window is closed, a game in progress ends quietly at the end of its frame.
-  if (board_ && board_->gameRunning()) app_.session.quit();
+  if (board_ && board_->gameRunning()) {
+    app_.session.quit();
+    board_->setPaused(false);
+  }
   QDialog::closeEvent(event);
 }
 

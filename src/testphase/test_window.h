@@ -80,6 +80,11 @@ class TestWindow : public QDialog, public TestGames {
                    const std::string& replayText, std::function<void()> finished) override;
   std::optional<Replay> lastDesignGame() const override { return designGame_; }
 
+  // The play controls (test_window_play_controls.cpp): F5 starts the game being played or watched
+  // again from the maze's start, as a new game; a replay runs at 1, 2 or 4 times its pace.
+  void restartGame();
+  void chooseReplaySpeed(int times);
+
   void fitBoardWindow();
   void prepareBoard();
   bool redrawCells(std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint8_t firstRow,
@@ -108,6 +113,12 @@ class TestWindow : public QDialog, public TestGames {
   QPushButton* saveReplayButton;
   QPushButton* watchReplayButton;
   QPushButton* openReplayButton;
+  // The third row: "Pauza", "Powtórka tick / ticks", and while a replay is watched its step and
+  // pace buttons.
+  QLabel* pauseLabel;
+  QLabel* replayStatus;
+  QPushButton* stepButton;
+  QPushButton* replaySpeedButtons[3];  // ×1, ×2, ×4
 
  protected:
   bool event(QEvent* event) override;
@@ -126,6 +137,9 @@ class TestWindow : public QDialog, public TestGames {
   void guarded(void (TestWindow::*handler)());
   void makeReplayButtons();
   void updateReplayButtons(bool gameAhead = false);
+  void makePlayControls();
+  void connectPlayControls(BoardWindow* board);
+  void updatePlayControls();
   // Runs the started game (played or watched) in the board window, with the controls of a game;
   // finishGame gives the window its controls back once the board says the game is over.
   void runStartedGame();

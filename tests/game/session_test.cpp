@@ -108,3 +108,51 @@ TEST_F(SessionTest, ThePreparedGameCanBeWatchedAgainToTheSameEnd) {
   EXPECT_EQ(watched.frames, played.frames);
   EXPECT_TRUE(session.won());
 }
+
+TEST_F(SessionTest, RestartDropsTheRunningGameForANewOneOnThePreparedMaze) {
+  EXPECT_FALSE(session.restart(2)) << "no game started yet";
+  EXPECT_FALSE(session.running());
+
+  // A played game, one step taken: restarted with a new seed and nothing of it recorded.
+  session.start(5);
+  runGame(session, [&](int frame) {
+    if (frame == 5) session.key(Key::Right);
+  }, 40);
+  ASSERT_TRUE(session.running());
+  ASSERT_EQ(g.playerX, 2);
+  ASSERT_TRUE(session.restart(9));
+  EXPECT_EQ(picture(g), kYard);
+  EXPECT_TRUE(session.running());
+  EXPECT_FALSE(session.watching());
+  EXPECT_EQ(session.framesRun(), 0u);
+  EXPECT_EQ(session.lastGame().seed, 9u);
+  EXPECT_TRUE(session.lastGame().events.empty());
+  runGame(session, [&](int frame) {
+    if (frame == 3) session.quit();
+  });
+  const std::vector<ReplayEvent> quitOnly = {{.tick = 2, .frame = 1, .kind = Kind::Quit}};
+  EXPECT_EQ(session.lastGame().events, quitOnly);
+
+  // A watched replay, restarted halfway: watched again from its start with its own seed, to the
+  // same end as a watching that was never restarted.
+  Replay replay;
+  replay.events = {{.tick = 2, .frame = 4, .key = Key::Right},
+                   {.tick = 3, .key = Key::Right}};
+  session.prepareAgain();
+  session.startWatching(replay, 11);
+  runGame(session, [&](int frame) {
+    if (frame == 200) session.quit();
+  });
+  const std::vector<std::string> end = picture(g);
+  session.prepareAgain();
+  session.startWatching(replay, 11);
+  runGame(session, {}, 40);
+  ASSERT_TRUE(session.restart(12));
+  EXPECT_TRUE(session.watching());
+  EXPECT_EQ(picture(g), kYard);
+  runGame(session, [&](int frame) {
+    if (frame == 200) session.quit();
+  });
+  EXPECT_EQ(picture(g), end);
+  EXPECT_EQ(session.lastGame().seed, 11u);
+}

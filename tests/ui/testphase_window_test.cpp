@@ -49,7 +49,7 @@ void click(QWidget* widget, QPoint at) {
 TEST_F(TestWindowTest, OpensWithItsControlsAsAtCreation) {
   EXPECT_EQ(testWindow->windowTitle(), QStringLiteral("Pebbrix: Faza testowa"));
   EXPECT_EQ(testWindow->pos(), QPoint(0, 0));
-  EXPECT_EQ(testWindow->size(), QSize(510, 120));  // a row more, for "Dalej", the zoom, sound
+  EXPECT_EQ(testWindow->size(), QSize(510, 148));  // rows more: "Dalej", the zoom, sound; pause
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 6"));
   EXPECT_EQ(boardWindow->frameDelay(), 30);
   EXPECT_EQ(testWindow->openButton->text(), QStringLiteral("Otwórz"));
