@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <stop_token>
 #include <thread>
@@ -57,6 +59,11 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
                    std::uint32_t seed, const SolverLimits& limits,
                    const std::atomic<bool>* cancel,
                    const std::function<void(const SolverProgress&)>& progress);
+
+SolverResult shortestWin(Clock::time_point start, const World& root, const std::string& mazeText,
+                         std::uint32_t seed, const SolverLimits& limits,
+                         const std::atomic<bool>* cancel,
+                         const std::function<void(const SolverProgress&)>& progress);
 
 }  // namespace
 
@@ -126,6 +133,7 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     result.seconds = secondsSince(start);
     return result;
   }
+  if (limits.shortest) return shortestWin(start, root, mazeText, seed, limits, cancel, progress);
 
   SearchControl control;
   control.cancel = cancel;
@@ -239,6 +247,166 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     result.why = {"no win within " + ticks + " ticks",
                   "żadna gra do " + ticks + " taktów nie kończy się wygraną"};
   } else if (whole.end() == SearchEnd::OutOfMemory) {
+    result.why = {"the memory limit was reached", "zabrakło pamięci"};
+  } else {
+    result.why = {"the time limit was reached", "upłynął czas na szukanie"};
+  }
+  return result;
+}
+
+// The shortest win: two kinds of search at once. Guided searches, as above, find wins quickly;
+// after each one a new guided search starts that cuts every game as long as the best win known.
+// A breadth-first search over every state (nothing merged) takes the states in the order of their
+// tick: the first win it finds is a shortest one, and when it runs out of states below the best
+// win known, that win is the shortest.
+SolverResult shortestWin(Clock::time_point start, const World& root, const std::string& mazeText,
+                         std::uint32_t seed, const SolverLimits& limits,
+                         const std::atomic<bool>* cancel,
+                         const std::function<void(const SolverProgress&)>& progress) {
+  SearchControl control;
+  control.cancel = cancel;
+  control.stopOnWin = false;
+  control.deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(limits.seconds));
+  SearchOptions guided, breadth;
+  guided.mergeDugCells = true;
+  breadth.breadthFirst = true;
+  for (SearchOptions* o : {&guided, &breadth}) {
+    o->maxTicks = limits.maxTicks;
+    o->memoryBytes = limits.memoryBytes / 2;
+  }
+
+  std::mutex bestLock;
+  std::vector<SolverKey> bestInput;
+  std::uint32_t bestTicks = 0;
+  bool proven = false, breadthOutOfMemory = false;
+  // A win a search reports counts once it has been replayed through a game session.
+  auto offer = [&](const Search& s) {
+    std::vector<SolverKey> input = s.winningInput();
+    std::uint32_t tick = 0;
+    if (!replayWins(mazeText, seed, input, &tick)) return false;
+    std::lock_guard<std::mutex> lock(bestLock);
+    if (bestTicks == 0 || tick < bestTicks) {
+      bestTicks = tick;
+      bestInput = std::move(input);
+      control.tickBound = std::min(control.tickBound.load(), tick);
+    }
+    return true;
+  };
+  // Guided searches one after the other, each cutting what the last one's win made too long;
+  // with `breadthSearch`, turn about with it (one thread for both).
+  auto guidedTurns = [&](std::stop_token stop, std::exception_ptr& failure,
+                         Search* breadthSearch) {
+    try {
+      std::unique_ptr<Search> search;
+      bool guiding = true;
+      for (std::uint32_t restarts = 0; !stop.stop_requested() && !control.shouldStop();) {
+        if (guiding && !search) {
+          // Two weights of walls in the way, in turn.
+          guided.wallCost = restarts++ % 2 == 0 ? 12 : 30;
+          search = std::make_unique<Search>(root, guided, control);
+        }
+        if (guiding) {
+          const SearchEnd end = search->run(64);
+          if (end == SearchEnd::Won) offer(*search);
+          // Having merged states, running out of them proves nothing: guiding is over.
+          if (end == SearchEnd::Exhausted || end == SearchEnd::OutOfMemory) guiding = false;
+          if (end != SearchEnd::Running) search.reset();
+        }
+        if (breadthSearch) {
+          if (breadthSearch->run(64) != SearchEnd::Running) return;
+        } else if (!guiding) {
+          return;
+        }
+      }
+    } catch (...) {
+      failure = std::current_exception();
+      control.stop = true;
+    }
+  };
+  std::exception_ptr failures[2];
+  Search whole(root, breadth, control);
+  auto breadthTurns = [&](std::stop_token stop, std::exception_ptr& failure) {
+    try {
+      while (!stop.stop_requested() && whole.run(256) == SearchEnd::Running) {
+      }
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  };
+  Clock::time_point lastReport = start;
+  auto report = [&] {
+    if (!progress || Clock::now() - lastReport < std::chrono::milliseconds(250)) return;
+    lastReport = Clock::now();
+    progress({control.states.load(), secondsSince(start)});
+  };
+  auto settle = [&] {
+    // The breadth-first search has ended: its win is a shortest one, or having run out of
+    // states it has shown that nothing shorter than the best win wins.
+    if (whole.end() == SearchEnd::Won) {
+      if (offer(whole)) proven = true;
+    } else if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) {
+      proven = true;
+    } else if (whole.end() == SearchEnd::OutOfMemory) {
+      breadthOutOfMemory = true;
+    }
+    if (proven) control.stop = true;
+  };
+  if (limits.threads >= 2) {
+    std::atomic<bool> helperDone{false};
+    std::jthread helper([&](std::stop_token stop) {
+      breadthTurns(stop, failures[1]);
+      settle();
+      helperDone = true;
+    });
+    std::jthread guide([&](std::stop_token stop) { guidedTurns(stop, failures[0], nullptr); });
+    while (!helperDone && !control.shouldStop()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      report();
+    }
+    control.stop = true;
+  } else {
+    guidedTurns({}, failures[0], &whole);
+    settle();
+  }
+
+  SolverResult result;
+  result.states = control.states.load();
+  result.seconds = secondsSince(start);
+  if (bestTicks > 0) {
+    result.answer = SolverAnswer::Found;
+    result.input = bestInput;
+    result.ticks = bestTicks;
+    result.provenShortest = proven;
+  } else if (proven) {
+    result.answer = SolverAnswer::NotWinnable;
+    const std::string states = std::to_string(whole.states());
+    result.why = {"every state the keys can reach was explored (" + states +
+                      (whole.states() == 1 ? " state" : " states") + ") and none wins",
+                  "sprawdziłem wszystkie stany, do których gracz może dojść (" + states +
+                      "), i żaden nie wygrywa"};
+    if (hasLava(root)) {
+      result.why.english +=
+          "; the lava draws on the seed, so this holds for seed " + std::to_string(seed);
+      result.why.polish +=
+          "; lawa rośnie losowo, więc to dotyczy ziarna losowania " + std::to_string(seed);
+    }
+    return result;
+  }
+  if (proven) return result;
+  for (const std::exception_ptr& failure : failures)
+    if (failure) {
+      result.why = failureReason(failure);
+      return result;
+    }
+  if (cancel && cancel->load()) {
+    result.cancelled = true;
+    result.why = {"cancelled", "przerwano"};
+  } else if (whole.end() == SearchEnd::Exhausted) {
+    const std::string ticks = std::to_string(limits.maxTicks);
+    result.why = {"no win within " + ticks + " ticks", "żadna gra do " + ticks +
+                                                           " taktów nie kończy się wygraną"};
+  } else if (breadthOutOfMemory) {
     result.why = {"the memory limit was reached", "zabrakło pamięci"};
   } else {
     result.why = {"the time limit was reached", "upłynął czas na szukanie"};

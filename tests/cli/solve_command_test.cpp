@@ -122,6 +122,8 @@ const StatusCase kStatusCases[] = {
     {"NotWinnable", kWalledOffDoor, 2, {}, 6, "not winnable: "},
     {"NotFoundWithinTheTicks", kLongWalk, 1, {"--max-ticks", "5"}, 5,
      "not found: no win within 5 ticks"},
+    {"ShortestWinProven", kLongWalk, 1, {"--shortest", "--seed", "1"}, 0,
+     "found: wins at tick 10 with 9 keys; the shortest win: no game of fewer ticks wins; "},
     {"MissingMaze", {}, 0, {}, 1, "maze.maz"},
     {"UnknownOption", kLongWalk, 1, {"--fast"}, 2, "unknown option \"--fast\""},
     {"ThreeThreads", kLongWalk, 1, {"--threads", "3"}, 2, "--threads takes 1 or 2"},
