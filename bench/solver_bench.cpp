@@ -47,10 +47,12 @@ World endlessGame(const std::string& name) {
 
 // States stored per second by one search on one core (new states only), and states examined per
 // second (every tick run from a stored state, whether its result was new or not).
-void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCells) {
+void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCells,
+                     bool breadthFirst = false) {
   const World root = endlessGame(maze);
   SearchOptions options;
   options.mergeDugCells = mergeDugCells;
+  options.breadthFirst = breadthFirst;
   options.memoryBytes = std::size_t{1} << 30;
   std::uint64_t states = 0, examined = 0;
   auto control = std::make_unique<SearchControl>();
@@ -75,6 +77,9 @@ void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCel
 BENCHMARK_CAPTURE(BM_SearchStates, small_06_merging, "2-magia-i-stwory/06-butterfly-shafts", true)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(BM_SearchStates, small_06_exact, "2-magia-i-stwory/06-butterfly-shafts", false)
+    ->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(BM_SearchStates, small_06_breadth_first, "2-magia-i-stwory/06-butterfly-shafts",
+                  false, true)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(BM_SearchStates, largest_12_merging, "5-mistrzowie/12-the-great-deep", true)
     ->Unit(benchmark::kMillisecond)->MinTime(3);

@@ -139,21 +139,29 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   control.cancel = cancel;
   control.deadline = start + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(limits.seconds));
-  // Three searches: two that take far-off dug cells for grass and differ in how much a wall in the
-  // way counts, and one that keeps every state apart, the only one whose running out of states
-  // proves anything. With two threads the first has one to itself; the other two share the
-  // second, the exact one with a quarter of it.
-  SearchOptions nearWalls, farWalls, exact;
+  // Four searches: two that take far-off dug cells for grass and differ in how much a wall in the
+  // way counts, and two that keep every state apart, the only ones whose running out of states
+  // proves anything: one guided as the others are, and one breadth-first, which finds short wins
+  // that need a moment the guided searches pass by (a creature to wait for, a diamond that is
+  // bait). With two threads the first has one to itself; the other three share the second, each
+  // exact one with a fifth of it.
+  SearchOptions nearWalls, farWalls, exact, breadth;
   nearWalls.mergeDugCells = farWalls.mergeDugCells = true;
   nearWalls.wallCost = 12;
   farWalls.wallCost = 30;
-  for (SearchOptions* o : {&nearWalls, &farWalls, &exact}) {
+  breadth.breadthFirst = true;
+  for (SearchOptions* o : {&nearWalls, &farWalls, &exact, &breadth}) {
     o->maxTicks = limits.maxTicks;
-    o->memoryBytes = limits.memoryBytes / 3;
+    o->memoryBytes = limits.memoryBytes / 4;
   }
   Search first(root, nearWalls, control);
   Search second(root, farWalls, control);
   Search whole(root, exact, control);
+  Search wide(root, breadth, control);
+  // The exact search that has seen every state, once one has.
+  auto provedAll = [](const Search& s) {
+    return s.end() == SearchEnd::Exhausted && !s.cutByTicks();
+  };
 
   struct Share {
     Search* search;
@@ -176,9 +184,8 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
         for (const Share& share : shares) {
           if (!running(*share.search)) continue;
           // Every reachable state seen and none wins: nothing else can find a win.
-          if (share.search->run(share.expansions) == SearchEnd::Exhausted &&
-              share.search == &whole && !whole.cutByTicks())
-            control.stop = true;
+          share.search->run(share.expansions);
+          if (provedAll(whole) || provedAll(wide)) control.stop = true;
           any = true;
         }
         if (reports) report();
@@ -193,7 +200,7 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     std::atomic<bool> helperDone{false};
     // Should this thread fail after all, leaving the scope asks the helper to stop and waits.
     std::jthread helper([&](std::stop_token stop) {
-      runShares({{&second, 96}, {&whole, 32}}, false, stop, failures[1]);
+      runShares({{&second, 96}, {&whole, 32}, {&wide, 32}}, false, stop, failures[1]);
       helperDone = true;
     });
     runShares({{&first, 64}}, true, {}, failures[0]);
@@ -202,12 +209,12 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
       report();
     }
   } else {
-    runShares({{&first, 64}, {&second, 64}, {&whole, 32}}, true, {}, failures[0]);
+    runShares({{&first, 64}, {&second, 64}, {&whole, 32}, {&wide, 32}}, true, {}, failures[0]);
   }
 
   result.states = control.states.load();
   result.seconds = secondsSince(start);
-  for (const Search* s : {&first, &second, &whole}) {
+  for (const Search* s : {&first, &second, &whole, &wide}) {
     if (s->end() != SearchEnd::Won) continue;
     std::vector<SolverKey> input = s->winningInput();
     std::uint32_t tick = 0;
@@ -224,11 +231,12 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
       result.why = failureReason(failure);
       return result;
     }
-  if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) {
+  if (provedAll(whole) || provedAll(wide)) {
     result.answer = SolverAnswer::NotWinnable;
-    const std::string states = std::to_string(whole.states());
+    const std::uint64_t seen = provedAll(whole) ? whole.states() : wide.states();
+    const std::string states = std::to_string(seen);
     result.why = {"every state the keys can reach was explored (" + states +
-                      (whole.states() == 1 ? " state" : " states") + ") and none wins",
+                      (seen == 1 ? " state" : " states") + ") and none wins",
                   "sprawdziłem wszystkie stany, do których gracz może dojść (" + states +
                       "), i żaden nie wygrywa"};
     if (hasLava(root)) {
@@ -242,11 +250,11 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   if (cancel && cancel->load()) {
     result.cancelled = true;
     result.why = {"cancelled", "przerwano"};
-  } else if (whole.end() == SearchEnd::Exhausted) {
+  } else if (whole.end() == SearchEnd::Exhausted || wide.end() == SearchEnd::Exhausted) {
     const std::string ticks = std::to_string(limits.maxTicks);
     result.why = {"no win within " + ticks + " ticks",
                   "żadna gra do " + ticks + " taktów nie kończy się wygraną"};
-  } else if (whole.end() == SearchEnd::OutOfMemory) {
+  } else if (whole.end() == SearchEnd::OutOfMemory || wide.end() == SearchEnd::OutOfMemory) {
     result.why = {"the memory limit was reached", "zabrakło pamięci"};
   } else {
     result.why = {"the time limit was reached", "upłynął czas na szukanie"};
