@@ -1,6 +1,7 @@
 // Benchmarks of the solver: how many states a search stores per second on a small and on the
-// largest sample maze, and how long the solver takes (60 s at most) for every maze of every set
-// under data/Maze, with the tick of the win it finds.
+// largest sample maze, and how long the solver takes (10 s at most) for every maze of every set
+// under data/Maze and every maze of the hard set in tests/solver/hard, with the tick of the win it
+// finds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,11 +18,15 @@
 namespace {
 
 const std::filesystem::path kMazes = std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze";
+const std::filesystem::path kHard =
+    std::filesystem::path(PEBBRIX_SOURCE_DIR) / "tests" / "solver" / "hard";
 
 // `name` is the maze's path under data/Maze without ".maz", e.g. "1-pierwsze-kroki/01-first-steps".
+// A name starting with "hard/" is a maze of the hard set.
 std::string sampleText(const std::string& name) {
   std::string text, error;
-  const auto path = kMazes / (name + ".maz");
+  const auto path = name.rfind("hard/", 0) == 0 ? kHard / (name.substr(5) + ".maz")
+                                                 : kMazes / (name + ".maz");
   if (!readWholeFile(path.string(), text, error)) throw std::runtime_error(error);
   return text;
 }
@@ -47,10 +52,12 @@ World endlessGame(const std::string& name) {
 
 // States stored per second by one search on one core (new states only), and states examined per
 // second (every tick run from a stored state, whether its result was new or not).
-void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCells) {
+void BM_SearchStates(benchmark::State& state, const char* maze, bool mergeDugCells,
+                     bool breadthFirst = false) {
   const World root = endlessGame(maze);
   SearchOptions options;
   options.mergeDugCells = mergeDugCells;
+  options.breadthFirst = breadthFirst;
   options.memoryBytes = std::size_t{1} << 30;
   std::uint64_t states = 0, examined = 0;
   auto control = std::make_unique<SearchControl>();
@@ -76,16 +83,20 @@ BENCHMARK_CAPTURE(BM_SearchStates, small_06_merging, "2-magia-i-stwory/06-butter
     ->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(BM_SearchStates, small_06_exact, "2-magia-i-stwory/06-butterfly-shafts", false)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(BM_SearchStates, small_06_breadth_first, "2-magia-i-stwory/06-butterfly-shafts",
+                  false, true)
+    ->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(BM_SearchStates, largest_12_merging, "5-mistrzowie/12-the-great-deep", true)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(BM_SearchStates, largest_12_exact, "5-mistrzowie/12-the-great-deep", false)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The whole solver, both searches on two threads, as `pebbrix-cli solve --seed 1` runs it.
+// The whole solver, its searches on two threads, as `pebbrix-cli solve --seed 1 --time-limit 10`
+// runs it.
 void BM_Solve(benchmark::State& state, const std::string& maze) {
   const std::string text = sampleText(maze);
   SolverLimits limits;
-  limits.seconds = 60;
+  limits.seconds = 10;
   SolverResult result;
   for (auto _ : state) result = solveMaze(text, maze, 1, limits);
   state.counters["found"] = result.answer == SolverAnswer::Found ? 1 : 0;
@@ -93,13 +104,17 @@ void BM_Solve(benchmark::State& state, const std::string& maze) {
   state.counters["states"] = static_cast<double>(result.states);
   state.SetLabel(result.answer == SolverAnswer::Found ? "found" : result.why.english);
 }
-// Every maze of every set, in playing order.
+// Every maze of every set, in playing order, then the hard set.
 std::vector<std::string> allMazes() {
-  std::vector<std::string> names;
+  std::vector<std::string> names, hard;
   for (const auto& e : std::filesystem::recursive_directory_iterator(kMazes))
     if (e.path().extension() == ".maz")
       names.push_back(e.path().lexically_relative(kMazes).replace_extension().generic_string());
+  for (const auto& e : std::filesystem::directory_iterator(kHard))
+    if (e.path().extension() == ".maz") hard.push_back("hard/" + e.path().stem().string());
   std::sort(names.begin(), names.end());
+  std::sort(hard.begin(), hard.end());
+  names.insert(names.end(), hard.begin(), hard.end());
   return names;
 }
 

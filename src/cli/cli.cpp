@@ -30,6 +30,7 @@ Usage:
   pebbrix-cli check MAZE...
   pebbrix-cli render MAZE OUT.png|OUT.bmp
   pebbrix-cli solve MAZE [--seed S] [--time-limit SEC] [--max-ticks N] [--memory MB] [--out FILE]
+                     [--shortest]
   pebbrix-cli --help | --version
 
 run
@@ -93,6 +94,9 @@ solve
   --memory MB      keep the whole process within MB megabytes at its peak (default 2048)
   --threads N      1 or 2 threads (default 2)
   --out FILE       write the input file to FILE (replaced whole, or left as it was)
+  --shortest       keep looking for a win in fewer ticks until the time limit; the answer is the
+                   shortest win when every shorter game was tried (exit 0), else the shortest
+                   found (exit 7)
 
 Files: a maze file may have at most 1 MiB, an input file 16 MiB; only regular files are read.
 Every message is in English; the game's own messages ("message Gratulacje !") are its own.
@@ -107,6 +111,7 @@ Exit status:
      error
   5  solve: no win found within the limits (time, ticks or memory)
   6  solve: the maze cannot be won
+  7  solve --shortest: a win was found and written, but not every shorter game was tried
 )";
 
 constexpr int kExitWarnings = 3;

@@ -52,7 +52,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   std::string mazePath, outPath;
   unsigned long long seed = 0, ticks = 5000, memory = 2048, threads = 2;
   double seconds = 60;
-  bool haveSeed = false;
+  bool haveSeed = false, shortest = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string v;
@@ -77,6 +77,8 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     } else if (a == "--threads") {
       if (!value() || !parseUnsigned(v, 2, threads) || threads == 0)
         return usage(err, "--threads takes 1 or 2");
+    } else if (a == "--shortest") {
+      shortest = true;
     } else if (a == "--out") {
       if (!value() || v.empty()) return usage(err, "--out takes a file name");
       outPath = v;
@@ -106,6 +108,7 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   const std::size_t total = static_cast<std::size_t>(memory) << 20;
   limits.memoryBytes = total > taken ? total - taken : 0;
   limits.threads = static_cast<int>(threads);
+  limits.shortest = shortest;
 
   // Progress only for a person watching a terminal, on one line rewritten in place.
   const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO);
@@ -136,7 +139,8 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   const Replay replay =
       solverReplay(result.input, static_cast<std::uint32_t>(seed), result.ticks);
-  const std::string comment = "pebbrix-cli solve: wins at tick " + std::to_string(result.ticks);
+  std::string comment = "pebbrix-cli solve: wins at tick " + std::to_string(result.ticks);
+  if (shortest) comment += result.provenShortest ? ", the shortest win" : ", the shortest found";
   // The answer is written before it is announced: a found answer that was lost is no success.
   FileError error;
   if (outPath.empty()) {
@@ -149,7 +153,10 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     err << error.english << '\n';
     return kExitOutputLost;
   }
-  err << "found: wins at tick " << result.ticks << " with " << result.input.size() << " keys; "
-      << effort << '\n';
-  return 0;
+  err << "found: wins at tick " << result.ticks << " with " << result.input.size() << " keys; ";
+  if (shortest && result.provenShortest) err << "the shortest win: no game of fewer ticks wins; ";
+  if (shortest && !result.provenShortest)
+    err << "the shortest found, not proven (" << result.why.english << "); ";
+  err << effort << '\n';
+  return shortest && !result.provenShortest ? kSolveNotProvenShortest : 0;
 }

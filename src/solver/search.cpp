@@ -159,6 +159,12 @@ bool Search::store(std::uint32_t parent, Key key) {
   while (table_[at]) at = (at + 1) & mask;
   table_[at] = i + 1;
 
+  if (options_.breadthFirst) {
+    open_.push_back({std::uint64_t{n.tick} << 32 | (arrivals_++ & 0xFFFFFFFFu), i});
+    std::push_heap(open_.begin(), open_.end(), std::greater<Open>());
+    ++unreported_;
+    return true;
+  }
   const Estimate e = guide_.estimate(work_, tally.hopedDiamonds(), tally.lava > 0);
   const std::uint64_t level = std::min<std::uint32_t>(e.level, 0xFFFF);
   const bool novel = novelty_.novel(work_, static_cast<std::uint32_t>(level));
@@ -190,6 +196,8 @@ SearchEnd Search::run(std::uint64_t expansions) {
     std::pop_heap(open_.begin(), open_.end(), std::greater<Open>());
     const std::uint32_t parent = open_.back().node;
     open_.pop_back();
+    // A win through this state would take no fewer ticks than one known already.
+    if (node(parent).tick + 1 >= control_.tickBound.load(std::memory_order_relaxed)) continue;
     if (node(parent).tick >= options_.maxTicks) {
       cutByTicks_ = true;
       continue;
@@ -209,7 +217,7 @@ SearchEnd Search::run(std::uint64_t expansions) {
         winner_ = parent;
         winningKey_ = key;
         winTick_ = work_.ticksRun;
-        control_.stop = true;
+        if (control_.stopOnWin) control_.stop = true;
         return end_ = SearchEnd::Won;
       }
       if (!work_.playerAlive || work_.gameOver) continue;

@@ -20,6 +20,11 @@ struct SearchControl {
   const std::atomic<bool>* cancel = nullptr;
   std::chrono::steady_clock::time_point deadline;
   std::atomic<std::uint64_t> states{0};
+  // No state at this tick or later is expanded: a win must come in fewer ticks than the best one
+  // known (only the shortest-win search lowers it).
+  std::atomic<std::uint32_t> tickBound{0xFFFFFFFF};
+  // Whether a search that wins stops the others (not while looking for the shortest win).
+  bool stopOnWin = true;
 
   bool shouldStop() const {
     return stop.load(std::memory_order_relaxed) ||
@@ -43,6 +48,9 @@ struct SearchOptions {
   // What heading through a wall counts, in steps, toward what cannot be walked to (Guide).
   std::uint32_t wallCost = 12;
   std::uint32_t maxTicks = 5000;
+  // States in the order of their tick, first come first served: the first win found is a
+  // shortest one, and running out of states proves that none is shorter.
+  bool breadthFirst = false;
   std::size_t memoryBytes = std::size_t{1} << 30;
 };
 
@@ -59,7 +67,8 @@ class Search {
   // After Won: the keys by tick, and the tick that wins.
   std::vector<SolverKey> winningInput() const;
   std::uint32_t winningTick() const { return winTick_; }
-  // Whether some state was left unexpanded because it lay at the tick limit.
+  // Whether some state was left unexpanded because it lay at the tick limit (maxTicks; not the
+  // control's tickBound).
   bool cutByTicks() const { return cutByTicks_; }
   std::uint64_t states() const { return count_; }
   // Ticks run from stored states: each gives a state that is looked at, new or not.

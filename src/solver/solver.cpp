@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <stop_token>
 #include <thread>
@@ -57,6 +59,11 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
                    std::uint32_t seed, const SolverLimits& limits,
                    const std::atomic<bool>* cancel,
                    const std::function<void(const SolverProgress&)>& progress);
+
+SolverResult shortestWin(Clock::time_point start, const World& root, const std::string& mazeText,
+                         std::uint32_t seed, const SolverLimits& limits,
+                         const std::atomic<bool>* cancel,
+                         const std::function<void(const SolverProgress&)>& progress);
 
 }  // namespace
 
@@ -126,26 +133,35 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     result.seconds = secondsSince(start);
     return result;
   }
+  if (limits.shortest) return shortestWin(start, root, mazeText, seed, limits, cancel, progress);
 
   SearchControl control;
   control.cancel = cancel;
   control.deadline = start + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(limits.seconds));
-  // Three searches: two that take far-off dug cells for grass and differ in how much a wall in the
-  // way counts, and one that keeps every state apart, the only one whose running out of states
-  // proves anything. With two threads the first has one to itself; the other two share the
-  // second, the exact one with a quarter of it.
-  SearchOptions nearWalls, farWalls, exact;
+  // Four searches: two that take far-off dug cells for grass and differ in how much a wall in the
+  // way counts, and two that keep every state apart, the only ones whose running out of states
+  // proves anything: one guided as the others are, and one breadth-first, which finds short wins
+  // that need a moment the guided searches pass by (a creature to wait for, a diamond that is
+  // bait). With two threads the first has one to itself; the other three share the second, each
+  // exact one with a fifth of it.
+  SearchOptions nearWalls, farWalls, exact, breadth;
   nearWalls.mergeDugCells = farWalls.mergeDugCells = true;
   nearWalls.wallCost = 12;
   farWalls.wallCost = 30;
-  for (SearchOptions* o : {&nearWalls, &farWalls, &exact}) {
+  breadth.breadthFirst = true;
+  for (SearchOptions* o : {&nearWalls, &farWalls, &exact, &breadth}) {
     o->maxTicks = limits.maxTicks;
-    o->memoryBytes = limits.memoryBytes / 3;
+    o->memoryBytes = limits.memoryBytes / 4;
   }
   Search first(root, nearWalls, control);
   Search second(root, farWalls, control);
   Search whole(root, exact, control);
+  Search wide(root, breadth, control);
+  // The exact search that has seen every state, once one has.
+  auto provedAll = [](const Search& s) {
+    return s.end() == SearchEnd::Exhausted && !s.cutByTicks();
+  };
 
   struct Share {
     Search* search;
@@ -168,9 +184,8 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
         for (const Share& share : shares) {
           if (!running(*share.search)) continue;
           // Every reachable state seen and none wins: nothing else can find a win.
-          if (share.search->run(share.expansions) == SearchEnd::Exhausted &&
-              share.search == &whole && !whole.cutByTicks())
-            control.stop = true;
+          share.search->run(share.expansions);
+          if (provedAll(whole) || provedAll(wide)) control.stop = true;
           any = true;
         }
         if (reports) report();
@@ -185,7 +200,7 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     std::atomic<bool> helperDone{false};
     // Should this thread fail after all, leaving the scope asks the helper to stop and waits.
     std::jthread helper([&](std::stop_token stop) {
-      runShares({{&second, 96}, {&whole, 32}}, false, stop, failures[1]);
+      runShares({{&second, 96}, {&whole, 32}, {&wide, 32}}, false, stop, failures[1]);
       helperDone = true;
     });
     runShares({{&first, 64}}, true, {}, failures[0]);
@@ -194,12 +209,12 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
       report();
     }
   } else {
-    runShares({{&first, 64}, {&second, 64}, {&whole, 32}}, true, {}, failures[0]);
+    runShares({{&first, 64}, {&second, 64}, {&whole, 32}, {&wide, 32}}, true, {}, failures[0]);
   }
 
   result.states = control.states.load();
   result.seconds = secondsSince(start);
-  for (const Search* s : {&first, &second, &whole}) {
+  for (const Search* s : {&first, &second, &whole, &wide}) {
     if (s->end() != SearchEnd::Won) continue;
     std::vector<SolverKey> input = s->winningInput();
     std::uint32_t tick = 0;
@@ -216,7 +231,162 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
       result.why = failureReason(failure);
       return result;
     }
-  if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) {
+  if (provedAll(whole) || provedAll(wide)) {
+    result.answer = SolverAnswer::NotWinnable;
+    const std::uint64_t seen = provedAll(whole) ? whole.states() : wide.states();
+    const std::string states = std::to_string(seen);
+    result.why = {"every state the keys can reach was explored (" + states +
+                      (seen == 1 ? " state" : " states") + ") and none wins",
+                  "sprawdziłem wszystkie stany, do których gracz może dojść (" + states +
+                      "), i żaden nie wygrywa"};
+    if (hasLava(root)) {
+      result.why.english +=
+          "; the lava draws on the seed, so this holds for seed " + std::to_string(seed);
+      result.why.polish +=
+          "; lawa rośnie losowo, więc to dotyczy ziarna losowania " + std::to_string(seed);
+    }
+    return result;
+  }
+  if (cancel && cancel->load()) {
+    result.cancelled = true;
+    result.why = {"cancelled", "przerwano"};
+  } else if (whole.end() == SearchEnd::Exhausted || wide.end() == SearchEnd::Exhausted) {
+    const std::string ticks = std::to_string(limits.maxTicks);
+    result.why = {"no win within " + ticks + " ticks",
+                  "żadna gra do " + ticks + " taktów nie kończy się wygraną"};
+  } else if (whole.end() == SearchEnd::OutOfMemory || wide.end() == SearchEnd::OutOfMemory) {
+    result.why = {"the memory limit was reached", "zabrakło pamięci"};
+  } else {
+    result.why = {"the time limit was reached", "upłynął czas na szukanie"};
+  }
+  return result;
+}
+
+// The shortest win: two kinds of search at once. Guided searches, as above, find wins quickly;
+// after each one a new guided search starts that cuts every game as long as the best win known.
+// A breadth-first search over every state (nothing merged) takes the states in the order of their
+// tick: the first win it finds is a shortest one, and when it runs out of states below the best
+// win known, that win is the shortest.
+SolverResult shortestWin(Clock::time_point start, const World& root, const std::string& mazeText,
+                         std::uint32_t seed, const SolverLimits& limits,
+                         const std::atomic<bool>* cancel,
+                         const std::function<void(const SolverProgress&)>& progress) {
+  SearchControl control;
+  control.cancel = cancel;
+  control.stopOnWin = false;
+  control.deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(limits.seconds));
+  SearchOptions guided, breadth;
+  guided.mergeDugCells = true;
+  breadth.breadthFirst = true;
+  for (SearchOptions* o : {&guided, &breadth}) {
+    o->maxTicks = limits.maxTicks;
+    o->memoryBytes = limits.memoryBytes / 2;
+  }
+
+  std::mutex bestLock;
+  std::vector<SolverKey> bestInput;
+  std::uint32_t bestTicks = 0;
+  bool proven = false, breadthOutOfMemory = false;
+  // A win a search reports counts once it has been replayed through a game session.
+  auto offer = [&](const Search& s) {
+    std::vector<SolverKey> input = s.winningInput();
+    std::uint32_t tick = 0;
+    if (!replayWins(mazeText, seed, input, &tick)) return false;
+    std::lock_guard<std::mutex> lock(bestLock);
+    if (bestTicks == 0 || tick < bestTicks) {
+      bestTicks = tick;
+      bestInput = std::move(input);
+      control.tickBound = std::min(control.tickBound.load(), tick);
+    }
+    return true;
+  };
+  // Guided searches one after the other, each cutting what the last one's win made too long;
+  // with `breadthSearch`, turn about with it (one thread for both).
+  auto guidedTurns = [&](std::stop_token stop, std::exception_ptr& failure,
+                         Search* breadthSearch) {
+    try {
+      std::unique_ptr<Search> search;
+      bool guiding = true;
+      for (std::uint32_t restarts = 0; !stop.stop_requested() && !control.shouldStop();) {
+        if (guiding && !search) {
+          // Two weights of walls in the way, in turn.
+          guided.wallCost = restarts++ % 2 == 0 ? 12 : 30;
+          search = std::make_unique<Search>(root, guided, control);
+        }
+        if (guiding) {
+          const SearchEnd end = search->run(64);
+          if (end == SearchEnd::Won) offer(*search);
+          // Having merged states, running out of them proves nothing: guiding is over.
+          if (end == SearchEnd::Exhausted || end == SearchEnd::OutOfMemory) guiding = false;
+          if (end != SearchEnd::Running) search.reset();
+        }
+        if (breadthSearch) {
+          if (breadthSearch->run(64) != SearchEnd::Running) return;
+        } else if (!guiding) {
+          return;
+        }
+      }
+    } catch (...) {
+      failure = std::current_exception();
+      control.stop = true;
+    }
+  };
+  std::exception_ptr failures[2];
+  Search whole(root, breadth, control);
+  auto breadthTurns = [&](std::stop_token stop, std::exception_ptr& failure) {
+    try {
+      while (!stop.stop_requested() && whole.run(256) == SearchEnd::Running) {
+      }
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  };
+  Clock::time_point lastReport = start;
+  auto report = [&] {
+    if (!progress || Clock::now() - lastReport < std::chrono::milliseconds(250)) return;
+    lastReport = Clock::now();
+    progress({control.states.load(), secondsSince(start)});
+  };
+  auto settle = [&] {
+    // The breadth-first search has ended: its win is a shortest one, or having run out of
+    // states it has shown that nothing shorter than the best win wins.
+    if (whole.end() == SearchEnd::Won) {
+      if (offer(whole)) proven = true;
+    } else if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) {
+      proven = true;
+    } else if (whole.end() == SearchEnd::OutOfMemory) {
+      breadthOutOfMemory = true;
+    }
+    if (proven) control.stop = true;
+  };
+  if (limits.threads >= 2) {
+    std::atomic<bool> helperDone{false};
+    std::jthread helper([&](std::stop_token stop) {
+      breadthTurns(stop, failures[1]);
+      settle();
+      helperDone = true;
+    });
+    std::jthread guide([&](std::stop_token stop) { guidedTurns(stop, failures[0], nullptr); });
+    while (!helperDone && !control.shouldStop()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      report();
+    }
+    control.stop = true;
+  } else {
+    guidedTurns({}, failures[0], &whole);
+    settle();
+  }
+
+  SolverResult result;
+  result.states = control.states.load();
+  result.seconds = secondsSince(start);
+  if (bestTicks > 0) {
+    result.answer = SolverAnswer::Found;
+    result.input = bestInput;
+    result.ticks = bestTicks;
+    result.provenShortest = proven;
+  } else if (proven) {
     result.answer = SolverAnswer::NotWinnable;
     const std::string states = std::to_string(whole.states());
     result.why = {"every state the keys can reach was explored (" + states +
@@ -231,14 +401,20 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     }
     return result;
   }
+  if (proven) return result;
+  for (const std::exception_ptr& failure : failures)
+    if (failure) {
+      result.why = failureReason(failure);
+      return result;
+    }
   if (cancel && cancel->load()) {
     result.cancelled = true;
     result.why = {"cancelled", "przerwano"};
   } else if (whole.end() == SearchEnd::Exhausted) {
     const std::string ticks = std::to_string(limits.maxTicks);
-    result.why = {"no win within " + ticks + " ticks",
-                  "żadna gra do " + ticks + " taktów nie kończy się wygraną"};
-  } else if (whole.end() == SearchEnd::OutOfMemory) {
+    result.why = {"no win within " + ticks + " ticks", "żadna gra do " + ticks +
+                                                           " taktów nie kończy się wygraną"};
+  } else if (breadthOutOfMemory) {
     result.why = {"the memory limit was reached", "zabrakło pamięci"};
   } else {
     result.why = {"the time limit was reached", "upłynął czas na szukanie"};

@@ -20,6 +20,9 @@ struct SolverLimits {
   std::uint32_t maxTicks = 5000;               // no game longer than this is considered
   std::size_t memoryBytes = std::size_t{2048} << 20;
   int threads = 2;                             // 1: one search; 2: two different searches at once
+  // Keep looking for wins in fewer ticks until the time limit, and try every game shorter than the
+  // best win known, to prove it the shortest.
+  bool shortest = false;
 };
 
 struct SolverProgress {
@@ -57,6 +60,9 @@ struct SolverResult {
   std::uint64_t states = 0;      // states explored
   double seconds = 0;
   bool cancelled = false;        // NotFound because `cancel` was set
+  // Found with `shortest`: every game of fewer ticks was tried and none wins. `why` says what
+  // stopped the search when it is false.
+  bool provenShortest = false;
 };
 
 // Solves the maze given as .maz text (`name` is used in error messages) with the lava's random

@@ -132,6 +132,20 @@ const StatusCase kStatusCases[] = {
 INSTANTIATE_TEST_SUITE_P(Answers, SolveStatus, ::testing::ValuesIn(kStatusCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SolveCommand, ShortestSaysTheWinIsTheShortestOnceNothingShorterWins) {
+  TempFolder temp;
+  const fs::path maze = temp.path() / "walk.maz";
+  std::ofstream(maze, std::ios::binary) << mazText(kLongWalk, 1);
+  const Result r = cli({"solve", maze.string(), "--shortest", "--seed", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.rfind("found: wins at tick 10 with 9 keys; the shortest win: no game of fewer "
+                        "ticks wins; ",
+                        0),
+            0u)
+      << r.err;
+  EXPECT_TRUE(hasLine(r.out, "ticks 10")) << r.out;
+}
+
 TEST(SolveCommand, RefusesAMazeAboveTheReadersCapAsRunDoes) {
   // A maze that reads, followed by enough blank space to take the file past 1 MiB.
   TempFolder temp;
