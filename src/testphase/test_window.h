@@ -106,6 +106,11 @@ class TestWindow : public QDialog, public TestGames {
   QPushButton* saveReplayButton;
   QPushButton* watchReplayButton;
   QPushButton* openReplayButton;
+  QPushButton* mazesButton;  // "Labirynty"
+
+ signals:
+  // "Labirynty" was pressed outside a game: the chooser of mazes is wanted.
+  void mazesRequested();
 
  protected:
   bool event(QEvent* event) override;
