@@ -1,9 +1,13 @@
 // "Labirynty": the sets and their mazes with pictures, sizes and pars; a won maze marked with its
 // fewest ticks, by content; Enter plays; the player's own folders; a damaged progress store.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
@@ -13,6 +17,8 @@
 
 #include "app/start_window.h"
 #include "chooser/maze_chooser.h"
+#include "game/replay.h"
+#include "maze/maze_file.h"
 #include "testphase/play_progress.h"
 #include "ui/app_fake_dialogs.h"
 
@@ -196,6 +202,41 @@ TEST_F(ChooserTest, ThePlayersOwnFolderIsListedAndRemembered) {
   chooser->removeFolderButton->click();
   EXPECT_EQ(setTitles().size(), 2);
   EXPECT_TRUE(QFile::exists(maze));
+}
+
+// "Losuj": the fresh maze is made in a worker while the window stays responsive, then played;
+// saved, it is a maze file with its winning replay beside it.
+TEST_F(ChooserTest, AFreshMazeIsMadeAsideThenPlayedAndCanBeSaved) {
+  chooser->open();
+  chooser->sizeChooser->setCurrentIndex(0);
+  chooser->difficultyChooser->setValue(1);
+  chooser->generateButton->click();
+  EXPECT_TRUE(chooser->generating());
+  EXPECT_FALSE(chooser->generateButton->isEnabled());
+  QElapsedTimer clock;
+  clock.start();
+  while (!boardWindow->gameRunning() && clock.elapsed() < 60000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  ASSERT_TRUE(boardWindow->gameRunning()) << chooser->generateState->text().toStdString();
+  EXPECT_EQ(game().maxX, 19);
+  EXPECT_EQ(game().maxY, 11);
+  testWindow->quit();
+  ASSERT_TRUE(waitForGameEnd());
+
+  QTemporaryDir saved;
+  folder.dialogs.saveNames = {saved.filePath(QStringLiteral("swiezy"))};
+  ASSERT_TRUE(chooser->saveGeneratedButton->isEnabled());
+  chooser->saveGeneratedButton->click();
+  EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join('\n').toStdString();
+  MazeFile maze;
+  Replay win;
+  std::string error;
+  ASSERT_TRUE(readMazeFile(saved.filePath(QStringLiteral("swiezy.maz")).toStdString(), maze, error))
+      << error;
+  ASSERT_TRUE(readReplayFile(saved.filePath(QStringLiteral("swiezy.in")).toStdString(), win, error))
+      << error;
+  EXPECT_EQ(maze.maxX, 19);
+  EXPECT_TRUE(win.ticks.has_value());
 }
 
 }  // namespace
