@@ -288,7 +288,12 @@ QPixmap MazeChooser::pictureOf(const std::string& mazeBytes) {
     }
   }
   painter.end();
-  const QPixmap pixmap = QPixmap::fromImage(picture);
+  // Every picture in a frame of the same size, so that the titles beside them line up.
+  QImage framed(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+  framed.fill(Qt::transparent);
+  QPainter(&framed).drawImage((kPictureWidth - picture.width()) / 2,
+                              (kPictureHeight - picture.height()) / 2, picture);
+  const QPixmap pixmap = QPixmap::fromImage(framed);
   pictures_.insert(key, pixmap);
   return pixmap;
 }

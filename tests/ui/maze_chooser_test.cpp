@@ -117,9 +117,13 @@ TEST_F(ChooserTest, ListsTheSetsWithTheirMazesPicturesSizesAndPars) {
     EXPECT_EQ(item->text(4), row.par);
     EXPECT_FALSE(item->icon(0).isNull());
   }
-  // The picture is the maze: 5 by 3 cells at the largest cell size that fits.
-  const QPixmap picture = itemOf(mazePath("1-a/01-w.maz"))->icon(0).pixmap(96, 64);
-  EXPECT_EQ(picture.width() * 3, picture.height() * 5);
+  // The picture is drawn from the maze: the same content gives the same picture, another maze
+  // another one.
+  const auto pictureOf = [&](const char* maze) {
+    return itemOf(mazePath(maze))->icon(0).pixmap(96, 64).toImage();
+  };
+  EXPECT_EQ(pictureOf("1-a/01-w.maz"), pictureOf("2-b/01-y.maz"));
+  EXPECT_NE(pictureOf("1-a/01-w.maz"), pictureOf("1-a/02-x.maz"));
   EXPECT_FALSE(itemOf(mazePath("notes/01-z.maz")));
   EXPECT_FALSE(chooser->watchButton->isEnabled());
 }
