@@ -101,8 +101,8 @@ generate
   (one thread, at most 40000 states each, counted rather than timed), and keeps the first one
   won whose measured difficulty is the one asked for, or else the won one nearest to it. The
   same options give the same maze byte for byte on any machine. The difficulty is measured from
-  the win: the solver's effort, the win's length against the maze's size, and the kinds of
-  movers in the maze. One line on standard error tells the candidate, its difficulty and its win.
+  the win: the solver's effort, the win's length against the maze's size, and the mechanics
+  the win uses (pushes, bursts, blasts, lava). One line on standard error tells the candidate, its difficulty and its win.
   --seed S         the seed (default 1)
   --size WxH       the maze's size in cells, border included, 8x6 to 81x61 (default 20x12)
   --difficulty D   1 (a walk) to 5 (hard) (default 1)

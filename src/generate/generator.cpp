@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/seams.h"
+#include "game/session.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
 #include "solver/solver.h"
+#include "world/report.h"
 
 namespace {
 
@@ -34,8 +37,39 @@ class Random {
 
 struct Candidate {
   MazeFile maze;
-  int mechanics = 0;  // kinds of mover besides the diamonds: stones, butterflies, devils, bombs
 };
+
+// Which of the game's mechanics a game uses, from what its ticks report.
+class MechanicsSeen : public GameEvents {
+ public:
+  void report(GameEvent event, int, int) override {
+    switch (event) {
+      case GameEvent::Push: push_ = true; break;
+      case GameEvent::ButterflyBursts: burst_ = true; break;
+      case GameEvent::Blast: blast_ = true; break;
+      case GameEvent::LavaGrows: lava_ = true; break;
+      default: break;
+    }
+  }
+  int kinds() const { return push_ + burst_ + blast_ + lava_; }
+
+ private:
+  bool push_ = false, burst_ = false, blast_ = false, lava_ = false;
+};
+
+// The mechanics the win uses: pushes, bursts, blasts, lava; watched through a game session as
+// the windows play it.
+int mechanicsOfWin(const std::string& mazeText, const Replay& win) {
+  World world;
+  GameSession session(world);
+  MechanicsSeen seen;
+  session.setListener(&seen);
+  std::string error;
+  if (!session.loadMazeText(mazeText, "candidate", error)) return 0;
+  session.startWatching(win, win.seed.value_or(0));
+  while (session.running()) session.runFrame();
+  return seen.kinds();
+}
 
 // One candidate: a field of grass inside the border, with walls, hollows, stones and diamonds,
 // and, the harder the maze is meant to be, more of them and creatures and bombs. The player
@@ -84,7 +118,6 @@ Candidate buildCandidate(Random& random, int width, int height, int level) {
   scatter(tile::Stone, stones);
   const int diamonds = 4 + level * 2 + random.below(4 + inner / 40);
   scatter(tile::Diamond, diamonds);
-  c.mechanics = stones > 0 ? 1 : 0;
   // Creatures in hollows of their own, and bombs, from the middle levels on.
   auto hollowWith = [&](std::uint8_t code) {
     int x, y;
@@ -93,16 +126,11 @@ Candidate buildCandidate(Random& random, int width, int height, int level) {
     for (int k = 0; k < length; ++k) m.grid.set(x + k, y, tile::Empty);
     m.grid.set(x, y, code);
   };
-  bool butterflies = false, devils = false, bombs = false;
   if (level >= 2 && random.chance(30 + 15 * level))
-    for (int i = 1 + random.below(level); i > 0; --i, butterflies = true) hollowWith(tile::Butterfly);
+    for (int i = 1 + random.below(level); i > 0; --i) hollowWith(tile::Butterfly);
   if (level >= 3 && random.chance(20 + 10 * level))
-    for (int i = 1 + random.below(level - 1); i > 0; --i, devils = true) hollowWith(tile::Devil);
-  if (level >= 3 && random.chance(30 + 10 * level)) {
-    scatter(tile::Bomb, 1 + random.below(level));
-    bombs = true;
-  }
-  c.mechanics += butterflies + devils + bombs;
+    for (int i = 1 + random.below(level - 1); i > 0; --i) hollowWith(tile::Devil);
+  if (level >= 3 && random.chance(30 + 10 * level)) scatter(tile::Bomb, 1 + random.below(level));
 
   // The player near the top left on a cleared cell, the door in the bottom right quarter.
   const int px = 1 + random.below(std::max(1, (width - 2) / 4));
@@ -126,8 +154,8 @@ Candidate buildCandidate(Random& random, int width, int height, int level) {
 int measuredDifficulty(std::uint64_t states, std::uint32_t ticks, int width, int height,
                        int mechanics) {
   // Effort: each doubling of the states explored above a thousand counts a third of a level;
-  // length: a win that walks the field more than twice over counts up to two levels; every
-  // mechanic beyond stones half a level.
+  // length: a win longer than one and a half times the field's width and height together counts
+  // up to two levels; every mechanic the win uses beyond the first half a level.
   const double effort = std::max(0.0, std::log2(static_cast<double>(std::max<std::uint64_t>(states, 1))) - 10) / 3;
   const double length = std::min(2.0, std::max(0.0, ticks / double(width + height) - 1.5) / 1.5);
   const double kinds = std::max(0, mechanics - 1) * 0.5;
@@ -161,12 +189,13 @@ GeneratedMaze generateMaze(const GeneratorRequest& request, const std::atomic<bo
         });
     if (result.answer != SolverAnswer::Found || result.states > request.statesPerCandidate)
       continue;
-    const int measured =
-        measuredDifficulty(result.states, result.ticks, width, height, candidate.mechanics);
+    Replay win = solverReplay(result.input, lavaSeed, result.ticks);
+    const int measured = measuredDifficulty(result.states, result.ticks, width, height,
+                                            mechanicsOfWin(text, win));
     if (!best.found || std::abs(measured - level) < std::abs(best.difficulty - level)) {
       best.found = true;
       best.mazeText = text;
-      best.win = solverReplay(result.input, lavaSeed, result.ticks);
+      best.win = std::move(win);
       best.difficulty = measured;
       best.states = result.states;
       best.candidate = k;

@@ -20,7 +20,8 @@ struct GeneratorRequest {
 };
 
 // The measured difficulty, 1..5, of a win: the solver's effort (states explored), the win's
-// length against the maze's size, and how many of the game's mechanics lie in the maze.
+// length against the maze's size, and how many of the game's mechanics the win uses (pushes,
+// butterflies bursting, blasts, lava growing: 0..4).
 int measuredDifficulty(std::uint64_t states, std::uint32_t ticks, int width, int height,
                        int mechanics);
 

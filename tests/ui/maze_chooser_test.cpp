@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
@@ -37,7 +36,6 @@ void pressWhereTheFocusIs(Qt::Key key) {
 class ChooserTest : public GameWindowTest {
  protected:
   void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
     QDir(playProgress::folder()).removeRecursively();
     GameWindowTest::SetUp();
     testWindow->slowdown = 1;
