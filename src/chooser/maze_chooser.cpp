@@ -423,7 +423,8 @@ void MazeChooser::poll() {
                              .arg(generated_.difficulty)
                              .arg(generated_.win.ticks.value_or(0)));
   saveGeneratedButton->setEnabled(true);
-  playGenerated();
+  // A chooser closed in the meantime keeps the maze for "Zapisz wylosowany" and plays nothing.
+  if (isVisible()) playGenerated();
 }
 
 void MazeChooser::playGenerated() {
