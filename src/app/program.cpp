@@ -4,10 +4,13 @@
 #include "app/program.h"
 
 #include "app/start_window.h"
+#include "chooser/maze_chooser.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
 #include "testphase/board_window.h"
 #include "testphase/test_window.h"
+
+#include <QPushButton>
 
 PebbrixProgram::PebbrixProgram(const QString& programFolder, Dialogs& dialogs) {
   app.dialogs = &dialogs;
@@ -22,6 +25,10 @@ PebbrixProgram::PebbrixProgram(const QString& programFolder, Dialogs& dialogs) {
   testWindow->setBoardWindow(boardWindow);
   designerWindow->setTestGames(testWindow);
   startWindow->setWindows(designerWindow, tilePalette, testWindow);
+  mazeChooser = new MazeChooser(app, *testWindow, startWindow.get());
+  QObject::connect(startWindow->mazesButton, &QPushButton::clicked, mazeChooser,
+                   &MazeChooser::open);
+  QObject::connect(testWindow, &TestWindow::mazesRequested, mazeChooser, &MazeChooser::open);
 }
 
 PebbrixProgram::~PebbrixProgram() = default;

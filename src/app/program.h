@@ -1,4 +1,4 @@
-// The program's five windows, created once in a fixed order, and what they share.
+// The program's windows, created once in a fixed order, and what they share.
 #pragma once
 #include <QString>
 #include <memory>
@@ -10,6 +10,7 @@ class DesignerWindow;
 class TilePalette;
 class TestWindow;
 class BoardWindow;
+class MazeChooser;
 
 class PebbrixProgram {
  public:
@@ -24,4 +25,5 @@ class PebbrixProgram {
   TilePalette* tilePalette = nullptr;
   TestWindow* testWindow = nullptr;
   BoardWindow* boardWindow = nullptr;
+  MazeChooser* mazeChooser = nullptr;  // "Labirynty", from the start and the test window
 };

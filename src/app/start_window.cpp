@@ -41,7 +41,10 @@ StartWindow::StartWindow(AppContext& app, const QString& programFolder, QWidget*
   testButton = new QPushButton(QStringLiteral("Test"), this);
   testButton->setObjectName(QStringLiteral("Btt_game"));
   testButton->setGeometry(168, 32, 105, 25);
-  for (QPushButton* button : {designerButton, testButton}) {
+  mazesButton = new QPushButton(QStringLiteral("Labirynty"), this);
+  mazesButton->setObjectName(QStringLiteral("mazesButton"));
+  mazesButton->setGeometry(64, 61, 209, 25);
+  for (QPushButton* button : {designerButton, testButton, mazesButton}) {
     button->setFont(pixelFont(button, 16, false));
     setTextColour(button, Qt::yellow);
     QPalette face = button->palette();
@@ -50,6 +53,7 @@ StartWindow::StartWindow(AppContext& app, const QString& programFolder, QWidget*
     button->setFocusPolicy(Qt::StrongFocus);
   }
   setTabOrder(designerButton, testButton);
+  setTabOrder(testButton, mazesButton);
 
   connect(quitButton, &QToolButton::clicked, this, &StartWindow::quit);
   connect(designerButton, &QPushButton::clicked, this, &StartWindow::openDesigner);

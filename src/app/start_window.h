@@ -1,4 +1,4 @@
-// The start window: "Projekt" and "Test", and the quit button that ends the program. Its
+// The start window: "Projekt", "Test" and "Labirynty", and the quit button that ends the program. Its
 // creation builds the shared names and loads every tile picture.
 #pragma once
 #include <QDialog>
@@ -30,6 +30,7 @@ class StartWindow : public QWidget {
   QLabel* titleLabel;
   QPushButton* designerButton;
   QPushButton* testButton;
+  QPushButton* mazesButton;  // "Labirynty": the program connects it to the chooser
 
  private:
   void openModal(QDialog* dialog);

@@ -11,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/frame_picture.h"
 #include "cli/output.h"
+#include "cli/generate_command.h"
 #include "cli/solve_command.h"
 #include "cli/state_text.h"
 #include "game/game_setup.h"
@@ -31,6 +32,7 @@ Usage:
   pebbrix-cli render MAZE OUT.png|OUT.bmp
   pebbrix-cli solve MAZE [--seed S] [--time-limit SEC] [--max-ticks N] [--memory MB] [--out FILE]
                      [--shortest]
+  pebbrix-cli generate [--seed S] [--size WxH] [--difficulty 1..5] [--out F.maz]
   pebbrix-cli --help | --version
 
 run
@@ -98,6 +100,19 @@ solve
                    shortest win when every shorter game was tried (exit 0), else the shortest
                    found (exit 7)
 
+generate
+  Builds a fresh maze from the seed: candidates one after another, each searched by the solver
+  (one thread, at most 40000 states each, counted rather than timed), and keeps the first one
+  won whose measured difficulty is the one asked for, or else the won one nearest to it. The
+  same options give the same maze byte for byte on any machine. The difficulty is measured from
+  the win: the solver's effort, the win's length against the maze's size, and the mechanics
+  the win uses (pushes, bursts, blasts, lava). One line on standard error tells the candidate, its difficulty and its win.
+  --seed S         the seed (default 1)
+  --size WxH       the maze's size in cells, border included, 8x6 to 81x61 (default 20x12)
+  --difficulty D   1 (a walk) to 5 (hard) (default 1)
+  --out F.maz      write the maze to F.maz and its winning replay to F.in (each replaced whole,
+                   or left as it was); without it the maze goes to standard output
+
 Files: a maze file may have at most 1 MiB, an input file 16 MiB; only regular files are read.
 Every message is in English; the game's own messages ("message Gratulacje !") are its own.
 
@@ -109,7 +124,8 @@ Exit status:
   4  the output cannot be written (standard output for every command, solve's --out file), or
      an internal error: for run, the game stopped inside its loop; the reason is on standard
      error
-  5  solve: no win found within the limits (time, ticks or memory)
+  5  solve: no win found within the limits (time, ticks or memory); generate: no candidate won
+     within its budget
   6  solve: the maze cannot be won
   7  solve --shortest: a win was found and written, but not every shorter game was tried
 )";
@@ -373,6 +389,7 @@ int runAnyCommand(const std::vector<std::string>& args, std::ostream& out, std::
   if (command == "run") return runCommand(args, out, err);
   if (command == "check") return checkCommand(args, out, err);
   if (command == "solve") return solveCommand(args, out, err);
+  if (command == "generate") return generateCommand(args, out, err);
   if (command == "render") {
     if (args.size() != 3) return usage(err, "render needs a maze file and an output file");
     return renderMaze(args[1], args[2], "", err);

@@ -31,6 +31,7 @@
 #include "testphase/board_window.h"
 #include "testphase/keyboard_keeper.h"
 #include "testphase/next_maze.h"
+#include "testphase/play_progress.h"
 #include "testphase/play_settings.h"
 
 namespace {
@@ -157,6 +158,13 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
 
   makeReplayButtons();
   makePlayControls();
+
+  // The chooser of mazes, right of "Dźwięk"; the program opens it.
+  mazesButton = makeButton(panel, "mazesButton", QStringLiteral("Labirynty"), {414, 62, 88, 22});
+  mazesButton->setFont(pixelFont(mazesButton, 11));
+  connect(mazesButton, &QPushButton::clicked, this, [this] {
+    if (!board_ || !board_->gameRunning()) emit mazesRequested();
+  });
 
   connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
   connect(reopenButton, &QPushButton::clicked, this,
@@ -467,7 +475,12 @@ void TestWindow::finishGame() {
   // A design played from the designer is no file: it is neither marked won nor followed.
   const QString played = std::exchange(playedFile_, QString());
   try {
-    if (!played.isEmpty() && app_.session.won()) playSettings::setWon(played);
+    if (!played.isEmpty() && app_.session.won()) {
+      playSettings::setWon(played);
+      const Replay& game = app_.session.lastGame();
+      const QString refused = playProgress::recordWin(played, game.ticks.value_or(0), game);
+      if (!refused.isEmpty() && app_.dialogs) app_.dialogs->error(this, refused);
+    }
     showMazeName();
     offerNextMaze(played);
   } catch (...) {

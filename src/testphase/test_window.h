@@ -119,6 +119,11 @@ class TestWindow : public QDialog, public TestGames {
   QLabel* replayStatus;
   QPushButton* stepButton;
   QPushButton* replaySpeedButtons[3];  // ×1, ×2, ×4
+  QPushButton* mazesButton;  // "Labirynty"
+
+ signals:
+  // "Labirynty" was pressed outside a game: the chooser of mazes is wanted.
+  void mazesRequested();
 
  protected:
   bool event(QEvent* event) override;

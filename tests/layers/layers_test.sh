@@ -31,11 +31,13 @@ rules|game/session.h drawing/canvas.h solver/solver.h assets/image_canvas.h|worl
 drawing|rules/tick.h game/session.h|world/report.h
 game|solver/solver.h cli/cli.h assets/image_canvas.h desktop/dialogs.h|rules/tick.h
 design|game/session.h rules/tick.h solver/solver.h|drawing/canvas.h
-solver|cli/cli.h assets/image_canvas.h testphase/test_window.h|game/session.h
+solver|cli/cli.h assets/image_canvas.h testphase/test_window.h generate/generator.h|game/session.h
+generate|cli/cli.h assets/image_canvas.h testphase/test_window.h|solver/solver.h
 assets|game/session.h rules/tick.h testphase/board_window.h|drawing/board_drawing.h
 desktop|testphase/test_window.h designer/designer_window.h app/program.h solver/solver.h|game/session.h
-play|designer/designer_window.h app/program.h solver/solver.h|game/session.h
-designer|testphase/test_window.h testphase/board_window.h app/program.h|solver/solver.h
+play|designer/designer_window.h app/program.h solver/solver.h chooser/maze_chooser.h|game/session.h
+designer|testphase/test_window.h testphase/board_window.h app/program.h chooser/maze_chooser.h|solver/solver.h
+chooser|designer/designer_window.h app/program.h|generate/generator.h
 TABLE
 [ "$failed" = 0 ] && echo "every layer sees only itself and the layers below"
 exit "$failed"
