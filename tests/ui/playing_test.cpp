@@ -344,10 +344,16 @@ TEST_F(PlayingTest, WalkAcrossTheLargestMazeKeepsThePlayerInTheMiddleThird) {
 }
 
 TEST(QtTexts, SpeakPolish) {
+  const QLocale before;
   const auto polish = installQtPolish();
   ASSERT_TRUE(polish);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
+  // Month names and numbers, too.
+  EXPECT_EQ(QLocale().toString(QDate(2026, 1, 15), QStringLiteral("d MMMM")),
+            QStringLiteral("15 stycznia"));
+  EXPECT_EQ(QLocale().formattedDataSize(1500), QStringLiteral("1,46 KiB"));
+  QLocale::setDefault(before);
 }
 
 }  // namespace
