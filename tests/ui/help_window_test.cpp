@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](PebbrixProgram& p) -> QWidget* { return p.designerWindow; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HelpTest, PomocOpensTheHelpAndLeavesTheKeysWithTheGame) {
+TEST_F(HelpTest, PomocOpensTheHelpWithoutTakingTheFocus) {
   EXPECT_EQ(testWindow->helpButton->focusPolicy(), Qt::NoFocus);
   QTest::mouseClick(testWindow->helpButton, Qt::LeftButton);
   HelpWindow* help = helpOf(testWindow);
