@@ -5,6 +5,7 @@
 
 #include "app/start_window.h"
 #include "chooser/maze_chooser.h"
+#include "desktop/help_window.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
 #include "testphase/board_window.h"
@@ -29,6 +30,13 @@ PebbrixProgram::PebbrixProgram(const QString& programFolder, Dialogs& dialogs) {
   QObject::connect(startWindow->mazesButton, &QPushButton::clicked, mazeChooser,
                    &MazeChooser::open);
   QObject::connect(testWindow, &TestWindow::mazesRequested, mazeChooser, &MazeChooser::open);
+  // F1 in any window opens the help; the palette's belongs to the designer, the board's to the
+  // test window, so that their modality leaves the help usable.
+  addHelpKey(app.pictures, startWindow.get());
+  addHelpKey(app.pictures, designerWindow);
+  addHelpKey(app.pictures, tilePalette, designerWindow);
+  addHelpKey(app.pictures, testWindow);
+  addHelpKey(app.pictures, boardWindow, testWindow);
 }
 
 PebbrixProgram::~PebbrixProgram() = default;

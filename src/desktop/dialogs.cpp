@@ -5,14 +5,20 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& folder,
                       const QString& filter, const QString& defaultSuffix) {
   QFileDialog dialog(parent, QString(), folder, filter);
+  prepareFileDialog(dialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
@@ -24,12 +30,14 @@ QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
 // Every message of the program has a single OK button and waits until it is pressed.
 void showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, programTitle(), text, QMessageBox::Ok, parent);
+  fitTitle(box);
   box.exec();
 }
 
 // "Tak" / "Nie"; Enter presses the default, Escape and the close control answer "Nie".
 bool askYesNo(QWidget* parent, const QString& text, bool yesIsDefault) {
   QMessageBox box(QMessageBox::Question, programTitle(), text, QMessageBox::NoButton, parent);
+  fitTitle(box);
   QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
   box.setDefaultButton(yesIsDefault ? yes : no);
@@ -55,6 +63,7 @@ class SystemDialogs : public Dialogs {
     auto* box = new QMessageBox(QMessageBox::Information, programTitle(), text, QMessageBox::Ok,
                                 parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    fitTitle(*box);
     // As modal as the message that waits: no other window takes a key or a click meanwhile.
     box->setWindowModality(Qt::ApplicationModal);
     QObject::connect(box, &QMessageBox::finished, box, [closed = std::move(closed)] {
@@ -80,6 +89,58 @@ class SystemDialogs : public Dialogs {
 }  // namespace
 
 QString programTitle() { return QStringLiteral("Pebbrix pracki domowe"); }
+
+QString FileDialogLook::shownText(const QModelIndex& index) const {
+  QStyleOptionViewItem option;
+  initStyleOption(&option, index);
+  return option.text;
+}
+
+void FileDialogLook::initStyleOption(QStyleOptionViewItem* option,
+                                     const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  // Qt writes sizes and dates in the system's locale, English on many systems; the program's
+  // own, Polish, writes them as the rest of its windows.
+  const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
+  if (!files) return;
+  const QLocale polish;
+  if (index.column() == kSizeColumn && !files->isDir(index))
+    option->text = polish.formattedDataSize(files->size(index));
+  else if (index.column() == kDateColumn)
+    option->text = polish.toString(files->lastModified(index), QLocale::ShortFormat);
+}
+
+void prepareFileDialog(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setViewMode(QFileDialog::Detail);
+  dialog.setItemDelegate(new FileDialogLook(&dialog));
+  dialog.resize(860, 500);
+  // Columns wide enough for what they show: the name takes what the others leave.
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view) return;
+  const QFontMetrics metrics(view->font());
+  QHeaderView* header = view->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  const int pad = 3 * metrics.horizontalAdvance(QLatin1Char('M'));
+  header->resizeSection(FileDialogLook::kSizeColumn,
+                        metrics.horizontalAdvance(QStringLiteral("1 023,99 KiB")) + pad);
+  header->resizeSection(FileDialogLook::kTypeColumn,
+                        metrics.horizontalAdvance(QStringLiteral("Zwykły dokument tekstowy")) + pad);
+  header->resizeSection(FileDialogLook::kDateColumn,
+                        metrics.horizontalAdvance(QStringLiteral("31.12.2026 23:59")) + pad);
+}
+
+void fitTitle(QMessageBox& box) {
+  // The window manager cuts a title longer than the box is wide. Room for the title in a bold
+  // font and for the title bar's icon and buttons.
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 Dialogs& systemDialogs() {
   static SystemDialogs dialogs;

@@ -2,9 +2,12 @@
 // can be driven by a test without a person pressing OK.
 #pragma once
 #include <QString>
+#include <QStyledItemDelegate>
 #include <cstdint>
 #include <functional>
 
+class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 class Dialogs {
@@ -34,6 +37,28 @@ class Dialogs {
 
 // The real dialogs: QFileDialog, QMessageBox, QApplication::beep, the system clock.
 Dialogs& systemDialogs();
+
+// How the file dialogs show their files: sizes and dates in the program's Polish, not in the
+// system's locale that Qt's file model uses.
+class FileDialogLook : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  static constexpr int kSizeColumn = 1, kTypeColumn = 2, kDateColumn = 3;
+  // The text the dialog shows for `index`.
+  QString shownText(const QModelIndex& index) const;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
+// Qt's own file dialog with the details view, Polish sizes and dates, and columns wide enough
+// for them.
+void prepareFileDialog(QFileDialog& dialog);
+
+// Pixels of a title bar besides its title: the window icon and the buttons.
+constexpr int kTitleBarExtras = 140;
+// Makes a message box wide enough that the window manager shows its title whole.
+void fitTitle(QMessageBox& box);
 
 // The program's title, the caption of its message boxes. It is kept out of the application's
 // display name, which Qt would append to every window caption.

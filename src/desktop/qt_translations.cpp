@@ -4,8 +4,11 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 std::unique_ptr<QTranslator> installQtPolish() {
+  // Numbers, dates and the file types' names in Qt's own widgets, Polish too.
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   auto translator = std::make_unique<QTranslator>();
   if (!translator->load(QStringLiteral("qtbase_pl"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||

@@ -1,5 +1,6 @@
 // Placing the board window. The free areas are the bands of the available area above and below
-// the test window's frame; the board's frame is kept wholly inside the chosen band.
+// the test window's frame; the board's frame is kept inside the chosen band, but for the borders
+// of a board that fits only without them.
 #include "testphase/board_placement.h"
 
 #include <algorithm>
@@ -37,24 +38,41 @@ QSize frameRoom(const QRect& area, const QMargins& d) {
   return QSize(area.width() - d.left() - d.right(), area.height() - d.top() - d.bottom());
 }
 
+bool fitsIn(const QSize& wanted, const QSize& room) {
+  return wanted.width() <= room.width() && wanted.height() <= room.height();
+}
+
 }  // namespace
 
 BoardPlacement placeBoard(const BoardPlacementInput& in) {
+  const QMargins& d = in.decoration;
   const QSize wanted = in.picture * in.zoom;
-  const int wantedFrameHeight = wanted.height() + in.decoration.top() + in.decoration.bottom();
+  const int wantedFrameHeight = wanted.height() + d.top() + d.bottom();
   const QRect below = band(in.available, in.testFrame.bottom() + 1, in.available.bottom());
   const QRect above = band(in.available, in.available.top(), in.testFrame.top() - 1);
   const bool useAbove = below.height() < wantedFrameHeight && above.height() > below.height();
   const QRect area = useAbove ? above : below;
 
-  const QSize client = clientIn(frameRoom(area, in.decoration), wanted, in.scrollBarExtent);
-  const QSize outer = client.grownBy(in.decoration);
+  // A board exactly as large as the area would scroll for the width of the window's borders: the
+  // borders then go past the edge of the screen (never the title bar, never over the test
+  // window), and the whole board shows.
+  QMargins overhang;
+  if (!fitsIn(wanted, frameRoom(area, d))) {
+    overhang = useAbove ? QMargins(d.left(), 0, d.right(), 0)
+                        : QMargins(d.left(), 0, d.right(), d.bottom());
+    if (!fitsIn(wanted, frameRoom(area, d - overhang))) overhang = QMargins();
+  }
+  const QRect room = area.marginsAdded(overhang);
+
+  const QSize client = clientIn(frameRoom(room, d), wanted, in.scrollBarExtent);
+  const QSize outer = client.grownBy(d);
   // Under the test window's left edge, moved left where the board would leave the area.
-  const int left = std::max(area.left(), std::min(in.testFrame.left(),
-                                                  area.right() + 1 - outer.width()));
+  const int left = std::max(room.left(), std::min(in.testFrame.left(),
+                                                  room.right() + 1 - outer.width()));
   // Above the test window the board sits right on top of it, below right under it.
-  const int top = useAbove ? std::max(area.top(), area.bottom() + 1 - outer.height()) : area.top();
-  return {QRect(QPoint(left, top), outer), client};
+  const int top = useAbove ? std::max(room.top(), room.bottom() + 1 - outer.height()) : room.top();
+  const QRect frame(QPoint(left, top), outer);
+  return {frame, client, frame.marginsRemoved(d)};
 }
 
 int fittingZoom(BoardPlacementInput in) {

@@ -18,11 +18,16 @@ struct BoardPlacementInput {
 struct BoardPlacement {
   QRect frame;   // the board window's outer rectangle
   QSize client;  // its inside: the shown part of the board, scroll bars included
+  // Where the inside goes on the screen. The window is placed by it, not by its frame's corner:
+  // a frame that the window manager has not reported yet cannot put the board too high.
+  QRect inside;
 };
 
 // The board window below the test window, as large as the zoomed picture needs and no larger than
 // the free area there. When the area below is too small for the whole board and the area above
-// is larger, it goes above instead. A board larger than the area scrolls.
+// is larger, it goes above instead. A board larger than the area scrolls; a board that fits the
+// area only without the window's side and bottom borders lets those go past the area's edge,
+// so that it shows whole, without scroll bars.
 BoardPlacement placeBoard(const BoardPlacementInput& in);
 
 // The largest zoom, 3 down to 1, at which the whole board fits without scrolling where

@@ -26,6 +26,9 @@
 
 namespace {
 
+// How long after the board appears its placement is checked against its real frame.
+constexpr int kSettlingMs = 3000;
+
 Key keyFor(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Left: return Key::Left;
@@ -169,9 +172,10 @@ void BoardWindow::applyPlacement() {
   const BoardPlacementInput in = placementInput();
   const BoardPlacement place = placeBoard(in);
   placedWith_ = in.decoration;
-  // A window's position is its frame's; its size is the inside.
-  resize(place.client);
-  move(place.frame.topLeft());
+  placedFrame_ = place.frame;
+  // Placed by its inside: Qt would put a frame's corner where the frame it last knew says, and
+  // a window shown again has not been framed yet.
+  setGeometry(place.inside);
 }
 
 void BoardWindow::showAndPlay() {
@@ -180,6 +184,7 @@ void BoardWindow::showAndPlay() {
   show();
   // Now the window manager's frame may be known: placed again with it.
   applyPlacement();
+  settling_.start();
   raise();
   activateWindow();
   setFocus();
@@ -301,9 +306,14 @@ void BoardWindow::endGame() {
 }
 
 void BoardWindow::present() {
-  // A window manager reports its frame only some time after the window appeared: once it is
-  // known, the window is placed again so that the frame, too, stays clear of the test window.
-  if (decoration() != placedWith_) applyPlacement();
+  // A window manager frames the window and reports the frames of both windows only some time
+  // after it appeared, and may put it elsewhere meanwhile: until that has settled, the window is
+  // placed again whenever its real frame is not where it belongs. Later the player may move it.
+  const bool settling = settling_.isValid() && settling_.elapsed() < kSettlingMs;
+  if (decoration() != placedWith_ ||
+      (settling && isVisible() && (frameGeometry() != placedFrame_ ||
+                                   placeBoard(placementInput()).frame != placedFrame_)))
+    applyPlacement();
   keepPlayerInView();
   const QRect dirty = canvas_.takeDirty();
   if (!dirty.isEmpty()) boardImage->repaintPicture(dirty);

@@ -1,6 +1,7 @@
 // The board window: the board picture in a scroll box, the keys and clicks of the player, and the
 // timer that asks the game session for one frame after another.
 #pragma once
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMargins>
 #include <QWidget>
@@ -119,6 +120,8 @@ class BoardWindow : public QWidget {
   std::deque<QString> messages_;  // the game's messages still to show, in order
   QString failure_;
   QMargins placedWith_;  // the title bar and borders the last placement counted on
+  QRect placedFrame_;    // where the last placement put the frame
+  QElapsedTimer settling_;  // since the window was shown for the game
   bool inGame_ = false;
   bool paused_ = false;
   int replaySpeed_ = 1;

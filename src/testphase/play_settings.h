@@ -6,7 +6,8 @@
 
 namespace playSettings {
 
-// The zoom the player chose, 1 to 3; 0 when none was chosen yet.
+// The zoom the player chose, 1 to 3; 0 for "Auto", the largest that fits, which is also what a
+// player who never chose gets.
 int zoom();
 void setZoom(int zoom);
 

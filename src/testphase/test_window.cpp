@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "desktop/app_context.h"
+#include "desktop/help_window.h"
 #include "desktop/quit_icon.h"
 #include "desktop/widget_style.h"
 #include "assets/first_drawing.h"
@@ -138,8 +139,10 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   zoomChooser->setObjectName(QStringLiteral("zoomChooser"));
   zoomChooser->setGeometry(264, 62, 60, 22);
   zoomChooser->setFont(pixelFont(zoomChooser, 11));
-  zoomChooser->addItems({QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("3×")});
-  zoomChooser->setToolTip(QStringLiteral("Powiększenie planszy"));
+  // The item's index is the zoom; "Auto", the largest that fits, comes first.
+  zoomChooser->addItems(
+      {QStringLiteral("Auto"), QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("3×")});
+  zoomChooser->setToolTip(QStringLiteral("Powiększenie planszy (Auto: największe, które się mieści)"));
 
   wonMark = new QLabel(QStringLiteral("wygrana"), panel);
   wonMark->setObjectName(QStringLiteral("wonMark"));
@@ -166,6 +169,11 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
     if (!board_ || !board_->gameRunning()) emit mazesRequested();
   });
 
+  helpButton = makeButton(panel, "helpButton", QStringLiteral("Pomoc"), {430, 118, 72, 22});
+  helpButton->setFont(pixelFont(helpButton, 11));
+  helpButton->setFocusPolicy(Qt::NoFocus);  // the arrow keys belong to the game
+  helpButton->setToolTip(QStringLiteral("Pola, klawisze i przyciski (F1)"));
+
   connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
   connect(reopenButton, &QPushButton::clicked, this,
           [this] { guarded(&TestWindow::reopenLastMaze); });
@@ -177,11 +185,12 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
           [this] { guarded(&TestWindow::raiseSlowdown); });
   connect(lowerSlowdownArrow, &QToolButton::clicked, this,
           [this] { guarded(&TestWindow::lowerSlowdown); });
+  connect(helpButton, &QPushButton::clicked, this, [this] { showHelp(app_.pictures, this); });
   connect(nextMazeButton, &QPushButton::clicked, this,
           [this] { guarded(&TestWindow::playNextMaze); });
   connect(zoomChooser, &QComboBox::activated, this, [this](int index) {
     try {
-      chooseZoom(index + 1);
+      chooseZoom(index);
     } catch (...) {
     }
   });
@@ -405,20 +414,20 @@ void TestWindow::offerNextMaze(const QString& played) {
 }
 
 void TestWindow::chooseZoom(int zoom) {
+  zoom = std::clamp(zoom, 0, 3);
   playSettings::setZoom(zoom);
-  zoomChooser->setCurrentIndex(zoom - 1);
+  zoomChooser->setCurrentIndex(zoom);
   if (!board_) return;
-  board_->setZoom(zoom);
+  board_->setZoom(zoom ? zoom : board_->fittingZoom());
   if (board_->gameRunning() && keeper_) keeper_->returnKeyboard();
 }
 
-// The board's zoom: the one the player chose, or else the largest at which this maze fits
+// The board's zoom: the one the player chose, or with "Auto" the largest at which this maze fits
 // below this window. The board window is placed and sized at it.
 void TestWindow::fitBoardWindow() {
   const int chosen = playSettings::zoom();
-  const int zoom = chosen ? chosen : board_->fittingZoom();
-  zoomChooser->setCurrentIndex(zoom - 1);
-  board_->setZoom(zoom);
+  zoomChooser->setCurrentIndex(chosen);
+  board_->setZoom(chosen ? chosen : board_->fittingZoom());
 }
 
 // The window's part of the preparation; the game's layers, frame counter and step flags were

@@ -51,7 +51,8 @@ class TestWindow : public QDialog, public TestGames {
   void reopenLastMaze();
   // "Dalej": plays the maze that follows the one just won.
   void playNextMaze();
-  // The zoom chooser's choice, 1 to 3: remembered, and the board shown at it at once.
+  // The zoom chooser's choice, 1 to 3, or 0 for "Auto" (the largest at which the board fits):
+  // remembered, and the board shown at it at once.
   void chooseZoom(int zoom);
   void playMaze();
   // Plays a maze given as the text of a maze file, read as a file is, at once: the designer's
@@ -120,6 +121,7 @@ class TestWindow : public QDialog, public TestGames {
   QPushButton* stepButton;
   QPushButton* replaySpeedButtons[3];  // ×1, ×2, ×4
   QPushButton* mazesButton;  // "Labirynty"
+  QPushButton* helpButton;
 
  signals:
   // "Labirynty" was pressed outside a game: the chooser of mazes is wanted.

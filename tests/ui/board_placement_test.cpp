@@ -41,8 +41,13 @@ TEST_P(BoardPlacementTest, NeverCoversTheTestWindowNorLeavesTheAvailableArea) {
     SCOPED_TRACE(zoom);
     const BoardPlacement place = placeBoard(input(zoom));
     EXPECT_FALSE(place.frame.intersects(s.testFrame));
-    EXPECT_TRUE(s.available.contains(place.frame));
+    // The inside stays on the available area; of the frame only the side and bottom borders may
+    // go past its edge, never the title bar.
+    EXPECT_TRUE(s.available.contains(place.inside));
+    const QMargins borders(s.decoration.left(), 0, s.decoration.right(), s.decoration.bottom());
+    EXPECT_TRUE(s.available.marginsAdded(borders).contains(place.frame));
     EXPECT_EQ(place.frame.size(), place.client.grownBy(s.decoration));
+    EXPECT_EQ(place.inside, place.frame.marginsRemoved(s.decoration));
     EXPECT_LE(place.client.width(), s.picture.width() * zoom + 15);
     EXPECT_LE(place.client.height(), s.picture.height() * zoom + 15);
     if (s.testFrame.bottom() < s.available.bottom() - 200) {
@@ -71,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, BoardPlacementTest,
     ::testing::Values(
         Screen{"s1280_small_bare", k1280, kBare, kNoFrame, kFirstSteps, 2},
-        Screen{"s1280_small_framed", k1280, kFramed, kFrame, kFirstSteps, 1},
+        // 2× is exactly as wide as the screen: the borders go past its edges.
+        Screen{"s1280_small_framed", k1280, kFramed, kFrame, kFirstSteps, 2},
         Screen{"s1280_largest_bare", k1280, kBare, kNoFrame, kLargest, 1},
         Screen{"s1280_largest_framed", k1280, kFramed, kFrame, kLargest, 1},
         Screen{"s1920_small_bare", k1920, kBare, kNoFrame, kFirstSteps, 2},
@@ -79,9 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"s1920_largest_bare", k1920, kBare, kNoFrame, kLargest, 1},
         Screen{"s1920_largest_framed_panel", k1920Panel, kFramed, kFrame, kLargest, 1},
         Screen{"s1920_tiny_framed", k1920, kFramed, kFrame, kTiny, 3},
-        // Moved by the user to the bottom of the screen: there is more room above.
+        // Moved by the user to the bottom of the screen: there is more room above, where 2× is
+        // exactly as wide as the screen.
         Screen{"s1280_testWindowAtTheBottom", k1280, kFramed.translated(300, 870), kFrame,
-               kFirstSteps, 1},
+               kFirstSteps, 2},
         // A second screen to the right of the first, its panel at the top.
         Screen{"s1920_secondScreen", QRect(1280, 28, 1920, 1052), kFramed.translated(1280, 28),
                kFrame, kFirstSteps, 2}),
@@ -98,6 +105,50 @@ TEST(BoardPlacement, ScrollBarRoomIsAddedWhereTheBoardFitsOnlyOneWay) {
       placeBoard({k1920, kBare, kNoFrame, QSize(40 * 32, 40 * 32), 1, 15});
   EXPECT_EQ(place.client, QSize(40 * 32 + 15, 960));
 }
+
+// The snags of a window manager's frames and of boards exactly as large as the free area.
+struct Snag {
+  const char* name;
+  QRect available, testFrame;
+  QMargins decoration;
+  QSize picture;
+  int zoom;
+  QRect inside;  // where the board's inside must go
+};
+void PrintTo(const Snag& s, std::ostream* os) { *os << s.name; }
+
+class BoardPlacementSnag : public ::testing::TestWithParam<Snag> {};
+
+TEST_P(BoardPlacementSnag, PutsTheInsideWhereTheWholeFrameClearsTheTestWindow) {
+  const Snag& s = GetParam();
+  const BoardPlacement place = placeBoard({s.available, s.testFrame, s.decoration, s.picture,
+                                           s.zoom, 15});
+  EXPECT_EQ(place.inside, s.inside);
+  EXPECT_EQ(place.client, s.inside.size());
+  EXPECT_EQ(place.frame.top(), s.testFrame.bottom() + 1);  // the title bar right below
+}
+
+const QMargins kOpenbox(1, 21, 1, 1);
+const QRect kFramedTall(0, 0, 512, 170);  // 510 × 148 inside, under openbox's frame
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoardPlacementSnag,
+    ::testing::Values(
+        // The title bar goes below the test window's frame, not over its bottom row.
+        Snag{"titleBarBelowTheTestWindowsFrame", k1280, kFramedTall, kOpenbox, kTiny, 2,
+             QRect(1, 170 + 21, 7 * 64, 7 * 64)},
+        // As wide as the screen: whole, its side borders past the screen's edges.
+        Snag{"exactlyAsWideAsTheScreen", k1280, kFramedTall, kOpenbox, kFirstSteps, 2,
+             QRect(0, 191, 1280, 768)},
+        Snag{"exactlyAsWideWithoutWindowManager", k1280, kBare, kNoFrame, QSize(40 * 32, 24 * 32),
+             1, QRect(0, 120, 1280, 768)},
+        // As tall as the room below: the bottom border goes past the screen's edge.
+        Snag{"exactlyAsTallAsTheRoomBelow", QRect(0, 0, 1280, 1024), kFramedTall, kOpenbox,
+             QSize(10 * 32, 1024 - 170 - 21), 1, QRect(1, 191, 320, 1024 - 170 - 21)},
+        // A pixel wider than the screen scrolls, its frame on the screen.
+        Snag{"onePixelTooWideScrolls", k1280, kFramedTall, kOpenbox, QSize(1281, 320), 1,
+             QRect(1, 191, 1278, 320 + 15)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Follow {
   const char* name;

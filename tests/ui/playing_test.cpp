@@ -200,8 +200,8 @@ class Zoom : public PlayingTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Zoom, ShowsCrispTilesAndClicksLandOnTheirCells) {
   const int zoom = GetParam();
-  testWindow->zoomChooser->setCurrentIndex(zoom - 1);
-  emit testWindow->zoomChooser->activated(zoom - 1);  // as the player's choice in the list
+  testWindow->zoomChooser->setCurrentIndex(zoom);
+  emit testWindow->zoomChooser->activated(zoom);  // as the player's choice in the list
   EXPECT_EQ(playSettings::zoom(), zoom);
 
   struct Click {
@@ -262,11 +262,40 @@ TEST_F(PlayingTest, WithoutAChoiceTheZoomIsTheLargestThatShowsTheWholeBoard) {
   testWindow->openMaze();
   ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(boardWindow->zoom(), 2);
-  EXPECT_EQ(testWindow->zoomChooser->currentText(), QStringLiteral("2×"));
+  EXPECT_EQ(testWindow->zoomChooser->currentText(), QStringLiteral("Auto"));
   EXPECT_EQ(boardWindow->boardImage->size(), QSize(576, 448));
   EXPECT_EQ(view.size(), QSize(576, 448));
   EXPECT_FALSE(frame.intersects(testWindow->frameGeometry()));
   EXPECT_EQ(playSettings::zoom(), 0);  // nothing chosen, nothing remembered
+}
+
+TEST_F(PlayingTest, AutoCanBeChosenAgainAfterAFixedZoom) {
+  // 9 × 7 cells on the 800 × 800 offscreen screen: 3× scrolls, "Auto" gives 2×.
+  const QString nine = folder.writeMaze(
+      QStringLiteral("nine.maz"),
+      {"=========", "=P......=", "=.......=", "=.......=", "=.......=", "=......E=", "========="},
+      0);
+  auto choose = [&](int index) {
+    testWindow->zoomChooser->setCurrentIndex(index);
+    emit testWindow->zoomChooser->activated(index);
+  };
+  auto play = [&] {
+    folder.dialogs.openNames = {nine};
+    testWindow->openMaze();
+    return waitForGameEnd();
+  };
+  duringGame([&] { p->app.session.quit(); });
+  choose(3);
+  ASSERT_TRUE(play());
+  EXPECT_EQ(boardWindow->zoom(), 3);
+  EXPECT_EQ(testWindow->zoomChooser->currentText(), QStringLiteral("3×"));
+
+  choose(0);
+  EXPECT_EQ(playSettings::zoom(), 0);
+  EXPECT_EQ(boardWindow->zoom(), 2);  // at once, before the next game
+  ASSERT_TRUE(play());
+  EXPECT_EQ(boardWindow->zoom(), 2);
+  EXPECT_EQ(testWindow->zoomChooser->currentText(), QStringLiteral("Auto"));
 }
 
 TEST_F(PlayingTest, WalkAcrossTheLargestMazeKeepsThePlayerInTheMiddleThird) {
@@ -315,10 +344,16 @@ TEST_F(PlayingTest, WalkAcrossTheLargestMazeKeepsThePlayerInTheMiddleThird) {
 }
 
 TEST(QtTexts, SpeakPolish) {
+  const QLocale before;
   const auto polish = installQtPolish();
   ASSERT_TRUE(polish);
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
+  // Month names and numbers, too.
+  EXPECT_EQ(QLocale().toString(QDate(2026, 1, 15), QStringLiteral("d MMMM")),
+            QStringLiteral("15 stycznia"));
+  EXPECT_EQ(QLocale().formattedDataSize(1500), QStringLiteral("1,46 KiB"));
+  QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void click(QWidget* widget, QPoint at) {
 TEST_F(TestWindowTest, OpensWithItsControlsAsAtCreation) {
   EXPECT_EQ(testWindow->windowTitle(), QStringLiteral("Pebbrix: Faza testowa"));
   EXPECT_EQ(testWindow->pos(), QPoint(0, 0));
-  EXPECT_EQ(testWindow->size(), QSize(510, 148));  // rows more: "Dalej", the zoom, sound; pause
+  EXPECT_EQ(testWindow->size(), QSize(510, 148));  // rows more: "Dalej", the zoom, sound; pause, help
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 6"));
   EXPECT_EQ(boardWindow->frameDelay(), 30);
   EXPECT_EQ(testWindow->openButton->text(), QStringLiteral("Otwórz"));
@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ControlLook{"BB_import", {296, 40, 49, 17}, "Import", 0, {}, false},
                       ControlLook{"nextMazeButton", {64, 62, 196, 22}, "", 11, kBlue, true},
                       ControlLook{"zoomChooser", {264, 62, 60, 22}, "", 11, {}, true},
-                      ControlLook{"soundSwitch", {330, 62, 80, 22}, "Dźwięk", 11, {}, false}),
+                      ControlLook{"soundSwitch", {330, 62, 80, 22}, "Dźwięk", 11, {}, false},
+                      ControlLook{"helpButton", {430, 118, 72, 22}, "Pomoc", 11, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TestWindowTest, PanelFillsTheWindowAndTheOpenButtonHasTheFirstFocus) {

@@ -143,8 +143,8 @@ TEST_P(UndisturbedGame, EveryControlClickedDuringAGameLeavesItRunningToItsOwnEnd
         click(testControl("SpinButton1Down"), "slowdown down");
         delayAfterLower = boardWindow->frameDelay();
         if (auto* zoom = testControl<QComboBox>("zoomChooser")) {
-          zoom->setCurrentIndex(1);
-          emit zoom->activated(1);  // 2×, as chosen in the list
+          zoom->setCurrentIndex(2);
+          emit zoom->activated(2);  // 2×, as chosen in the list
           imageAtZoom2 = boardWindow->boardImage->size();
           pictureAtZoom2 = boardWindow->boardPicture().size();
           check(QStringLiteral("zoom"));
@@ -164,6 +164,7 @@ TEST_P(UndisturbedGame, EveryControlClickedDuringAGameLeavesItRunningToItsOwnEnd
         check(QStringLiteral("watchLastGame"));
         testWindow->openReplay();
         check(QStringLiteral("openReplay, cancelled"));
+        click(testControl("helpButton"), "Pomoc");
         click(testControl("nextMazeButton"), "Dalej");
         click(testControl("Solve_bt"), "s");
         click(testControl("BB_import"), "Import");

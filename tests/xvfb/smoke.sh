@@ -3,7 +3,9 @@
 # folder, press "Test", open the last maze ("Otwórz ostatni:"), check that the board leaves the
 # test window's diamond count in sight, click a speed arrow, send arrow keys and check that the
 # board on the screen changes because of them (so the click did not take the keys away), then
-# quit.
+# quit. Then it opens the largest maze, the smallest and one exactly as wide as the screen ten
+# times each with "Otwórz ostatni:" and checks every placement: the board's frame right below the
+# test window's frame, on the screen, and a board that fits shown whole, without scroll bars.
 #
 #   smoke.sh BIN_DIR [--wm] [SCREENSHOT.png]
 #
@@ -33,8 +35,13 @@ if [[ ${1:-} == --inside ]]; then
 
   find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
   same() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) == 0 ]]; }
-  # Clicks at a point of a window's inside, wherever the window manager put the window.
-  click_in() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+  # Clicks at a point of a window's inside, wherever the window manager put the window. The
+  # pointer leaves the point first: --sync waits for a motion, which a pointer already there
+  # never makes.
+  click_in() {
+    xdotool mousemove --window "$1" $(($2 + 5)) $(($3 + 5))
+    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+  }
   # X, Y, WIDTH, HEIGHT of a window's inside on the screen (xwininfo counts a window manager's
   # frame right).
   geometry() {
@@ -108,6 +115,58 @@ if [[ ${1:-} == --inside ]]; then
   fi
   kill -0 $pid || { echo "pebbrix ended early"; cat "$work/out.txt"; exit 1; }
   echo "pebbrix answered the keys${wm:+ (window manager: $wm)}"
+  [[ -z $shot ]] || exit 0
+  kill $pid; wait $pid 2>/dev/null || true
+
+  # The window manager's title bar and borders of a window: LEFT RIGHT TOP BOTTOM (none without).
+  extents() {
+    local e
+    e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+    [[ -n $e ]] && tr ',' ' ' <<<"$e" || echo 0 0 0 0
+  }
+  screen_width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+  # Plays MAZE again and again: "Otwórz ostatni:", check the board, Escape, "Koniec" closed.
+  # WIDTH and HEIGHT: the board's inside it must get; 0 where it is larger than the screen.
+  reopen() {
+    local maze=$1 want_w=$2 want_h=$3 times=$4 i box
+    printf '%s\r\n' "$work/Maze/$maze" >"$work/lastsave.txt"
+    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+      ./pebbrix >"$work/out.txt" 2>&1 &
+    pid=$!
+    start=$(find_window '^Pebbrix - free')
+    sleep 0.5
+    click_in "$start" 218 44                        # "Test"
+    test_window=$(find_window 'Faza testowa')
+    sleep 0.5
+    for ((i = 1; i <= times; i++)); do
+      click_in "$test_window" 132 20                # "Otwórz ostatni:"
+      board=$(find_window '^Game : Solve')
+      sleep 1.2
+      geometry "$test_window"
+      read -r _ _ _ tb < <(extents "$test_window")
+      test_bottom=$((Y + HEIGHT + tb))
+      geometry "$board"
+      read -r bl br bt bb < <(extents "$board")
+      local where="$maze, opening $i: board ${WIDTH}x$HEIGHT+$X+$Y, frame $bl $br $bt $bb"
+      ((Y - bt == test_bottom)) || { echo "$where: not right below the test window ($test_bottom)"; exit 1; }
+      ((X >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) ||
+        { echo "$where: the board leaves the screen"; exit 1; }
+      if ((want_w)); then
+        ((WIDTH == want_w && HEIGHT == want_h)) ||
+          { echo "$where: not ${want_w}x$want_h, so it scrolls"; exit 1; }
+      fi
+      xdotool key Escape                            # blown up: "Koniec" once all rests
+      box=$(find_window '^Pebbrix pracki')
+      xdotool windowactivate --sync "$box" 2>/dev/null || true
+      xdotool key Return
+      sleep 0.5
+    done
+    kill $pid; wait $pid 2>/dev/null || true
+    echo "$maze: $times openings, each placed right"
+  }
+  reopen largest.maz 0 0 10
+  reopen smallest.maz $((3 * 96)) $((3 * 96)) 10
+  reopen exact.maz "$screen_width" 320 10
   exit 0
 fi
 
@@ -173,6 +232,18 @@ else
     "========="
   maze=$work/Maze/smoke.maz
   screen=1024x768
+  # The largest maze (81 x 61, grass), the smallest (3 x 3) and one exactly as wide as the
+  # screen at 1x (32 cells of 32 pixels on 1024).
+  grass=$(printf ':%.0s' {1..79})
+  rows=("=$(printf '=%.0s' {1..79})=" "=P${grass:1}=")
+  for ((y = 2; y < 60; y++)); do rows+=("=$grass="); done
+  rows+=("${rows[0]}")
+  write_maze "$work/Maze/largest.maz" 0 "${rows[@]}"
+  write_maze "$work/Maze/smallest.maz" 0 "===" "=P=" "==="
+  wide=$(printf ':%.0s' {1..30})
+  write_maze "$work/Maze/exact.maz" 0 "=$(printf '=%.0s' {1..30})=" "=P${wide:1}=" \
+    "=$wide=" "=$wide=" "=$wide=" "=$wide=" "=$wide=" "=$wide=" "=$wide=" \
+    "=$(printf '=%.0s' {1..30})="
 fi
 printf '%s\r\n' "$maze" >"$work/lastsave.txt"
 
