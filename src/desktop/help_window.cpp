@@ -108,9 +108,13 @@ Plansza większa od ekranu przesuwa się za górnikiem.</td></tr>
 <tr><td><b>Zapisz przebieg</b></td><td>zapisuje ostatnią grę jako przebieg (plik .in).</td></tr>
 <tr><td><b>Powtórka</b></td><td>pokazuje ostatnią grę jeszcze raz; okno testowe pisze
 „Powtórka”, takt i ile ich wszystkich. Można ją zatrzymać (P), przewijać po takcie (→)
-i przyspieszyć (×2, ×4).</td></tr>
+i przyspieszyć (×2, ×4; ×1 wraca do zwykłego tempa).</td></tr>
 <tr><td><b>Otwórz przebieg</b></td><td>pokazuje przebieg z pliku na ostatnio wczytanym
 labiryncie.</td></tr>
+<tr><td><b>Labirynty</b></td><td>wybór labiryntu: zestawy od pierwszych kroków do mistrzów, przy
+każdym labiryncie obrazek, wielkość, znak wygranej, twoja najkrótsza wygrana (w taktach) i par,
+czyli najkrótsza znana. Enter albo dwuklik gra; <b>Obejrzyj najlepszy</b> pokazuje twoją
+najlepszą grę; <b>Losuj</b> robi nowy labirynt, który na pewno da się przejść.</td></tr>
 <tr><td><b>Pomoc</b></td><td>ta pomoc (albo F1).</td></tr>
 <tr><td><b>Drzwi</b> (w lewym górnym rogu)</td><td>zamykają okno i przerywają trwającą
 grę.</td></tr>
@@ -119,7 +123,8 @@ grę.</td></tr>
 <p>Wybierz pole na palecie i klikaj albo przeciągaj myszą po labiryncie (albo trzymaj Shift);
 prawy przycisk bierze pole spod kursora na paletę. Ctrl+Z cofa, Ctrl+Shift+Z i Ctrl+Y ponawiają,
 Ctrl+S zapisuje, <b>Graj</b> gra w labirynt od razu, <b>Sprawdź</b> mówi, co jest w nim nie
-tak.</p>
+tak. Po grze dwa małe przyciski na pasku stanu zapisują jej przebieg i pokazują ją jeszcze
+raz.</p>
 )";
 
 }  // namespace

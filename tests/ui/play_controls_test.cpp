@@ -265,9 +265,10 @@ TEST_F(PlayControlsTest, APausedReplayStepsOneTickAtATimeAndRunsOnFourTimesAsFas
     key(Qt::Key_P);
     phase = Paused;
     stepEnabledWhenPaused = testWindow->stepButton->isEnabled();
-    // The row the controls own: y = 118, x from 64 to 420.
+    // The row the controls own: y = 118, x from 64 to 420; "Pomoc" ends it.
     for (QWidget* w : testWindow->panel->findChildren<QWidget*>())
-      if (w->isVisible() && w->y() >= 118 && !QRect(64, 118, 357, 22).contains(w->geometry()))
+      if (w->isVisible() && w != testWindow->helpButton && w->y() >= 118 &&
+          !QRect(64, 118, 357, 22).contains(w->geometry()))
         rowInPlace = false;
     stepTicks.push_back(game().ticksRun);
     statuses << testWindow->replayStatus->text();
