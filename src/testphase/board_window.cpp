@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,6 +76,44 @@ void BoardImage::paintEvent(QPaintEvent* event) {
     painter.drawImage(source.topLeft() * zoom_,
                       picture_.copy(source).scaled(source.size() * zoom_, Qt::IgnoreAspectRatio,
                                                    Qt::FastTransformation));
+  }
+  if (!hintPath_.empty()) paintHint(painter);
+}
+
+void BoardImage::setHintPath(std::vector<HintStep> path) {
+  hintPath_ = std::move(path);
+  update();
+}
+
+void BoardImage::paintHint(QPainter& painter) const {
+  // An arrow from the middle of each cell the player leaves toward the next; the first step,
+  // where the player is to start, in a colour of its own and drawn last, over the others.
+  const double cell = kTileSize * zoom_;
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (std::size_t i = hintPath_.size(); i-- > 0;) {
+    const HintStep& step = hintPath_[i];
+    const QPointF centre((step.x + 0.5) * cell, (step.y + 0.5) * cell);
+    const QPointF along(step.direction == 1 ? 1 : step.direction == 3 ? -1 : 0,
+                        step.direction == 4 ? 1 : step.direction == 2 ? -1 : 0);
+    const QPointF across(-along.y(), along.x());
+    const QPointF tail = centre - along * (0.3 * cell), tip = centre + along * (0.38 * cell);
+    QPainterPath arrow;
+    arrow.moveTo(tail);
+    arrow.lineTo(tip - along * (0.12 * cell));
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip - along * (0.22 * cell) + across * (0.17 * cell));
+    head.lineTo(tip - along * (0.22 * cell) - across * (0.17 * cell));
+    head.closeSubpath();
+    const QColor fill = i == 0 ? QColor(255, 90, 20) : QColor(255, 225, 40, 230);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 0.16 * cell, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(arrow);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 0.05 * cell, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.setBrush(fill);
+    painter.drawPath(head);
+    painter.setPen(QPen(fill, 0.09 * cell, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(arrow);
   }
 }
 
@@ -189,11 +228,27 @@ void BoardWindow::showAndPlay() {
   frameTimer_->start(frameDelay_);
 }
 
+void BoardWindow::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  // A hint is shown for the moment the game stands still.
+  if (!paused) boardImage->setHintPath({});
+  emit pausedChanged(paused);
+}
+
+void BoardWindow::showHint(std::vector<HintStep> path) {
+  if (!inGame_) return;
+  setPaused(true);
+  boardImage->setHintPath(std::move(path));
+}
+
 void BoardWindow::nextFrame() {
   if (!app_.session.running()) {  // quit between two frames
     endGame();
     return;
   }
+  // The timer goes on while paused, so that a quit still ends the game; no frame runs.
+  if (paused_) return;
   try {
     const GameSession::Frame frame = app_.session.runFrame();
     for (const std::string& text : frame.messages)
@@ -252,6 +307,7 @@ void BoardWindow::endGame() {
   frameTimer_->stop();
   if (!inGame_) return;
   inGame_ = false;
+  setPaused(false);
   if (!failure_.isEmpty() && app_.dialogs)
     app_.dialogs->error(this, QStringLiteral("Gra przerwana przez błąd: ") + failure_);
   emit gameEnded();
@@ -283,11 +339,20 @@ void BoardWindow::keepPlayerInView() {
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
   // Keys count only while a game runs; the session takes them at the top of the next frame and
   // records them, or ignores them while a replay is watched.
-  if (inGame_) app_.session.key(keyFor(event->key()));
+  if (event->key() == Qt::Key_H) {
+    if (inGame_ && !app_.session.watching()) emit hintRequested();
+    event->accept();
+    return;
+  }
+  const Key key = keyFor(event->key());
+  // Moving on from a hint resumes the game, with this key as its first step.
+  if (inGame_ && showingHint() && key != Key::Other) setPaused(false);
+  if (inGame_) app_.session.key(key);
   event->accept();
 }
 
 void BoardWindow::onBoardPressed(int x, int y) {
+  if (inGame_ && showingHint()) setPaused(false);
   if (inGame_) app_.session.click(x, y);
 }
 

@@ -5,8 +5,10 @@
 #include <QMargins>
 #include <QWidget>
 #include <deque>
+#include <vector>
 
 #include "assets/image_canvas.h"
+#include "solver/position_search.h"
 #include "testphase/board_placement.h"
 
 struct AppContext;
@@ -25,6 +27,9 @@ class BoardImage : public QWidget {
   int zoom() const { return zoom_; }
   // Repaints the part of the display that shows `pictureRect`.
   void repaintPicture(const QRect& pictureRect);
+  // The way a hint shows, drawn as arrows over the picture (never into it); empty: none.
+  void setHintPath(std::vector<HintStep> path);
+  const std::vector<HintStep>& hintPath() const { return hintPath_; }
 
  signals:
   void pressed(int x, int y);
@@ -34,8 +39,11 @@ class BoardImage : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void paintHint(QPainter& painter) const;
+
   const QImage& picture_;
   int zoom_ = 1;
+  std::vector<HintStep> hintPath_;
 };
 
 class BoardWindow : public QWidget {
@@ -64,6 +72,15 @@ class BoardWindow : public QWidget {
   // A game shown in this window has not yet ended (its last messages included).
   bool gameRunning() const { return inGame_; }
 
+  // Stops or resumes asking the session for frames; nothing of the game runs while paused.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+
+  // Shows the way of a hint over the board while the game is paused; it goes when the player
+  // moves or the game resumes.
+  void showHint(std::vector<HintStep> path);
+  bool showingHint() const { return !boardImage->hintPath().empty(); }
+
   QScrollArea* scrollBox;
   BoardImage* boardImage;
 
@@ -72,6 +89,9 @@ class BoardWindow : public QWidget {
   void framePresented();
   // The game shown here is over, its closing messages closed.
   void gameEnded();
+  void pausedChanged(bool paused);
+  // The player asked for a hint (the H key).
+  void hintRequested();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -100,4 +120,5 @@ class BoardWindow : public QWidget {
   QString failure_;
   QMargins placedWith_;  // the title bar and borders the last placement counted on
   bool inGame_ = false;
+  bool paused_ = false;
 };

@@ -156,6 +156,7 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   sounds_.setEnabled(soundSwitch->isChecked());
 
   makeReplayButtons();
+  makeHintButton();
 
   connect(quitButton, &QToolButton::clicked, this, [this] { guarded(&TestWindow::quit); });
   connect(reopenButton, &QPushButton::clicked, this,
@@ -200,6 +201,7 @@ void TestWindow::setBoardWindow(BoardWindow* board) {
   keeper_ = board ? std::make_unique<KeyboardKeeper>(*this, *board) : nullptr;
   if (!board) return;
   board->setFrameDelay(5 * slowdown);
+  connectHint();
   // What a frame did is heard as it is shown.
   connect(board, &BoardWindow::framePresented, this, [this] { sounds_.playPending(); });
   connect(board, &BoardWindow::gameEnded, this, [this] {
@@ -366,6 +368,9 @@ void TestWindow::showMazeName() {
 void TestWindow::showLastMaze(const QString& path) {
   lastMazeLabel->setText(path);
   lastMazeLabel->adjustSize();
+  wonMark->setText(playSettings::wonOnlyWithHint(path) ? QStringLiteral("wygrana z podpowiedzią")
+                                                       : QStringLiteral("wygrana"));
+  wonMark->adjustSize();
   // Beside the path, but left of "bmpSav"'s column however long the path is.
   wonMark->move(std::min(lastMazeLabel->x() + lastMazeLabel->width() + 8, 428 - wonMark->width()),
                 lastMazeLabel->y());
@@ -448,6 +453,7 @@ void TestWindow::runStartedGame() {
   updateReplayButtons(true);
   nextMazeButton->hide();
   board_->showAndPlay();
+  updateHintButton();
   // A game that could not start (it ended before its first frame) is finished at once.
   if (!board_->gameRunning()) finishGame();
 }
@@ -460,10 +466,12 @@ void TestWindow::finishGame() {
   reopenButton->show();
   reopenButton->setFocus();
   updateReplayButtons();
+  updateHintButton();
   // A design played from the designer is no file: it is neither marked won nor followed.
   const QString played = std::exchange(playedFile_, QString());
   try {
-    if (!played.isEmpty() && app_.session.won()) playSettings::setWon(played);
+    if (!played.isEmpty() && app_.session.won())
+      playSettings::setWon(played, app_.session.hinted());
     showMazeName();
     offerNextMaze(played);
   } catch (...) {

@@ -20,6 +20,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class BoardWindow;
+class GameHint;
 struct Replay;
 
 // The diamond count of a game, shown in the caption and font colour of diamondCount.
@@ -106,6 +107,9 @@ class TestWindow : public QDialog, public TestGames {
   QPushButton* saveReplayButton;
   QPushButton* watchReplayButton;
   QPushButton* openReplayButton;
+  QPushButton* hintButton;
+  // "Podpowiedź" (test_window_hint.cpp); there once the board window is.
+  GameHint* hint() const { return hint_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -124,6 +128,9 @@ class TestWindow : public QDialog, public TestGames {
   void guarded(void (TestWindow::*handler)());
   void makeReplayButtons();
   void updateReplayButtons(bool gameAhead = false);
+  void makeHintButton();
+  void connectHint();
+  void updateHintButton();
   // Runs the started game (played or watched) in the board window, with the controls of a game;
   // finishGame gives the window its controls back once the board says the game is over.
   void runStartedGame();
@@ -138,6 +145,7 @@ class TestWindow : public QDialog, public TestGames {
   AppContext& app_;
   BoardWindow* board_ = nullptr;
   std::unique_ptr<KeyboardKeeper> keeper_;  // goes before the board, a child of this window
+  GameHint* hint_ = nullptr;                 // a child of the board window
   QString nextMaze_;
   QString playedFile_;  // the maze file of the game being played; empty for the designer's
   ButtonCountDisplay count_;

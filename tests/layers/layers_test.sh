@@ -34,7 +34,7 @@ design|game/session.h rules/tick.h solver/solver.h|drawing/canvas.h
 solver|cli/cli.h assets/image_canvas.h testphase/test_window.h|game/session.h
 assets|game/session.h rules/tick.h testphase/board_window.h|drawing/board_drawing.h
 desktop|testphase/test_window.h designer/designer_window.h app/program.h solver/solver.h|game/session.h
-play|designer/designer_window.h app/program.h solver/solver.h|game/session.h
+play|designer/designer_window.h app/program.h|solver/solver.h
 designer|testphase/test_window.h testphase/board_window.h app/program.h|solver/solver.h
 TABLE
 [ "$failed" = 0 ] && echo "every layer sees only itself and the layers below"
