@@ -219,3 +219,26 @@ TEST_F(HintTest, AnulujStopsTheSearchAndTheGameGoesOn) {
   EXPECT_TRUE(resumedQuietly);
   EXPECT_TRUE(p->app.session.lastGame().hints.empty());
 }
+
+TEST(WonList, AWinWithoutAHintOutweighsWinsWithOne) {
+  struct Case {
+    std::vector<bool> winsWithHint;  // in order
+    bool onlyWithHint;
+  };
+  const Case cases[] = {
+      {{true}, true},
+      {{true, true}, true},
+      {{false, true}, false},
+      {{true, false}, false},
+  };
+  for (const Case& c : cases) {
+    QSettings(QStringLiteral("Pebbrix"), QStringLiteral("pebbrix")).clear();
+    const QString maze = QStringLiteral("/mazes/a.maz");
+    for (bool withHint : c.winsWithHint) playSettings::setWon(maze, withHint);
+    EXPECT_TRUE(playSettings::won(maze));
+    EXPECT_EQ(playSettings::wonOnlyWithHint(maze), c.onlyWithHint)
+        << "after " << c.winsWithHint.size() << " wins, the last with a hint: "
+        << c.winsWithHint.back();
+  }
+  QSettings(QStringLiteral("Pebbrix"), QStringLiteral("pebbrix")).clear();
+}
