@@ -71,8 +71,14 @@ bool parseReplay(std::string_view text, const std::string& fileName, Replay& rep
     ++lineNumber;
 
     const std::vector<std::string_view> w = words(line);
-    if (w.empty() || w[0][0] == '#') continue;
     unsigned long long number = 0;
+    // "# hint T" is the one comment that means something; any other stays a comment.
+    if (w.size() == 3 && w[0] == "#" && w[1] == "hint" && toNumber(w[2], 0xFFFFFFFFULL, number) &&
+        number > 0) {
+      read.hints.push_back(static_cast<std::uint32_t>(number));
+      continue;
+    }
+    if (w.empty() || w[0][0] == '#') continue;
     if (w[0] == "seed") {
       if (read.seed)
         return fail("a second \"seed\" line; the seed is given once",
@@ -148,6 +154,7 @@ bool parseReplay(std::string_view text, const std::string& fileName, Replay& rep
     read.events.push_back(e);
   }
   std::stable_sort(read.events.begin(), read.events.end(), earlierFrame);
+  std::sort(read.hints.begin(), read.hints.end());
   replay = std::move(read);
   return true;
 }
@@ -208,6 +215,7 @@ std::string formatReplay(const Replay& replay, const std::string& comment) {
   }
   if (replay.seed) out += "seed " + std::to_string(*replay.seed) + "\n";
   if (replay.ticks) out += "ticks " + std::to_string(*replay.ticks) + "\n";
+  for (std::uint32_t tick : replay.hints) out += "# hint " + std::to_string(tick) + "\n";
   for (const ReplayEvent& e : replay.events) {
     out += std::to_string(e.tick);
     if (e.frame != kReplayFrames) out += ":" + std::to_string(e.frame);

@@ -9,6 +9,7 @@
 //   12:5 escape          taken in frame 5 of the sixteen that lead to tick 12
 //   20 click 72 40       a press on the board picture at pixel (72, 40)
 //   31:9 quit            the quit button or the board window closed: the game ends quietly
+//   # hint 12            a hint was shown before tick 12 (a comment to readers that know no hints)
 //
 // Frames are numbered by the frame counter: after tick T - 1 the frames count 1, 2, ... 16, and
 // frame 16 runs tick T. "T key" means "T:16 key". The first tick runs in the very first frame of a
@@ -47,6 +48,9 @@ struct Replay {
   // ended in a frame before it.
   std::optional<std::uint32_t> ticks;
   std::vector<ReplayEvent> events;  // ordered by tick and frame; taking order within a frame
+  // The ticks before which the player was shown a hint, in order: a game won with them was not
+  // won alone. Written as "# hint T" lines, which a reader that knows no hints skips as comments.
+  std::vector<std::uint32_t> hints;
 };
 
 // Whether (tick, frame) of `a` comes before that of `b`.

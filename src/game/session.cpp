@@ -209,3 +209,9 @@ void GameSession::quit() {
   g_.quietEnd = true;
   end();
 }
+
+void GameSession::markHint() {
+  if (!running_ || watching_) return;
+  const std::uint32_t next = g_.ticksRun + 1;
+  if (game_.hints.empty() || game_.hints.back() != next) game_.hints.push_back(next);
+}

@@ -94,6 +94,11 @@ class GameSession {
   void key(Key key);
   void click(int x, int y);
   void quit();
+  // The player of the running game was shown a hint: the game's record says so, before the next
+  // tick. Nothing of the game changes. A watched game keeps the marks of its replay.
+  void markHint();
+  // The last game started was shown a hint (when watched: its replay says so).
+  bool hinted() const { return haveGame_ && !game_.hints.empty(); }
 
   // A game was started and has not ended.
   bool running() const { return running_; }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -78,6 +79,44 @@ void BoardImage::paintEvent(QPaintEvent* event) {
     painter.drawImage(source.topLeft() * zoom_,
                       picture_.copy(source).scaled(source.size() * zoom_, Qt::IgnoreAspectRatio,
                                                    Qt::FastTransformation));
+  }
+  if (!hintPath_.empty()) paintHint(painter);
+}
+
+void BoardImage::setHintPath(std::vector<HintStep> path) {
+  hintPath_ = std::move(path);
+  update();
+}
+
+void BoardImage::paintHint(QPainter& painter) const {
+  // An arrow from the middle of each cell the player leaves toward the next; the first step,
+  // where the player is to start, in a colour of its own and drawn last, over the others.
+  const double cell = kTileSize * zoom_;
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (std::size_t i = hintPath_.size(); i-- > 0;) {
+    const HintStep& step = hintPath_[i];
+    const QPointF centre((step.x + 0.5) * cell, (step.y + 0.5) * cell);
+    const QPointF along(step.direction == 1 ? 1 : step.direction == 3 ? -1 : 0,
+                        step.direction == 4 ? 1 : step.direction == 2 ? -1 : 0);
+    const QPointF across(-along.y(), along.x());
+    const QPointF tail = centre - along * (0.3 * cell), tip = centre + along * (0.38 * cell);
+    QPainterPath arrow;
+    arrow.moveTo(tail);
+    arrow.lineTo(tip - along * (0.12 * cell));
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(tip - along * (0.22 * cell) + across * (0.17 * cell));
+    head.lineTo(tip - along * (0.22 * cell) - across * (0.17 * cell));
+    head.closeSubpath();
+    const QColor fill = i == 0 ? QColor(255, 90, 20) : QColor(255, 225, 40, 230);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 0.16 * cell, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(arrow);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 0.05 * cell, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
+    painter.setBrush(fill);
+    painter.drawPath(head);
+    painter.setPen(QPen(fill, 0.09 * cell, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(arrow);
   }
 }
 
@@ -194,6 +233,12 @@ void BoardWindow::showAndPlay() {
   frameTimer_->start(frameDelay_);
 }
 
+void BoardWindow::showHint(std::vector<HintStep> path) {
+  if (!inGame_) return;
+  setPaused(true);
+  boardImage->setHintPath(std::move(path));
+}
+
 void BoardWindow::nextFrame() {
   if (!app_.session.running()) {  // quit between two frames
     endGame();
@@ -234,6 +279,8 @@ void BoardWindow::setPaused(bool paused) {
   paused = paused && inGame_ && app_.session.running();
   if (paused == paused_) return;
   paused_ = paused;
+  // A hint is shown for the moment the game stands still.
+  if (!paused_) boardImage->setHintPath({});
   if (paused_)
     frameTimer_->stop();
   else if (inGame_ && messages_.empty())
@@ -296,10 +343,7 @@ void BoardWindow::endGame() {
   frameTimer_->stop();
   if (!inGame_) return;
   inGame_ = false;
-  if (paused_) {
-    paused_ = false;
-    emit pausedChanged(false);
-  }
+  setPaused(false);
   if (!failure_.isEmpty() && app_.dialogs)
     app_.dialogs->error(this, QStringLiteral("Gra przerwana przez błąd: ") + failure_);
   emit gameEnded();
@@ -341,6 +385,9 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
   if (!inGame_) return;
   const bool repeated = event->isAutoRepeat();
   switch (event->key()) {
+    case Qt::Key_H:
+      if (!repeated && !app_.session.watching()) emit hintRequested();
+      return;
     case Qt::Key_P:
     case Qt::Key_Space:
       if (!repeated) setPaused(!paused_);
@@ -359,14 +406,18 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     default:
       break;
   }
+  // Moving on from a hint resumes the game, with this key as its first step.
+  const Key key = keyFor(event->key());
+  if (paused_ && showingHint() && key != Key::Other) setPaused(false);
   if (paused_) {
     if (event->key() == Qt::Key_Right) stepReplay();
     return;
   }
-  app_.session.key(keyFor(event->key()));
+  app_.session.key(key);
 }
 
 void BoardWindow::onBoardPressed(int x, int y) {
+  if (inGame_ && showingHint()) setPaused(false);  // moving on from a hint
   if (inGame_ && !paused_) app_.session.click(x, y);
 }
 

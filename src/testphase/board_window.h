@@ -6,8 +6,10 @@
 #include <QMargins>
 #include <QWidget>
 #include <deque>
+#include <vector>
 
 #include "assets/image_canvas.h"
+#include "solver/position_search.h"
 #include "testphase/board_placement.h"
 
 struct AppContext;
@@ -26,6 +28,9 @@ class BoardImage : public QWidget {
   int zoom() const { return zoom_; }
   // Repaints the part of the display that shows `pictureRect`.
   void repaintPicture(const QRect& pictureRect);
+  // The way a hint shows, drawn as arrows over the picture (never into it); empty: none.
+  void setHintPath(std::vector<HintStep> path);
+  const std::vector<HintStep>& hintPath() const { return hintPath_; }
 
  signals:
   void pressed(int x, int y);
@@ -35,8 +40,11 @@ class BoardImage : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void paintHint(QPainter& painter) const;
+
   const QImage& picture_;
   int zoom_ = 1;
+  std::vector<HintStep> hintPath_;
 };
 
 class BoardWindow : public QWidget {
@@ -77,6 +85,11 @@ class BoardWindow : public QWidget {
   // paused, and what the old game still had to say is dropped.
   void restarted();
 
+  // Shows the way of a hint over the board while the game is paused; it goes when the player
+  // moves or the game resumes.
+  void showHint(std::vector<HintStep> path);
+  bool showingHint() const { return !boardImage->hintPath().empty(); }
+
   QScrollArea* scrollBox;
   BoardImage* boardImage;
 
@@ -90,6 +103,8 @@ class BoardWindow : public QWidget {
   void restartRequested();
   // + (change -1, faster) or - (change +1, slower) during a game: the slowdown's keys.
   void slowdownKeyPressed(int change);
+  // The player asked for a hint (the H key).
+  void hintRequested();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,4 +1,6 @@
-// The settings live under the keys "zoom" and "won/<absolute maze path>".
+// The settings live under the keys "zoom", "won/<absolute maze path>" and, for a maze won only
+// after a hint, "wonWithHint/<absolute maze path>" (a program that knows no hints still sees it
+// won).
 #include "testphase/play_settings.h"
 
 #include <QFileInfo>
@@ -10,6 +12,10 @@ QSettings store() { return QSettings(QStringLiteral("Pebbrix"), QStringLiteral("
 
 QString wonKey(const QString& mazePath) {
   return QStringLiteral("won/") + QFileInfo(mazePath).absoluteFilePath();
+}
+
+QString hintKey(const QString& mazePath) {
+  return QStringLiteral("wonWithHint/") + QFileInfo(mazePath).absoluteFilePath();
 }
 
 }  // namespace
@@ -25,6 +31,18 @@ void setZoom(int zoom) { store().setValue(QStringLiteral("zoom"), zoom); }
 
 bool won(const QString& mazePath) { return store().value(wonKey(mazePath), false).toBool(); }
 
-void setWon(const QString& mazePath) { store().setValue(wonKey(mazePath), true); }
+bool wonOnlyWithHint(const QString& mazePath) {
+  return won(mazePath) && store().value(hintKey(mazePath), false).toBool();
+}
+
+void setWon(const QString& mazePath, bool withHint) {
+  QSettings settings = store();
+  // A win with a hint does not take away a win without one.
+  if (!withHint)
+    settings.remove(hintKey(mazePath));
+  else if (!settings.value(wonKey(mazePath), false).toBool())
+    settings.setValue(hintKey(mazePath), true);
+  settings.setValue(wonKey(mazePath), true);
+}
 
 }  // namespace playSettings

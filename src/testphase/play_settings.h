@@ -1,4 +1,5 @@
-// The player's settings that outlive a run: the board's zoom and the mazes won so far. They are
+// The player's settings that outlive a run: the board's zoom and the mazes won so far (and
+// whether only with a hint). They are
 // kept with QSettings in the user's configuration folder (organisation "Pebbrix", application
 // "pebbrix").
 #pragma once
@@ -13,6 +14,9 @@ void setZoom(int zoom);
 
 // Whether the maze of that file (by its absolute name) has been won.
 bool won(const QString& mazePath);
-void setWon(const QString& mazePath);
+// Whether every win of that maze came after a hint.
+bool wonOnlyWithHint(const QString& mazePath);
+// Marks the maze won; `withHint`: after a hint, which a win without one later overrides.
+void setWon(const QString& mazePath, bool withHint = false);
 
 }  // namespace playSettings

@@ -161,6 +161,7 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
 
   makeReplayButtons();
   makePlayControls();
+  makeHintButton();
 
   // The chooser of mazes, right of "Dźwięk"; the program opens it.
   mazesButton = makeButton(panel, "mazesButton", QStringLiteral("Labirynty"), {414, 62, 88, 22});
@@ -219,6 +220,7 @@ void TestWindow::setBoardWindow(BoardWindow* board) {
   if (!board) return;
   board->setFrameDelay(5 * slowdown);
   connectPlayControls(board);
+  connectHint();
   // What a frame did is heard as it is shown.
   connect(board, &BoardWindow::framePresented, this, [this] { sounds_.playPending(); });
   connect(board, &BoardWindow::gameEnded, this, [this] {
@@ -385,6 +387,9 @@ void TestWindow::showMazeName() {
 void TestWindow::showLastMaze(const QString& path) {
   lastMazeLabel->setText(path);
   lastMazeLabel->adjustSize();
+  wonMark->setText(playSettings::wonOnlyWithHint(path) ? QStringLiteral("wygrana z podpowiedzią")
+                                                       : QStringLiteral("wygrana"));
+  wonMark->adjustSize();
   // Beside the path, but left of "bmpSav"'s column however long the path is.
   wonMark->move(std::min(lastMazeLabel->x() + lastMazeLabel->width() + 8, 428 - wonMark->width()),
                 lastMazeLabel->y());
@@ -468,6 +473,7 @@ void TestWindow::runStartedGame() {
   nextMazeButton->hide();
   board_->showAndPlay();
   updatePlayControls();
+  updateHintButton();
   // A game that could not start (it ended before its first frame) is finished at once.
   if (!board_->gameRunning()) finishGame();
 }
@@ -481,11 +487,12 @@ void TestWindow::finishGame() {
   reopenButton->setFocus();
   updateReplayButtons();
   updatePlayControls();
+  updateHintButton();
   // A design played from the designer is no file: it is neither marked won nor followed.
   const QString played = std::exchange(playedFile_, QString());
   try {
     if (!played.isEmpty() && app_.session.won()) {
-      playSettings::setWon(played);
+      playSettings::setWon(played, app_.session.hinted());
       const Replay& game = app_.session.lastGame();
       const QString refused = playProgress::recordWin(played, game.ticks.value_or(0), game);
       if (!refused.isEmpty() && app_.dialogs) app_.dialogs->error(this, refused);

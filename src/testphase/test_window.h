@@ -21,6 +21,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class BoardWindow;
+class GameHint;
 struct Replay;
 
 // The diamond count of a game, shown in the caption and font colour of diamondCount.
@@ -126,6 +127,9 @@ class TestWindow : public QDialog, public TestGames {
  signals:
   // "Labirynty" was pressed outside a game: the chooser of mazes is wanted.
   void mazesRequested();
+  QPushButton* hintButton;
+  // "Podpowiedź" (test_window_hint.cpp); there once the board window is.
+  GameHint* hint() const { return hint_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -147,6 +151,9 @@ class TestWindow : public QDialog, public TestGames {
   void makePlayControls();
   void connectPlayControls(BoardWindow* board);
   void updatePlayControls();
+  void makeHintButton();
+  void connectHint();
+  void updateHintButton();
   // Runs the started game (played or watched) in the board window, with the controls of a game;
   // finishGame gives the window its controls back once the board says the game is over.
   void runStartedGame();
@@ -161,6 +168,7 @@ class TestWindow : public QDialog, public TestGames {
   AppContext& app_;
   BoardWindow* board_ = nullptr;
   std::unique_ptr<KeyboardKeeper> keeper_;  // goes before the board, a child of this window
+  GameHint* hint_ = nullptr;                 // a child of the board window
   QString nextMaze_;
   QString playedFile_;  // the maze file of the game being played; empty for the designer's
   ButtonCountDisplay count_;

@@ -66,6 +66,21 @@ TEST(Replay, EventsAreOrderedByFrameAndKeepFileOrderWithinOne) {
   EXPECT_EQ(r.events[1].line, 4) << "events remember their line for later messages";
 }
 
+TEST(Replay, HintMarksAreCommentsThatReadBackAsHints) {
+  Replay r;
+  r.seed = 5;
+  r.hints = {12, 30};
+  r.events = {keyAt(12, 16, Key::Right)};
+  const std::string text = formatReplay(r);
+  EXPECT_EQ(text, "seed 5\n# hint 12\n# hint 30\n12 right\n");
+  EXPECT_EQ(parsed(text).hints, r.hints);
+  // Only "# hint T" counts; comments that merely look like one stay comments, and a file without
+  // any reads as before.
+  const Replay other = parsed("# hint\n# hint 0\n# hint twelve\n# hint 4 5\n#hint 6\n3 up\n");
+  EXPECT_TRUE(other.hints.empty());
+  EXPECT_EQ(other.events, std::vector<ReplayEvent>{keyAt(3, 16, Key::Up)});
+}
+
 struct BadReplay {
   const char* name;
   const char* text;

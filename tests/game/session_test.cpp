@@ -155,4 +155,30 @@ TEST_F(SessionTest, RestartDropsTheRunningGameForANewOneOnThePreparedMaze) {
   });
   EXPECT_EQ(picture(g), end);
   EXPECT_EQ(session.lastGame().seed, 11u);
+
+TEST_F(SessionTest, AHintIsMarkedForTheNextTickAndKeptWhenTheGameIsWatched) {
+  session.start(5);
+  runGame(session, [&](int frame) {
+    if (frame == 5) session.key(Key::Right);
+    if (frame == 20) session.markHint();  // after tick 2, in the frames that lead to tick 3
+    if (frame == 21) session.markHint();  // the same hint asked again: one mark
+    if (frame == 31) session.click(32 * 6 + 5, 32 * 1 + 30);
+  });
+  ASSERT_TRUE(session.won());
+  EXPECT_TRUE(session.hinted());
+  EXPECT_EQ(session.lastGame().hints, std::vector<std::uint32_t>{3});
+
+  // Watching takes the marks of the replay and adds none.
+  const Replay game = session.lastGame();
+  ASSERT_TRUE(session.prepareAgain());
+  session.startWatching(game, *game.seed);
+  runGame(session, [&](int) { session.markHint(); });
+  EXPECT_EQ(session.lastGame().hints, game.hints);
+
+  ASSERT_TRUE(session.prepareAgain());
+  session.start(5);
+  runGame(session, [&](int frame) {
+    if (frame == 3) session.quit();
+  });
+  EXPECT_FALSE(session.hinted()) << "a new game starts without the last one's hints";
 }

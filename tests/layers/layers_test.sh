@@ -35,7 +35,7 @@ solver|cli/cli.h assets/image_canvas.h testphase/test_window.h generate/generato
 generate|cli/cli.h assets/image_canvas.h testphase/test_window.h|solver/solver.h
 assets|game/session.h rules/tick.h testphase/board_window.h|drawing/board_drawing.h
 desktop|testphase/test_window.h designer/designer_window.h app/program.h solver/solver.h|game/session.h
-play|designer/designer_window.h app/program.h solver/solver.h chooser/maze_chooser.h|game/session.h
+play|designer/designer_window.h app/program.h chooser/maze_chooser.h generate/generator.h|solver/solver.h
 designer|testphase/test_window.h testphase/board_window.h app/program.h chooser/maze_chooser.h|solver/solver.h
 chooser|designer/designer_window.h app/program.h|generate/generator.h
 TABLE
