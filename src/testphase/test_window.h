@@ -123,13 +123,13 @@ class TestWindow : public QDialog, public TestGames {
   QPushButton* replaySpeedButtons[3];  // ×1, ×2, ×4
   QPushButton* mazesButton;  // "Labirynty"
   QPushButton* helpButton;
+  QPushButton* hintButton;
+  // "Podpowiedź" (test_window_hint.cpp); there once the board window is.
+  GameHint* hint() const { return hint_; }
 
  signals:
   // "Labirynty" was pressed outside a game: the chooser of mazes is wanted.
   void mazesRequested();
-  QPushButton* hintButton;
-  // "Podpowiedź" (test_window_hint.cpp); there once the board window is.
-  GameHint* hint() const { return hint_; }
 
  protected:
   bool event(QEvent* event) override;

@@ -155,6 +155,7 @@ TEST_F(SessionTest, RestartDropsTheRunningGameForANewOneOnThePreparedMaze) {
   });
   EXPECT_EQ(picture(g), end);
   EXPECT_EQ(session.lastGame().seed, 11u);
+}
 
 TEST_F(SessionTest, AHintIsMarkedForTheNextTickAndKeptWhenTheGameIsWatched) {
   session.start(5);

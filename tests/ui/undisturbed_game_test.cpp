@@ -165,6 +165,7 @@ TEST_P(UndisturbedGame, EveryControlClickedDuringAGameLeavesItRunningToItsOwnEnd
         testWindow->openReplay();
         check(QStringLiteral("openReplay, cancelled"));
         click(testControl("helpButton"), "Pomoc");
+        click(testControl("mazesButton"), "Labirynty");
         click(testControl("nextMazeButton"), "Dalej");
         click(testControl("Solve_bt"), "s");
         click(testControl("BB_import"), "Import");
