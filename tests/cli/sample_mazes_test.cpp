@@ -143,6 +143,43 @@ TEST_P(SampleMaze, IsWonByItsRecordedInput) {
   }
 }
 
+// The par of each maze: the fewest ticks of a win known. A shorter win than the maze's replay,
+// found by the solver, is kept under tests/pars/ and must win in exactly that par.
+std::map<std::string, std::uint32_t> setPars(const std::string& set) {
+  std::map<std::string, std::uint32_t> pars;
+  std::ifstream in(kMazes / set / "pars.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name;
+    std::uint32_t ticks = 0;
+    if (fields >> name >> ticks) pars[name] = ticks;
+  }
+  return pars;
+}
+
+TEST_P(SampleMaze, AShorterWinKeptForItsParWinsInThatPar) {
+  const fs::path name(GetParam());
+  const auto pars = setPars(name.parent_path().string());
+  ASSERT_TRUE(pars.count(name.filename().string())) << "no par for " << GetParam();
+  const fs::path input = fs::path(PEBBRIX_SOURCE_DIR) / "tests" / "pars" / (GetParam() + ".in");
+  if (!fs::exists(input)) return;  // the par is that of the replay under tests/solutions
+  const Solution win = readSolution(input);
+  ASSERT_EQ(win.error, "");
+  ASSERT_TRUE(win.replay.ticks);
+  EXPECT_EQ(*win.replay.ticks, pars.at(name.filename().string()));
+  std::ostringstream out, err;
+  ASSERT_EQ(runCli({"run", mazeFile(GetParam()), "--input", input.string()}, out, err), 0)
+      << err.str();
+  EXPECT_TRUE(hasLine(out.str(), "message Gratulacje !")) << out.str();
+  // The status line after the last tick: "tick N  diamonds A/B  door open  won  game over".
+  const std::string status = "\ntick " + std::to_string(*win.replay.ticks) + "  ";
+  const std::size_t at = out.str().find(status);
+  ASSERT_NE(at, std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("  won", at), std::string::npos) << out.str();
+}
+
 std::string testName(const ::testing::TestParamInfo<std::string>& info) {
   std::string name;
   for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
