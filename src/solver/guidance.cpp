@@ -321,18 +321,16 @@ void DugCellKey::hash(const World& g, std::uint64_t& first, std::uint64_t& secon
 
 Tally tallyColumns(const WorldStore& store, const std::uint32_t* ids, int columns) {
   Tally t;
-  for (int x = 1; x + 1 < columns; ++x) {
+  for (int x = 0; x < columns; ++x) {
     const ColumnFacts& f = store.facts(ids[x]);
     t.diamonds += f.diamonds;
     t.stones += f.stones;
     t.butterflies += f.butterflies;
     t.lava += f.lava;
     t.magicWall = t.magicWall || f.magicWall;
+    // The ring's columns too: claims and creatures there are rare, but they may move.
     t.restless = t.restless || f.restless;
   }
-  // Claims and creatures on the border ring are rare, but they too may move.
-  for (int x : {0, columns - 1})
-    t.restless = t.restless || store.facts(ids[x]).restless;
   return t;
 }
 
@@ -345,14 +343,17 @@ SolverReason whyNeverWinnable(const World& g) {
   Position door;
   if (!locateLast(g.cells, g.maxX, g.maxY, tile::ExitDoor, door))
     return {"the maze has no exit door", "w labiryncie nie ma wyjścia"};
-  if (!inner(g, g.doorX, g.doorY))
+  // A player inside the ring never steps onto it; one that starts on it walks along its own
+  // side and may step inside.
+  if (!inner(g, g.doorX, g.doorY) && inner(g, g.playerX, g.playerY))
     return {"the exit door lies in the border ring, where the player never steps",
             "wyjście leży w ramce labiryntu, na którą gracz nigdy nie wchodzi"};
 
+  // The ring counts too: a maze may hold anything there, and a player on it may take it.
   int diamonds = 0, stones = 0, butterflies = 0;
   bool blasts = false, lava = false, magicWall = false;
-  for (int x = 1; x <= g.maxX - 1; ++x)
-    for (int y = 1; y <= g.maxY - 1; ++y) switch (g.cells.at(x, y)) {
+  for (int x = 0; x <= g.maxX; ++x)
+    for (int y = 0; y <= g.maxY; ++y) switch (g.cells.at(x, y)) {
         case tile::Diamond: ++diamonds; break;
         case tile::Butterfly: ++butterflies; blasts = true; break;
         case tile::Bomb:
@@ -385,10 +386,13 @@ SolverReason whyNeverWinnable(const World& g) {
     const int at = queue[head];
     const int x = at / kGridRows, y = at % kGridRows;
     if (g.cells.bytes[at] == tile::Diamond) ++reachable;
-    for (const auto& s : kSteps) {
-      const int nx = x + s[0], ny = y + s[1];
-      if (!inner(g, nx, ny)) continue;
-      const int next = Grid::index(nx, ny);
+    // The player's own steps: a step to the right only from a column left of maxX - 1, and so
+    // on, so that every step ends in an inner column (or row) and a player on the ring walks
+    // along its side.
+    const bool allowed[4] = {x < g.maxX - 1, x > 1, y < g.maxY - 1, y > 1};
+    for (int d = 0; d < 4; ++d) {
+      if (!allowed[d]) continue;
+      const int next = Grid::index(x + kSteps[d][0], y + kSteps[d][1]);
       const std::uint8_t code = g.cells.bytes[next];
       if (reached[next] || code == tile::Wall || code == tile::BorderWall ||
           code == tile::MagicWall)

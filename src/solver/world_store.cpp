@@ -145,11 +145,11 @@ void WorldStore::capture(const World& g, const std::uint32_t* parent, std::uint3
     bool added = false;
     ids[x] = pool_.intern(scratch_.data(), &added);
     if (!added) continue;
-    // The inner rows only: nothing on the border ring ever moves, bursts or is collected.
+    // What may still become a diamond counts on the border ring too: a maze may hold anything
+    // there, and a player that starts on the ring walks along it and collects.
     ColumnFacts facts;
-    for (int y = 0; y < rows_; ++y)
+    for (int y = 0; y < rows_; ++y) {
       if (claims[y]) facts.restless = true;
-    for (int y = 1; y + 1 < rows_; ++y) {
       switch (cells[y]) {
         case tile::Diamond: ++facts.diamonds; break;
         case tile::Stone: ++facts.stones; break;
@@ -161,6 +161,9 @@ void WorldStore::capture(const World& g, const std::uint32_t* parent, std::uint3
         case tile::MagicWall: facts.magicWall = true; break;
         default: break;
       }
+    }
+    // What moves on the inner rows; the ring's columns are looked at as a whole (tallyColumns).
+    for (int y = 1; y + 1 < rows_; ++y) {
       switch (cells[y]) {
         case tile::Diamond:
         case tile::Stone:

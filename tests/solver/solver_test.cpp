@@ -275,6 +275,11 @@ const WinnableCase kOnceCalledUnwinnable[] = {
     {"LavaSeedSeed1", {"=====", "=.l.=", "=...=", "=...=", "=...=", "=P.E=", "====="}, 1, 1},
     {"LavaSeedSeed2", {"=====", "=.l.=", "=...=", "=...=", "=...=", "=P.E=", "====="}, 1, 2},
     {"LavaSeedSeed77", {"=====", "=.l.=", "=...=", "=...=", "=...=", "=P.E=", "====="}, 1, 77},
+    // The game's player is the one in the ring's corner: it walks up its side and steps inside.
+    {"PlayerOnTheRing",
+     {"=====", "=#*#=", "=#M#=", "=#.#=", "=.M.=", "=P.E#", "=....", "====P"}, 1, 5},
+    // A player on the ring takes the diamond beside it on the ring.
+    {"DiamondOnTheRing", {"=====", "=..E=", "=...=", "=*P=="}, 1, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallMazes, OnceCalledUnwinnable, ::testing::ValuesIn(kOnceCalledUnwinnable),
