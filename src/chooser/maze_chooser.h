@@ -32,7 +32,7 @@ class MazeChooser : public QDialog {
   ~MazeChooser() override;  // stops a generation and waits for it
 
   // Shown modal, with the records read again.
-  void open();
+  void open() override;
   // Reads the sets, the player's folders and the records again.
   void refresh();
   // The chosen maze: played in the test window.
