@@ -183,9 +183,11 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
         any = false;
         for (const Share& share : shares) {
           if (!running(*share.search)) continue;
-          // Every reachable state seen and none wins: nothing else can find a win.
           share.search->run(share.expansions);
-          if (provedAll(whole) || provedAll(wide)) control.stop = true;
+          // Every reachable state seen and none wins: nothing else can find a win. A search's
+          // state is read only by the thread that runs it, until both threads are done.
+          const bool exact = share.search == &whole || share.search == &wide;
+          if (exact && provedAll(*share.search)) control.stop = true;
           any = true;
         }
         if (reports) report();
