@@ -14,6 +14,7 @@
 
 #include "game/session.h"
 #include "maze/tiles.h"
+#include "solver/macro_search.h"
 #include "solver/search.h"
 
 namespace {
@@ -152,12 +153,15 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   breadth.breadthFirst = true;
   for (SearchOptions* o : {&nearWalls, &farWalls, &exact, &breadth}) {
     o->maxTicks = limits.maxTicks;
-    o->memoryBytes = limits.memoryBytes / 4;
+    o->memoryBytes = limits.memoryBytes / 5;
   }
   Search first(root, nearWalls, control);
   Search second(root, farWalls, control);
   Search whole(root, exact, control);
   Search wide(root, breadth, control);
+  // And one over bigger moves (walks to diamonds, pushes, digs, waits), which looks far ahead on
+  // large mazes; it shares the first thread with the first search, half and half.
+  MacroSearch walks(root, limits.maxTicks, limits.memoryBytes / 5, control);
   // The exact search that has seen every state, once one has.
   auto provedAll = [](const Search& s) {
     return s.end() == SearchEnd::Exhausted && !s.cutByTicks();
@@ -190,6 +194,11 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
           if (exact && provedAll(*share.search)) control.stop = true;
           any = true;
         }
+        // About as many ticks as the first search runs in its turn.
+        if (reports && walks.end() == SearchEnd::Running) {
+          walks.run(320);
+          any = true;
+        }
         if (reports) report();
       }
     } catch (...) {
@@ -216,9 +225,11 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
 
   result.states = control.states.load();
   result.seconds = secondsSince(start);
-  for (const Search* s : {&first, &second, &whole, &wide}) {
-    if (s->end() != SearchEnd::Won) continue;
-    std::vector<SolverKey> input = s->winningInput();
+  std::vector<std::vector<SolverKey>> wins;
+  for (const Search* s : {&first, &second, &whole, &wide})
+    if (s->end() == SearchEnd::Won) wins.push_back(s->winningInput());
+  if (walks.end() == SearchEnd::Won) wins.push_back(walks.winningInput());
+  for (std::vector<SolverKey>& input : wins) {
     std::uint32_t tick = 0;
     if (replayWins(mazeText, seed, input, &tick)) {
       result.answer = SolverAnswer::Found;

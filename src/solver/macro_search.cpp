@@ -1,0 +1,369 @@
+// A search over bigger moves than one tick.
+#include "solver/macro_search.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/session.h"
+#include "maze/tiles.h"
+#include "rules/player.h"
+#include "rules/tick.h"
+#include "solver/record_pool.h"
+
+namespace {
+
+constexpr std::uint16_t kFar = 0xFFFF;
+constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+constexpr Key kKeys[4] = {Key::Right, Key::Left, Key::Down, Key::Up};
+// What one kind of move may take at most from a position.
+constexpr std::size_t kDiamonds = 4, kPushes = 4, kDigs = 3;
+// Less than this and the search does not start.
+constexpr std::size_t kLeastMemory = std::size_t{4} << 20;
+
+bool inner(const World& g, int x, int y) {
+  return x >= 1 && x <= g.maxX - 1 && y >= 1 && y <= g.maxY - 1;
+}
+
+// Cells the player can step into without pushing.
+bool enterable(const World& g, int x, int y) {
+  switch (g.cells.at(x, y)) {
+    case tile::Empty: return g.claims.at(x, y) == 0;
+    case tile::Grass:
+    case tile::Diamond:
+    case tile::ExitDoor: return true;
+    default: return false;
+  }
+}
+
+bool fallsWhenFreed(std::uint8_t code) {
+  return code == tile::Stone || code == tile::Diamond || code == tile::Bomb;
+}
+
+// Whether anything that falls, walks, spreads or burns is within two cells of the player (three
+// above it).
+bool dangerNear(const World& g) {
+  for (int dx = -2; dx <= 2; ++dx)
+    for (int dy = -3; dy <= 2; ++dy) switch (g.cells.at(g.playerX + dx, g.playerY + dy)) {
+        case tile::Empty:
+        case tile::Wall:
+        case tile::Grass:
+        case tile::BorderWall:
+        case tile::Player:
+        case tile::ExitDoor:
+        case tile::MagicWall:
+        case tile::None: break;
+        default: return true;
+      }
+  return false;
+}
+
+// The cell the player stands on once the step under way is done.
+void comingCell(const World& g, int& x, int& y) {
+  x = g.playerX + (g.stepRight ? 1 : 0) - (g.stepLeft ? 1 : 0);
+  y = g.playerY + (g.stepDown ? 1 : 0) - (g.stepUp ? 1 : 0);
+}
+
+}  // namespace
+
+MacroSearch::MacroSearch(const World& root, std::uint32_t maxTicks, std::size_t memoryBytes,
+                         SearchControl& control)
+    : maxTicks_(maxTicks), memoryLimit_(memoryBytes), control_(control), guide_(root, 12),
+      store_(root), columns_(root.maxX + 1), work_(root),
+      childIds_(static_cast<std::size_t>(root.maxX + 1)), field_(kGridBytes, kFar),
+      queue_(kGridBytes, 0) {
+  // Too little room to look ahead is no room at all: the search ends at once.
+  if (memoryBytes < kLeastMemory) {
+    end_ = SearchEnd::OutOfMemory;
+    return;
+  }
+  store(kNone, {}, root);
+}
+
+std::size_t MacroSearch::memoryBytes() const {
+  return store_.memoryBytes() + nodes_.capacity() * sizeof(Node) +
+         ids_.capacity() * sizeof(std::uint32_t) + seen_.size() * 32 +
+         (promising_.size() + early_.size()) * sizeof(Open);
+}
+
+void MacroSearch::restore(std::uint32_t i, World& g) const {
+  const Node& n = nodes_[i];
+  store_.restore(g, ids(i));
+  restoreFlags(g, n.flags);
+  g.ticksRun = n.tick;
+  if (n.random != WorldStore::kNoRandom) store_.restoreRandom(g, n.random);
+}
+
+MacroSearch::~MacroSearch() = default;
+
+// Steps from every inner cell to (x, y) over cells the player can enter.
+void MacroSearch::fieldFrom(const World& g, int x, int y) {
+  std::fill(field_.begin(), field_.begin() + Grid::index(g.maxX, g.maxY) + 1, kFar);
+  int head = 0, tail = 0;
+  const int start = Grid::index(x, y);
+  field_[start] = 0;
+  queue_[tail++] = start;
+  while (head < tail) {
+    const int at = queue_[head++];
+    const int cx = at / kGridRows, cy = at % kGridRows;
+    for (const auto& s : kSteps) {
+      const int nx = cx + s[0], ny = cy + s[1];
+      if (!inner(g, nx, ny)) continue;
+      const int next = Grid::index(nx, ny);
+      if (field_[next] != kFar || !enterable(g, nx, ny)) continue;
+      field_[next] = static_cast<std::uint16_t>(field_[at] + 1);
+      queue_[tail++] = next;
+    }
+  }
+}
+
+bool MacroSearch::safeTick(const World& g, Key key, World& out) {
+  out = g;
+  if (key != Key::Other) FormKeyDown(out, scratch_, key);
+  RunTick(out, scratch_);
+  scratch_.clear();
+  ++ticks_;
+  if (gameWon(out)) return true;
+  if (!out.playerAlive || out.gameOver) return false;
+  // One tick on without a key: a stone that starts to fall now lands then. Only with something
+  // near the player that could hurt it by then.
+  if (!dangerNear(out)) return true;
+  probe2_ = out;
+  RunTick(probe2_, scratch_);
+  scratch_.clear();
+  ++ticks_;
+  return gameWon(probe2_) || (probe2_.playerAlive && !probe2_.gameOver);
+}
+
+bool MacroSearch::tick(World& g, Key key, std::vector<SolverKey>& keys) {
+  if (!safeTick(g, key, probe_)) return false;
+  g = probe_;
+  if (key != Key::Other) keys.push_back({g.ticksRun, key});
+  return true;
+}
+
+bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys) {
+  if (move.kind == Kind::Wait) {
+    for (int i = 0; i < move.ticks; ++i) {
+      if (g.ticksRun >= maxTicks_ || !tick(g, Key::Other, keys)) return false;
+      if (gameWon(g)) return true;
+    }
+    return true;
+  }
+  // Walk to the cell, or for a push to the cell beside the object, then press toward it.
+  const int goalX = move.kind == Kind::Push ? move.x - move.dx : move.x;
+  const int goalY = move.y;
+  const std::uint8_t object = g.cells.at(move.x, move.y);
+  int x = 0, y = 0;
+  comingCell(g, x, y);
+  fieldFrom(g, goalX, goalY);
+  std::uint32_t steps = 100;
+  for (const auto& s : kSteps)
+    if (inner(g, x + s[0], y + s[1]))
+      steps = std::min<std::uint32_t>(steps, field_[Grid::index(x + s[0], y + s[1])] + 1u);
+  const std::uint32_t limit = g.ticksRun + 40 + 3 * steps;
+  int idle = 0;
+  while (true) {
+    if (gameWon(g)) return true;
+    if (move.kind == Kind::Push) {
+      if (g.cells.at(move.x, move.y) != object) return true;
+    } else if (g.playerX == move.x && g.playerY == move.y) {
+      return true;
+    }
+    if (g.ticksRun >= limit || g.ticksRun >= maxTicks_ || control_.shouldStop()) return false;
+    comingCell(g, x, y);
+    Key choice[6];
+    int count = 0;
+    if (move.kind == Kind::Push && x == goalX && y == goalY) {
+      choice[count++] = move.dx > 0 ? Key::Right : Key::Left;
+    } else {
+      fieldFrom(g, goalX, goalY);
+      // The steps that bring the player nearer, nearest first.
+      int order[4] = {0, 1, 2, 3};
+      std::uint16_t dist[4];
+      for (int d = 0; d < 4; ++d) {
+        const int nx = x + kSteps[d][0], ny = y + kSteps[d][1];
+        dist[d] = inner(g, nx, ny) ? field_[Grid::index(nx, ny)] : kFar;
+      }
+      std::sort(order, order + 4, [&](int a, int b) { return dist[a] < dist[b]; });
+      for (int d : order)
+        if (dist[d] != kFar && dist[d] == dist[order[0]]) choice[count++] = kKeys[d];
+    }
+    choice[count++] = Key::Other;
+    bool moved = false;
+    for (int i = 0; i < count && !moved; ++i) {
+      if (!tick(g, choice[i], keys)) continue;
+      moved = true;
+      idle = choice[i] == Key::Other ? idle + 1 : 0;
+    }
+    // Nothing safe but stepping aside: any other step that keeps the player alive.
+    for (int d = 0; d < 4 && !moved; ++d) {
+      if (std::find(choice, choice + count, kKeys[d]) != choice + count) continue;
+      moved = tick(g, kKeys[d], keys);
+    }
+    if (!moved || idle > 12) return false;
+  }
+}
+
+void MacroSearch::plan(const World& g) {
+  moves_.clear();
+  nextMove_ = 0;
+  int px = 0, py = 0;
+  comingCell(g, px, py);
+  // Where the player can walk from here, and how far.
+  fieldFrom(g, px, py);
+  struct Pick {
+    std::uint16_t distance;
+    Move move;
+  };
+  std::vector<Pick> diamonds, pushes, digs;
+  for (int x = 1; x <= g.maxX - 1; ++x)
+    for (int y = 1; y <= g.maxY - 1; ++y) {
+      const std::uint16_t d = field_[Grid::index(x, y)];
+      if (d == kFar) continue;
+      const std::uint8_t code = g.cells.at(x, y);
+      if (code == tile::ExitDoor && g.doorOpen) {
+        moves_.push_back({Kind::Walk, x, y});
+        return;  // the way to the door is open: nothing else is worth trying first
+      }
+      if (code == tile::Diamond) diamonds.push_back({d, {Kind::Walk, x, y}});
+      if (code == tile::Grass && fallsWhenFreed(g.cells.at(x, y - 1)))
+        digs.push_back({d, {Kind::Walk, x, y}});
+      for (int dx : {1, -1}) {
+        const int ox = x + dx;
+        const std::uint8_t object = g.cells.at(ox, y);
+        if ((object != tile::Stone && object != tile::Bomb) || !inner(g, ox, y)) continue;
+        if (dx > 0 ? ox >= g.maxX - 1 : ox <= 0) continue;
+        if (g.cells.at(ox + dx, y) != tile::Empty || g.cells.at(ox, y + 1) == tile::Empty)
+          continue;
+        pushes.push_back({d, {Kind::Push, ox, y, dx}});
+      }
+    }
+  auto take = [&](std::vector<Pick>& picks, std::size_t most) {
+    std::stable_sort(picks.begin(), picks.end(),
+                     [](const Pick& a, const Pick& b) { return a.distance < b.distance; });
+    for (std::size_t i = 0; i < picks.size() && i < most; ++i) moves_.push_back(picks[i].move);
+  };
+  take(diamonds, kDiamonds);
+  take(pushes, kPushes);
+  take(digs, kDigs);
+  // A push may need its moment (a creature passing below): walking to the cell beside the object
+  // is a move of its own, and standing there the player may wait a little.
+  bool besideObject = false;
+  for (std::size_t i = 0; i < pushes.size() && i < kPushes; ++i) {
+    if (pushes[i].distance == 0) {
+      besideObject = true;
+      continue;
+    }
+    moves_.push_back({Kind::Walk, pushes[i].move.x - pushes[i].move.dx, pushes[i].move.y});
+  }
+  if (besideObject) moves_.push_back({Kind::Wait, 0, 0, 0, 2});
+  moves_.push_back({Kind::Wait, 0, 0, 0, 6});
+  moves_.push_back({Kind::Wait, 0, 0, 0, 30});
+}
+
+void MacroSearch::store(std::uint32_t parent, std::vector<SolverKey> keys, const World& g) {
+  std::uint64_t h = mixHash(0, g.playerX | g.playerY << 8 | std::uint64_t{g.diamondsCollected} << 16 |
+                                   std::uint64_t{g.doorOpen} << 32);
+  h = mixHash(h, (g.stepRight ? 1 : 0) | (g.stepLeft ? 2 : 0) | (g.stepUp ? 4 : 0) |
+                     (g.stepDown ? 8 : 0));
+  const std::size_t area = static_cast<std::size_t>(Grid::index(g.maxX, g.maxY) + 1);
+  for (const Grid* layer : {&g.cells, &g.motion})
+    h = mixHash(h, hashBytes(layer->bytes.data(), area, 7));
+  if (!seen_.insert(h).second) return;
+  if (memoryBytes() + store_.growthBytes() > memoryLimit_) {
+    end_ = SearchEnd::OutOfMemory;
+    return;
+  }
+
+  std::uint32_t diamonds = 0, butterflies = 0, stones = 0;
+  bool magic = false, lava = false;
+  for (int x = 1; x <= g.maxX - 1; ++x)
+    for (int y = 1; y <= g.maxY - 1; ++y) switch (g.cells.at(x, y)) {
+        case tile::Diamond: ++diamonds; break;
+        case tile::Butterfly:
+        case tile::HitButterfly:
+        case tile::BurstingButterfly: ++butterflies; break;
+        case tile::Stone: ++stones; break;
+        case tile::MagicWall: magic = true; break;
+        case tile::Lava:
+        case tile::LavaSeed: lava = true; break;
+        default: break;
+      }
+  const std::uint32_t i = static_cast<std::uint32_t>(nodes_.size());
+  Node n{parent, std::move(keys), captureFlags(g), g.ticksRun, WorldStore::kNoRandom};
+  store_.capture(g, parent == kNone ? nullptr : ids(parent), childIds_.data());
+  // The generator matters only while there is lava to draw for; lava never comes back.
+  if (lava)
+    n.random = store_.captureRandom(g.random, parent == kNone ? WorldStore::kNoRandom
+                                                              : nodes_[parent].random);
+  nodes_.push_back(std::move(n));
+  ids_.insert(ids_.end(), childIds_.begin(), childIds_.end());
+  control_.states.fetch_add(1, std::memory_order_relaxed);
+
+  // The estimate from the cell the player is about to stand on.
+  probe_ = g;
+  int px = 0, py = 0;
+  comingCell(g, px, py);
+  probe_.playerX = static_cast<std::uint8_t>(px);
+  probe_.playerY = static_cast<std::uint8_t>(py);
+  const Estimate e =
+      guide_.estimate(probe_, diamonds + 9 * butterflies + (magic ? stones : 0), lava);
+  const std::uint64_t tick = std::min<std::uint32_t>(g.ticksRun, 0xFFFF);
+  const std::uint64_t arrival = arrivals_++ & 0xFFFFFFFFu;
+  promising_.push({std::uint64_t{std::min<std::uint32_t>(e.level, 0xFFFF)} << 48 | tick << 32 |
+                       arrival,
+                   i});
+  early_.push({tick << 32 | arrival, i});
+}
+
+SearchEnd MacroSearch::run(std::uint64_t ticks) {
+  const std::uint64_t until = ticks_ + ticks;
+  World& g = work_;
+  while (end_ == SearchEnd::Running) {
+    if (control_.shouldStop()) return end_ = SearchEnd::Stopped;
+    if (current_ == kNone) {
+      // Take from the two orders in turn, passing over what the other order took already.
+      Queue& queue = (turn_++ & 1) == 0 || early_.empty() ? promising_ : early_;
+      while (!queue.empty() && nodes_[queue.top().node].expanded) queue.pop();
+      if (queue.empty()) {
+        if (promising_.empty() && early_.empty()) return end_ = SearchEnd::Exhausted;
+        continue;
+      }
+      current_ = queue.top().node;
+      queue.pop();
+      nodes_[current_].expanded = true;
+      restore(current_, g);
+      plan(g);
+    }
+    if (nextMove_ >= moves_.size()) {
+      current_ = kNone;
+      continue;
+    }
+    const Move move = moves_[nextMove_++];
+    restore(current_, g);
+    std::vector<SolverKey> keys;
+    const bool played = play(g, move, keys);
+    if (gameWon(g)) {
+      winner_ = current_;
+      winningKeys_ = std::move(keys);
+      winTick_ = g.ticksRun;
+      if (control_.stopOnWin) control_.stop = true;
+      return end_ = SearchEnd::Won;
+    }
+    if (played) store(current_, std::move(keys), g);
+    if (ticks_ >= until) break;
+  }
+  return end_;
+}
+
+std::vector<SolverKey> MacroSearch::winningInput() const {
+  if (winner_ == kNone) return {};
+  std::vector<std::uint32_t> path;
+  for (std::uint32_t i = winner_; i != kNone; i = nodes_[i].parent) path.push_back(i);
+  std::vector<SolverKey> input;
+  for (auto it = path.rbegin(); it != path.rend(); ++it)
+    input.insert(input.end(), nodes_[*it].keys.begin(), nodes_[*it].keys.end());
+  input.insert(input.end(), winningKeys_.begin(), winningKeys_.end());
+  return input;
+}

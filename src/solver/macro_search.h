@@ -1,0 +1,111 @@
+// A search over bigger moves than one tick. A move walks the player, tick by tick through the
+// game's own rules, to a chosen cell: a diamond, the door once it is open, the cell beside a stone
+// or a bomb to push it, the grass under a stone to let it fall; or it waits for the world to move.
+// On a large maze one move stands for tens of ticks, so the search looks much further ahead than
+// one that branches at every tick, at the price of seeing only the games its moves can make: it
+// finds wins, and running out of moves proves nothing.
+#pragma once
+#include <cstdint>
+#include <queue>
+#include <unordered_set>
+#include <vector>
+
+#include "world/report.h"
+#include "world/world.h"
+#include "solver/guidance.h"
+#include "solver/search.h"
+#include "solver/world_store.h"
+
+class MacroSearch {
+ public:
+  // `root` is a game about to run its first tick. No game goes past `maxTicks`; the stored
+  // positions stay within `memoryBytes`.
+  MacroSearch(const World& root, std::uint32_t maxTicks, std::size_t memoryBytes,
+              SearchControl& control);
+  ~MacroSearch();
+
+  // Makes moves until about `ticks` ticks of the game have been run (the move under way is
+  // finished first). Counting ticks, not time, keeps a search on one thread repeatable.
+  SearchEnd run(std::uint64_t ticks);
+  SearchEnd end() const { return end_; }
+
+  // After Won: the keys by tick, and the tick that wins.
+  std::vector<SolverKey> winningInput() const;
+  std::uint32_t winningTick() const { return winTick_; }
+  // Positions stored, and ticks run to make them.
+  std::uint64_t states() const { return nodes_.size(); }
+  std::uint64_t ticks() const { return ticks_; }
+
+ private:
+  enum class Kind : std::uint8_t { Walk, Push, Wait };
+  struct Move {
+    Kind kind = Kind::Walk;
+    int x = 0, y = 0;   // the cell to reach, or the object to push
+    int dx = 0;         // Push: the direction of the push
+    int ticks = 0;      // Wait: at most this many
+  };
+  struct Node {
+    std::uint32_t parent;
+    std::vector<SolverKey> keys;  // pressed on the way from the parent
+    WorldFlags flags;
+    std::uint32_t tick;
+    std::uint32_t random;         // the generator's id while lava lives
+    bool expanded = false;
+  };
+  struct Open {
+    std::uint64_t order;
+    std::uint32_t node;
+    bool operator>(const Open& o) const { return order > o.order; }
+  };
+  using Queue = std::priority_queue<Open, std::vector<Open>, std::greater<Open>>;
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+  // Stores `g` as a child of `parent` unless it was seen.
+  void store(std::uint32_t parent, std::vector<SolverKey> keys, const World& g);
+  void plan(const World& g);
+  // Plays `move` on `g`; false when it fails (the player would die, gets stuck, time runs out).
+  bool play(World& g, const Move& move, std::vector<SolverKey>& keys);
+  // One tick with `key`, checked: false when the player dies in it or in the idle tick after.
+  bool safeTick(const World& g, Key key, World& out);
+  bool tick(World& g, Key key, std::vector<SolverKey>& keys);
+  void fieldFrom(const World& g, int x, int y);
+
+  void restore(std::uint32_t node, World& g) const;
+  const std::uint32_t* ids(std::uint32_t node) const {
+    return ids_.data() + static_cast<std::size_t>(node) * static_cast<std::size_t>(columns_);
+  }
+  std::size_t memoryBytes() const;
+
+  std::uint32_t maxTicks_;
+  std::size_t memoryLimit_;
+  SearchControl& control_;
+  Report scratch_;
+  Guide guide_;
+  WorldStore store_;
+  int columns_;
+  World work_, probe_, probe2_;
+  std::vector<Node> nodes_;
+  std::vector<std::uint32_t> ids_;  // per node, its columns' ids in the store
+  std::vector<std::uint32_t> childIds_;
+  // Two orders of the positions waiting, taken in turn: the most promising first (fewest diamonds
+  // still wanted, then the fewest ticks), and the fewest ticks first, so that a move whose worth
+  // shows only later (a stone dropped when a creature passes) is tried too.
+  Queue promising_, early_;
+  std::uint64_t turn_ = 0;
+  std::unordered_set<std::uint64_t> seen_;
+  std::uint64_t arrivals_ = 0;
+  std::uint64_t ticks_ = 0;
+
+  // The node being expanded and the moves still to try from it.
+  std::uint32_t current_ = kNone;
+  std::vector<Move> moves_;
+  std::size_t nextMove_ = 0;
+
+  std::vector<std::uint16_t> field_;  // per grid byte: steps to the target
+  std::vector<std::int32_t> queue_;
+
+  SearchEnd end_ = SearchEnd::Running;
+  std::uint32_t winner_ = kNone;
+  std::vector<SolverKey> winningKeys_;
+  std::uint32_t winTick_ = 0;
+};
