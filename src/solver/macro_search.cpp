@@ -323,8 +323,9 @@ SearchEnd MacroSearch::run(std::uint64_t ticks) {
   while (end_ == SearchEnd::Running) {
     if (control_.shouldStop()) return end_ = SearchEnd::Stopped;
     if (current_ == kNone) {
-      // Take from the two orders in turn, passing over what the other order took already.
-      Queue& queue = (turn_++ & 1) == 0 || early_.empty() ? promising_ : early_;
+      // Two from the promising order for one from the early one, passing over what the other order
+      // took already.
+      Queue& queue = (turn_++ % 3) != 2 || early_.empty() ? promising_ : early_;
       while (!queue.empty() && nodes_[queue.top().node].expanded) queue.pop();
       if (queue.empty()) {
         if (promising_.empty() && early_.empty()) return end_ = SearchEnd::Exhausted;

@@ -87,9 +87,10 @@ class MacroSearch {
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> ids_;  // per node, its columns' ids in the store
   std::vector<std::uint32_t> childIds_;
-  // Two orders of the positions waiting, taken in turn: the most promising first (fewest diamonds
-  // still wanted, then the fewest ticks), and the fewest ticks first, so that a move whose worth
-  // shows only later (a stone dropped when a creature passes) is tried too.
+  // Two orders of the positions waiting, two from the first for one from the second: the most
+  // promising first (fewest diamonds still wanted, then the fewest ticks), and the fewest ticks
+  // first, so that a move whose worth shows only later (a stone dropped when a creature passes)
+  // is tried too.
   Queue promising_, early_;
   std::uint64_t turn_ = 0;
   std::unordered_set<std::uint64_t> seen_;
