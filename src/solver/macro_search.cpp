@@ -2,6 +2,7 @@
 #include "solver/macro_search.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,7 +18,9 @@ constexpr std::uint16_t kFar = 0xFFFF;
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr Key kKeys[4] = {Key::Right, Key::Left, Key::Down, Key::Up};
 // What one kind of move may take at most from a position.
-constexpr std::size_t kDiamonds = 4, kPushes = 4, kDigs = 3;
+constexpr std::size_t kDiamonds = 4, kDrops = 8, kPushes = 2, kDigs = 3;
+// Ticks a dropped object is given to land.
+constexpr int kLanding = 12;
 // Less than this and the search does not start.
 constexpr std::size_t kLeastMemory = std::size_t{4} << 20;
 
@@ -58,6 +61,19 @@ bool dangerNear(const World& g) {
   return false;
 }
 
+// Whether an object pushed over a cell holding `below` drops: into space, onto a creature, into
+// a magic wall.
+bool dropsOnto(std::uint8_t below) {
+  switch (below) {
+    case tile::Empty:
+    case tile::Butterfly:
+    case tile::HitButterfly:
+    case tile::Devil:
+    case tile::MagicWall: return true;
+    default: return false;
+  }
+}
+
 // The cell the player stands on once the step under way is done.
 void comingCell(const World& g, int& x, int& y) {
   x = g.playerX + (g.stepRight ? 1 : 0) - (g.stepLeft ? 1 : 0);
@@ -70,7 +86,7 @@ MacroSearch::MacroSearch(const World& root, std::uint32_t maxTicks, std::size_t 
                          SearchControl& control)
     : maxTicks_(maxTicks), memoryLimit_(memoryBytes), control_(control), guide_(root, 12),
       store_(root), columns_(root.maxX + 1), work_(root),
-      childIds_(static_cast<std::size_t>(root.maxX + 1)), field_(kGridBytes, kFar),
+      childIds_(static_cast<std::size_t>(root.maxX + 1)), layout_(kGridBytes, 0), field_(kGridBytes, kFar),
       queue_(kGridBytes, 0) {
   // Too little room to look ahead is no room at all: the search ends at once.
   if (memoryBytes < kLeastMemory) {
@@ -82,7 +98,7 @@ MacroSearch::MacroSearch(const World& root, std::uint32_t maxTicks, std::size_t 
 
 std::size_t MacroSearch::memoryBytes() const {
   return store_.memoryBytes() + nodes_.capacity() * sizeof(Node) +
-         ids_.capacity() * sizeof(std::uint32_t) + seen_.size() * 32 +
+         ids_.capacity() * sizeof(std::uint32_t) + (seen_.size() + layouts_.size()) * 32 +
          (promising_.size() + early_.size()) * sizeof(Open);
 }
 
@@ -166,7 +182,13 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
   while (true) {
     if (gameWon(g)) return true;
     if (move.kind == Kind::Push) {
-      if (g.cells.at(move.x, move.y) != object) return true;
+      if (g.cells.at(move.x, move.y) != object) {
+        // Let a dropped object land, so that what it does shows in the position: an open vault,
+        // a burst, a transmuted diamond. The player stands still as long as that is safe.
+        for (int i = 0; i < move.ticks && g.ticksRun < maxTicks_; ++i)
+          if (!tick(g, Key::Other, keys)) break;
+        return true;
+      }
     } else if (g.playerX == move.x && g.playerY == move.y) {
       return true;
     }
@@ -216,7 +238,7 @@ void MacroSearch::plan(const World& g) {
     std::uint16_t distance;
     Move move;
   };
-  std::vector<Pick> diamonds, pushes, digs;
+  std::vector<Pick> diamonds, drops, pushes, digs;
   for (int x = 1; x <= g.maxX - 1; ++x)
     for (int y = 1; y <= g.maxY - 1; ++y) {
       const std::uint16_t d = field_[Grid::index(x, y)];
@@ -236,7 +258,12 @@ void MacroSearch::plan(const World& g) {
         if (dx > 0 ? ox >= g.maxX - 1 : ox <= 0) continue;
         if (g.cells.at(ox + dx, y) != tile::Empty || g.cells.at(ox, y + 1) == tile::Empty)
           continue;
-        pushes.push_back({d, {Kind::Push, ox, y, dx}});
+        // A push that drops the object (down a shaft, onto a creature, a bomb, a magic wall) is
+        // what opens a room; those are all worth a try, other pushes only near by.
+        if (dropsOnto(g.cells.at(ox + dx, y + 1)))
+          drops.push_back({d, {Kind::Push, ox, y, dx, kLanding}});
+        else
+          pushes.push_back({d, {Kind::Push, ox, y, dx}});
       }
     }
   auto take = [&](std::vector<Pick>& picks, std::size_t most) {
@@ -245,18 +272,21 @@ void MacroSearch::plan(const World& g) {
     for (std::size_t i = 0; i < picks.size() && i < most; ++i) moves_.push_back(picks[i].move);
   };
   take(diamonds, kDiamonds);
+  take(drops, kDrops);
   take(pushes, kPushes);
   take(digs, kDigs);
   // A push may need its moment (a creature passing below): walking to the cell beside the object
   // is a move of its own, and standing there the player may wait a little.
   bool besideObject = false;
-  for (std::size_t i = 0; i < pushes.size() && i < kPushes; ++i) {
-    if (pushes[i].distance == 0) {
-      besideObject = true;
-      continue;
+  for (const auto& [picks, most] : {std::pair{&drops, kDrops}, std::pair{&pushes, kPushes}})
+    for (std::size_t i = 0; i < picks->size() && i < most; ++i) {
+      const Pick& p = (*picks)[i];
+      if (p.distance == 0) {
+        besideObject = true;
+        continue;
+      }
+      moves_.push_back({Kind::Walk, p.move.x - p.move.dx, p.move.y});
     }
-    moves_.push_back({Kind::Walk, pushes[i].move.x - pushes[i].move.dx, pushes[i].move.y});
-  }
   if (besideObject) moves_.push_back({Kind::Wait, 0, 0, 0, 2});
   moves_.push_back({Kind::Wait, 0, 0, 0, 6});
   moves_.push_back({Kind::Wait, 0, 0, 0, 30});
@@ -311,10 +341,25 @@ void MacroSearch::store(std::uint32_t parent, std::vector<SolverKey> keys, const
       guide_.estimate(probe_, diamonds + 9 * butterflies + (magic ? stones : 0), lava);
   const std::uint64_t tick = std::min<std::uint32_t>(g.ticksRun, 0xFFFF);
   const std::uint64_t arrival = arrivals_++ & 0xFFFFFFFFu;
-  promising_.push({std::uint64_t{std::min<std::uint32_t>(e.level, 0xFFFF)} << 48 | tick << 32 |
-                       arrival,
-                   i});
   early_.push({tick << 32 | arrival, i});
+  // Positions that differ only in where the creatures are and what is under way go into the
+  // promising order once: the first of them stands for all, the early order has the rest.
+  std::memcpy(layout_.data(), g.cells.bytes.data(), area);
+  for (std::size_t at = 0; at < area; ++at)
+    switch (layout_[at]) {
+      case tile::Butterfly:
+      case tile::HitButterfly:
+      case tile::Devil: layout_[at] = tile::Empty; break;
+      default: break;
+    }
+  const std::uint64_t layout = mixHash(
+      hashBytes(layout_.data(), area, 11),
+      std::uint64_t(px) | std::uint64_t(py) << 8 | std::uint64_t{g.diamondsCollected} << 16 |
+          std::uint64_t{g.doorOpen} << 32);
+  if (layouts_.insert(layout).second)
+    promising_.push({std::uint64_t{std::min<std::uint32_t>(e.level, 0xFFFF)} << 48 | tick << 32 |
+                         arrival,
+                     i});
 }
 
 SearchEnd MacroSearch::run(std::uint64_t ticks) {

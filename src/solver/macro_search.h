@@ -42,7 +42,7 @@ class MacroSearch {
     Kind kind = Kind::Walk;
     int x = 0, y = 0;   // the cell to reach, or the object to push
     int dx = 0;         // Push: the direction of the push
-    int ticks = 0;      // Wait: at most this many
+    int ticks = 0;      // Wait: this many; Push: at most this many after it, standing still
   };
   struct Node {
     std::uint32_t parent;
@@ -94,6 +94,8 @@ class MacroSearch {
   Queue promising_, early_;
   std::uint64_t turn_ = 0;
   std::unordered_set<std::uint64_t> seen_;
+  std::unordered_set<std::uint64_t> layouts_;  // what the promising order has taken
+  std::vector<std::uint8_t> layout_;
   std::uint64_t arrivals_ = 0;
   std::uint64_t ticks_ = 0;
 
