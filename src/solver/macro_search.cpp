@@ -190,6 +190,17 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
         return true;
       }
     } else if (g.playerX == move.x && g.playerY == move.y) {
+      if (move.kind == Kind::Walk) return true;
+      // Dug: step aside, out from under the object, and let it fall.
+      bool aside = false;
+      for (Key key : {Key::Left, Key::Right})
+        if (enterable(g, move.x + (key == Key::Left ? -1 : 1), move.y) && tick(g, key, keys)) {
+          aside = true;
+          break;
+        }
+      if (!aside) return false;
+      for (int i = 0; i < move.ticks + 1 && g.ticksRun < maxTicks_; ++i)
+        if (!tick(g, Key::Other, keys)) break;
       return true;
     }
     if (g.ticksRun >= limit || g.ticksRun >= maxTicks_ || control_.shouldStop()) return false;
@@ -249,8 +260,16 @@ void MacroSearch::plan(const World& g) {
         return;  // the way to the door is open: nothing else is worth trying first
       }
       if (code == tile::Diamond) diamonds.push_back({d, {Kind::Walk, x, y}});
-      if (code == tile::Grass && fallsWhenFreed(g.cells.at(x, y - 1)))
-        digs.push_back({d, {Kind::Walk, x, y}});
+      if (code == tile::Grass && fallsWhenFreed(g.cells.at(x, y - 1))) {
+        // Where the object goes once the player has dug the cell and stepped away.
+        int below = y + 1;
+        while (below < g.maxY && g.cells.at(x, below) == tile::Empty) ++below;
+        const std::uint8_t onto = g.cells.at(x, below);
+        if (dropsOnto(onto) || onto == tile::Bomb)
+          drops.push_back({d, {Kind::Dig, x, y, 0, kLanding}});
+        else
+          digs.push_back({d, {Kind::Walk, x, y}});
+      }
       for (int dx : {1, -1}) {
         const int ox = x + dx;
         const std::uint8_t object = g.cells.at(ox, y);

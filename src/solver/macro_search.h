@@ -37,7 +37,8 @@ class MacroSearch {
   std::uint64_t ticks() const { return ticks_; }
 
  private:
-  enum class Kind : std::uint8_t { Walk, Push, Wait };
+  // Dig: walk to a cell under an object, step aside and let the object fall.
+  enum class Kind : std::uint8_t { Walk, Push, Dig, Wait };
   struct Move {
     Kind kind = Kind::Walk;
     int x = 0, y = 0;   // the cell to reach, or the object to push
