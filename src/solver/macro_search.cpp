@@ -21,6 +21,8 @@ constexpr Key kKeys[4] = {Key::Right, Key::Left, Key::Down, Key::Up};
 constexpr std::size_t kDiamonds = 4, kDrops = 8, kPushes = 2, kDigs = 3;
 // Ticks a dropped object is given to land.
 constexpr int kLanding = 12;
+// How many ticks a walk goes by one working out of its way.
+constexpr std::uint32_t kFieldTicks = 4;
 // Less than this and the search does not start.
 constexpr std::size_t kLeastMemory = std::size_t{4} << 20;
 
@@ -173,6 +175,8 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
   int x = 0, y = 0;
   comingCell(g, x, y);
   fieldFrom(g, goalX, goalY);
+  std::uint32_t fieldTick = g.ticksRun;
+  bool stale = false;
   std::uint32_t steps = 100;
   for (const auto& s : kSteps)
     if (inner(g, x + s[0], y + s[1]))
@@ -210,7 +214,12 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
     if (move.kind == Kind::Push && x == goalX && y == goalY) {
       choice[count++] = move.dx > 0 ? Key::Right : Key::Left;
     } else {
-      fieldFrom(g, goalX, goalY);
+      // The way is worked out afresh every few ticks, and at once when its next cell is taken.
+      if (stale || g.ticksRun >= fieldTick + kFieldTicks) {
+        fieldFrom(g, goalX, goalY);
+        fieldTick = g.ticksRun;
+        stale = false;
+      }
       // The steps that bring the player nearer, nearest first.
       int order[4] = {0, 1, 2, 3};
       std::uint16_t dist[4];
@@ -219,6 +228,13 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
         dist[d] = inner(g, nx, ny) ? field_[Grid::index(nx, ny)] : kFar;
       }
       std::sort(order, order + 4, [&](int a, int b) { return dist[a] < dist[b]; });
+      const int nextX = x + kSteps[order[0]][0], nextY = y + kSteps[order[0]][1];
+      if (g.ticksRun != fieldTick && (dist[order[0]] == kFar ||
+                                      (!enterable(g, nextX, nextY) &&
+                                       !(nextX == goalX && nextY == goalY)))) {
+        stale = true;  // again, from the board as it is now
+        continue;
+      }
       for (int d : order)
         if (dist[d] != kFar && dist[d] == dist[order[0]]) choice[count++] = kKeys[d];
     }

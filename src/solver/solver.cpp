@@ -160,7 +160,7 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   Search whole(root, exact, control);
   Search wide(root, breadth, control);
   // And one over bigger moves (walks to diamonds, pushes, digs, waits), which looks far ahead on
-  // large mazes; it shares the first thread with the first search, half and half.
+  // large mazes; it shares the first thread with the first search, three parts to one.
   MacroSearch walks(root, limits.maxTicks, limits.memoryBytes / 5, control);
   // The exact search that has seen every state, once one has.
   auto provedAll = [](const Search& s) {
@@ -194,9 +194,10 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
           if (exact && provedAll(*share.search)) control.stop = true;
           any = true;
         }
-        // About as many ticks as the first search runs in its turn.
+        // Three times as many ticks as the first search runs in its turn: on the large mazes
+        // the walks find most wins.
         if (reports && walks.end() == SearchEnd::Running) {
-          walks.run(320);
+          walks.run(960);
           any = true;
         }
         if (reports) report();
