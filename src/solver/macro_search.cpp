@@ -392,8 +392,9 @@ void MacroSearch::store(std::uint32_t parent, std::vector<SolverKey> keys, const
       std::uint64_t(px) | std::uint64_t(py) << 8 | std::uint64_t{g.diamondsCollected} << 16 |
           std::uint64_t{g.doorOpen} << 32);
   if (layouts_.insert(layout).second)
-    promising_.push({std::uint64_t{std::min<std::uint32_t>(e.level, 0xFFFF)} << 48 | tick << 32 |
-                         arrival,
+    promising_.push({std::uint64_t{std::min<std::uint32_t>(e.level, 0xFFFF)} << 48 |
+                         std::uint64_t{std::min<std::uint32_t>(e.walk, 0xFFFF)} << 32 | tick << 16 |
+                         (arrival & 0xFFFF),
                      i});
 }
 
