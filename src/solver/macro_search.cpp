@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr std::uint16_t kFar = 0xFFFF;
+constexpr std::uint32_t kFar = 0xFFFFFFFF;
+// What digging into a creature's room costs a walk, in steps.
+constexpr std::uint32_t kGuarded = 40;
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr Key kKeys[4] = {Key::Right, Key::Left, Key::Down, Key::Up};
 // What one kind of move may take at most from a position.
@@ -88,7 +90,8 @@ MacroSearch::MacroSearch(const World& root, std::uint32_t maxTicks, std::size_t 
                          SearchControl& control)
     : maxTicks_(maxTicks), memoryLimit_(memoryBytes), control_(control), guide_(root, 12),
       store_(root), columns_(root.maxX + 1), work_(root),
-      childIds_(static_cast<std::size_t>(root.maxX + 1)), layout_(kGridBytes, 0), field_(kGridBytes, kFar),
+      childIds_(static_cast<std::size_t>(root.maxX + 1)), layout_(kGridBytes, 0), field_(kGridBytes, kFar), roamed_(kGridBytes, 0),
+      buckets_(kGuarded + 2),
       queue_(kGridBytes, 0) {
   // Too little room to look ahead is no room at all: the search ends at once.
   if (memoryBytes < kLeastMemory) {
@@ -135,6 +138,69 @@ void MacroSearch::fieldFrom(const World& g, int x, int y) {
   }
 }
 
+// What the way from every inner cell to (x, y) costs over cells the player can enter: a step
+// costs 1, one that digs into the space a creature walks in (and lets it out) kGuarded. So walks
+// leave the creatures' rooms shut until the way through one is the only way.
+void MacroSearch::wayTo(const World& g, int x, int y) {
+  const int area = Grid::index(g.maxX, g.maxY) + 1;
+  std::fill(field_.begin(), field_.begin() + area, kFar);
+  // Where the creatures can walk: the empty space around each of them.
+  ++stamp_;
+  int tail = 0;
+  for (int cx = 1; cx <= g.maxX - 1; ++cx)
+    for (int cy = 1; cy <= g.maxY - 1; ++cy) {
+      const std::uint8_t code = g.cells.at(cx, cy);
+      if (code != tile::Butterfly && code != tile::HitButterfly && code != tile::Devil) continue;
+      roamed_[Grid::index(cx, cy)] = stamp_;
+      queue_[tail++] = Grid::index(cx, cy);
+    }
+  if (tail == 0) return fieldFrom(g, x, y);
+  for (int head = 0; head < tail; ++head) {
+    const int at = queue_[head];
+    for (const auto& s : kSteps) {
+      const int nx = at / kGridRows + s[0], ny = at % kGridRows + s[1];
+      if (!inner(g, nx, ny)) continue;
+      const int next = Grid::index(nx, ny);
+      if (roamed_[next] == stamp_ || g.cells.bytes[next] != tile::Empty) continue;
+      roamed_[next] = stamp_;
+      queue_[tail++] = next;
+    }
+  }
+  // Dijkstra over a ring of buckets: no step costs more than kGuarded.
+  for (auto& bucket : buckets_) bucket.clear();
+  const int start = Grid::index(x, y);
+  field_[start] = 0;
+  buckets_[0].push_back(start);
+  std::size_t waiting = 1;
+  for (std::uint32_t now = 0; waiting > 0; ++now) {
+    std::vector<std::int32_t>& bucket = buckets_[now % buckets_.size()];
+    for (std::size_t k = 0; k < bucket.size(); ++k) {
+      const int at = bucket[k];
+      --waiting;
+      if (field_[at] != now) continue;  // reached more cheaply since
+      const std::uint32_t through = now + (at == start ? 1 : stepCost(g, at));
+      const int cx = at / kGridRows, cy = at % kGridRows;
+      for (const auto& s : kSteps) {
+        const int nx = cx + s[0], ny = cy + s[1];
+        if (!inner(g, nx, ny) || !enterable(g, nx, ny)) continue;
+        const int next = Grid::index(nx, ny);
+        if (field_[next] <= through) continue;
+        field_[next] = through;
+        buckets_[through % buckets_.size()].push_back(next);
+        ++waiting;
+      }
+    }
+    bucket.clear();
+  }
+}
+
+std::uint32_t MacroSearch::stepCost(const World& g, int at) const {
+  if (g.cells.bytes[at] != tile::Grass) return 1;
+  for (const int step : {kGridRows, -kGridRows, 1, -1})
+    if (roamed_[at + step] == stamp_) return kGuarded;
+  return 1;
+}
+
 bool MacroSearch::safeTick(const World& g, Key key, World& out) {
   out = g;
   if (key != Key::Other) FormKeyDown(out, scratch_, key);
@@ -174,12 +240,12 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
   const std::uint8_t object = g.cells.at(move.x, move.y);
   int x = 0, y = 0;
   comingCell(g, x, y);
-  fieldFrom(g, goalX, goalY);
+  wayTo(g, goalX, goalY);
   std::uint32_t fieldTick = g.ticksRun;
   bool stale = false;
   std::uint32_t steps = 100;
   for (const auto& s : kSteps)
-    if (inner(g, x + s[0], y + s[1]))
+    if (inner(g, x + s[0], y + s[1]) && field_[Grid::index(x + s[0], y + s[1])] != kFar)
       steps = std::min<std::uint32_t>(steps, field_[Grid::index(x + s[0], y + s[1])] + 1u);
   const std::uint32_t limit = g.ticksRun + 40 + 3 * steps;
   int idle = 0;
@@ -216,16 +282,17 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
     } else {
       // The way is worked out afresh every few ticks, and at once when its next cell is taken.
       if (stale || g.ticksRun >= fieldTick + kFieldTicks) {
-        fieldFrom(g, goalX, goalY);
+        wayTo(g, goalX, goalY);
         fieldTick = g.ticksRun;
         stale = false;
       }
       // The steps that bring the player nearer, nearest first.
       int order[4] = {0, 1, 2, 3};
-      std::uint16_t dist[4];
+      std::uint32_t dist[4];
       for (int d = 0; d < 4; ++d) {
         const int nx = x + kSteps[d][0], ny = y + kSteps[d][1];
-        dist[d] = inner(g, nx, ny) ? field_[Grid::index(nx, ny)] : kFar;
+        const int at = Grid::index(nx, ny);
+        dist[d] = inner(g, nx, ny) && field_[at] != kFar ? field_[at] + stepCost(g, at) : kFar;
       }
       std::sort(order, order + 4, [&](int a, int b) { return dist[a] < dist[b]; });
       const int nextX = x + kSteps[order[0]][0], nextY = y + kSteps[order[0]][1];
@@ -262,13 +329,13 @@ void MacroSearch::plan(const World& g) {
   // Where the player can walk from here, and how far.
   fieldFrom(g, px, py);
   struct Pick {
-    std::uint16_t distance;
+    std::uint32_t distance;
     Move move;
   };
   std::vector<Pick> diamonds, drops, pushes, digs;
   for (int x = 1; x <= g.maxX - 1; ++x)
     for (int y = 1; y <= g.maxY - 1; ++y) {
-      const std::uint16_t d = field_[Grid::index(x, y)];
+      const std::uint32_t d = field_[Grid::index(x, y)];
       if (d == kFar) continue;
       const std::uint8_t code = g.cells.at(x, y);
       if (code == tile::ExitDoor && g.doorOpen) {

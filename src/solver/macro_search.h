@@ -70,6 +70,10 @@ class MacroSearch {
   bool safeTick(const World& g, Key key, World& out);
   bool tick(World& g, Key key, std::vector<SolverKey>& keys);
   void fieldFrom(const World& g, int x, int y);
+  // The same for a walk, keeping out of the creatures' rooms.
+  void wayTo(const World& g, int x, int y);
+  // What stepping into the cell at grid byte `at` costs a walk (after wayTo).
+  std::uint32_t stepCost(const World& g, int at) const;
 
   void restore(std::uint32_t node, World& g) const;
   const std::uint32_t* ids(std::uint32_t node) const {
@@ -105,7 +109,10 @@ class MacroSearch {
   std::vector<Move> moves_;
   std::size_t nextMove_ = 0;
 
-  std::vector<std::uint16_t> field_;  // per grid byte: steps to the target
+  std::vector<std::uint32_t> field_;  // per grid byte: what the way to the target costs
+  std::vector<std::uint32_t> roamed_;  // per grid byte: stamp when a creature can walk there
+  std::uint32_t stamp_ = 0;
+  std::vector<std::vector<std::int32_t>> buckets_;
   std::vector<std::int32_t> queue_;
 
   SearchEnd end_ = SearchEnd::Running;

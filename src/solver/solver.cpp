@@ -180,7 +180,9 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   };
   // Takes turns at the searches of one thread until none runs or the thread is asked to stop.
   // A failure (running out of memory above all) stops every search and is kept for the answer.
-  auto runShares = [&](std::initializer_list<Share> shares, bool reports, std::stop_token stop,
+  // `walker` runs `walkerTicks` ticks of the game in each round.
+  auto runShares = [&](std::initializer_list<Share> shares, MacroSearch* walker,
+                       std::uint64_t walkerTicks, bool reports, std::stop_token stop,
                        std::exception_ptr& failure) {
     try {
       for (bool any = true; any && !stop.stop_requested();) {
@@ -194,10 +196,8 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
           if (exact && provedAll(*share.search)) control.stop = true;
           any = true;
         }
-        // Three times as many ticks as the first search runs in its turn: on the large mazes
-        // the walks find most wins.
-        if (reports && walks.end() == SearchEnd::Running) {
-          walks.run(960);
+        if (walker && walker->end() == SearchEnd::Running) {
+          walker->run(walkerTicks);
           any = true;
         }
         if (reports) report();
@@ -212,16 +212,20 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     std::atomic<bool> helperDone{false};
     // Should this thread fail after all, leaving the scope asks the helper to stop and waits.
     std::jthread helper([&](std::stop_token stop) {
-      runShares({{&second, 96}, {&whole, 32}, {&wide, 32}}, false, stop, failures[1]);
+      runShares({{&second, 96}, {&whole, 32}, {&wide, 32}}, nullptr, 0, false, stop,
+                failures[1]);
       helperDone = true;
     });
-    runShares({{&first, 64}}, true, {}, failures[0]);
+    // A turn of 64 states of the first search runs about 320 ticks: the walks get three times
+    // that, since on the large mazes they find most wins.
+    runShares({{&first, 64}}, &walks, 960, true, {}, failures[0]);
     while (!helperDone) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       report();
     }
   } else {
-    runShares({{&first, 64}, {&second, 64}, {&whole, 32}, {&wide, 32}}, true, {}, failures[0]);
+    runShares({{&first, 64}, {&second, 64}, {&whole, 32}, {&wide, 32}}, &walks, 960, true, {},
+              failures[0]);
   }
 
   result.states = control.states.load();
