@@ -1,7 +1,7 @@
 // Benchmarks of the solver: how many states a search stores per second on a small and on the
 // largest sample maze, and how long the solver takes (10 s at most) for every maze of every set
 // under data/Maze and every maze of the hard set in tests/solver/hard, with the tick of the win it
-// finds.
+// finds; BM_Solve60 gives each maze of the collection a minute.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -91,12 +91,12 @@ BENCHMARK_CAPTURE(BM_SearchStates, largest_12_merging, "5-mistrzowie/12-the-grea
 BENCHMARK_CAPTURE(BM_SearchStates, largest_12_exact, "5-mistrzowie/12-the-great-deep", false)
     ->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The whole solver, its searches on two threads, as `pebbrix-cli solve --seed 1 --time-limit 10`
-// runs it.
-void BM_Solve(benchmark::State& state, const std::string& maze) {
+// The whole solver, its searches on two threads, as `pebbrix-cli solve --seed 1 --time-limit S`
+// runs it (S is 10, or 60 for BM_Solve60).
+void BM_Solve(benchmark::State& state, const std::string& maze, double seconds) {
   const std::string text = sampleText(maze);
   SolverLimits limits;
-  limits.seconds = 10;
+  limits.seconds = seconds;
   SolverResult result;
   for (auto _ : state) result = solveMaze(text, maze, 1, limits);
   state.counters["found"] = result.answer == SolverAnswer::Found ? 1 : 0;
@@ -122,9 +122,15 @@ std::vector<std::string> allMazes() {
 
 int main(int argc, char** argv) {
   for (const std::string& maze : allMazes())
-    benchmark::RegisterBenchmark(("BM_Solve/" + maze).c_str(), BM_Solve, maze)
+    benchmark::RegisterBenchmark(("BM_Solve/" + maze).c_str(), BM_Solve, maze, 10.0)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+  // The collection's mazes with a minute each.
+  for (const std::string& maze : allMazes())
+    if (maze.rfind("hard/", 0) != 0)
+      benchmark::RegisterBenchmark(("BM_Solve60/" + maze).c_str(), BM_Solve, maze, 60.0)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,6 @@
-// The solver's front: reads the maze, proves what can be proved at a glance, runs two searches
-// (one that merges far-off dug cells with grass and one that keeps every state apart, the only
-// one whose running out of states proves anything), and checks a win through a game session.
+// The solver's front: reads the maze, proves what can be proved at a glance, runs its searches on
+// two threads (those that keep every state apart are the only ones whose running out of states
+// proves anything), and checks a win through a game session.
 #include "solver/solver.h"
 
 #include <algorithm>
@@ -144,8 +144,8 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   // way counts, and two that keep every state apart, the only ones whose running out of states
   // proves anything: one guided as the others are, and one breadth-first, which finds short wins
   // that need a moment the guided searches pass by (a creature to wait for, a diamond that is
-  // bait). With two threads the first has one to itself; the other three share the second, each
-  // exact one with a fifth of it.
+  // bait). With two threads the first shares one with the walks search below; the other three
+  // share the second, each exact one with a fifth of it.
   SearchOptions nearWalls, farWalls, exact, breadth;
   nearWalls.mergeDugCells = farWalls.mergeDugCells = true;
   nearWalls.wallCost = 12;
