@@ -32,8 +32,10 @@ bool inner(const World& g, int x, int y) {
   return x >= 1 && x <= g.maxX - 1 && y >= 1 && y <= g.maxY - 1;
 }
 
-// Cells the player can step into without pushing.
+// Cells the player can step into without pushing. Walks keep off the closed door: a player who
+// crosses it leaves an empty cell behind, which a stone may fall into and block for good.
 bool enterable(const World& g, int x, int y) {
+  if (!g.doorOpen && x == g.doorX && y == g.doorY) return false;
   switch (g.cells.at(x, y)) {
     case tile::Empty: return g.claims.at(x, y) == 0;
     case tile::Grass:
