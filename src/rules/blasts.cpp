@@ -6,6 +6,7 @@
 
 #include "rules/player.h"
 #include "maze/tiles.h"
+#include "rules/scan.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ void FireBlast(World& g, Report& r, int x, int y) {
 }
 
 void AdvanceBlasts(World& g, Report& r) {
-  for (int y = 1; y <= g.maxY - 1; ++y) {
+  const bool fire = scan::holds(g.cells, tile::Fire);
+  for (int y = 1; y <= g.maxY - 1 && fire; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
       if (g.cells.at(x, y) != tile::Fire) continue;
       g.cells.set(x, y, tile::Empty);
@@ -91,6 +93,7 @@ void AdvanceBlasts(World& g, Report& r) {
     }
   }
   // A bomb primed in the last tick goes off in this tick's impact pass.
+  if (!scan::holds(g.cells, tile::PrimedBomb)) return;
   for (int y = 1; y <= g.maxY - 1; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
       if (g.cells.at(x, y) != tile::PrimedBomb) continue;
@@ -101,6 +104,7 @@ void AdvanceBlasts(World& g, Report& r) {
 }
 
 void AdvanceHitButterflies(World& g) {
+  if (!scan::holds(g.cells, tile::HitButterfly)) return;
   for (int y = 1; y <= g.maxY - 1; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
       if (g.cells.at(x, y) != tile::HitButterfly) continue;

@@ -43,6 +43,7 @@ Straight canGoStraight(World& g, int x, int y, int d, int hand) {
 }
 
 void plan(World& g, const Creature& kind) {
+  if (!scan::holds(g.cells, kind.code)) return;
   // Top row first, left to right: an earlier creature wins a contested cell. Falling objects
   // were all planned before, so they win against every creature.
   scan::topRowFirst(1, g.maxY - 1, 1, g.maxX - 1, [&](int x, int y) {
@@ -78,6 +79,7 @@ void plan(World& g, const Creature& kind) {
 }
 
 void move(World& g, const Creature& kind) {
+  if (!scan::holds(g.cells, kind.code)) return;
   // Top row first. A creature that moved carries motion + 20 into its new cell, so the scan
   // passes over it there; the second scan takes the 20 off again. A creature that stepped onto
   // the outer ring is not reached by it and keeps 21..24.

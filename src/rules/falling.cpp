@@ -122,6 +122,7 @@ void MoveDiamonds(World& g) {
 void MoveStones(World& g) { move(g, kStone); }
 
 void MoveBombs(World& g, Report& r) {
+  if (!scan::holds(g.cells, tile::Bomb)) return;
   // Bottom row first, so a bomb that has moved down is not met again. Any planned move of a bomb
   // is a fall. Unlike diamonds and stones, a bomb draws the cell it leaves at once.
   scan::bottomRowFirst(g.maxY - 2, 1, 1, g.maxX - 1, [&](int x, int y) {

@@ -4,6 +4,7 @@
 
 #include "maze/tiles.h"
 #include "rules/blasts.h"
+#include "rules/scan.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void Landings(World& g, Report& r) {
 // A butterfly touching the player or lava bursts into diamonds. Both tests are made even after
 // the first has burst it: the second then sees the block as the first blast left it.
 void ButterflyContacts(World& g, Report& r) {
+  if (!scan::holds(g.cells, tile::Butterfly)) return;
   for (int y = 1; y <= g.maxY - 1; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
       if (g.cells.at(x, y) != tile::Butterfly) continue;
@@ -78,6 +80,7 @@ void ButterflyContacts(World& g, Report& r) {
 
 // A devil touching the player explodes into fire.
 void DevilContacts(World& g, Report& r) {
+  if (!scan::holds(g.cells, tile::Devil)) return;
   for (int y = 1; y <= g.maxY - 1; ++y) {
     for (int x = 1; x <= g.maxX - 1; ++x) {
       if (g.cells.at(x, y) == tile::Devil && NeighbourHolds(g, x, y, tile::Player))

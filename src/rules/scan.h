@@ -2,8 +2,18 @@
 // order, and the four directions with their turns. The order of a scan settles every conflict
 // between movers, so each rule names its bounds and its order where it calls one of these.
 #pragma once
+#include <cstdint>
+#include <cstring>
+
+#include "maze/grid.h"
 
 namespace scan {
+
+// Whether any byte of the grid holds `code`. A rule that acts only on cells holding one code has
+// nothing to do when none does, and can pass over its scan: the outcome is the same.
+inline bool holds(const Grid& grid, std::uint8_t code) {
+  return std::memchr(grid.bytes.data(), code, grid.bytes.size()) != nullptr;
+}
 
 // Rows `top` down to `bottom` (top row first), each row left to right from `left` to `right`.
 // Empty when top > bottom or left > right, as for a maze too small to have that part.
