@@ -89,8 +89,8 @@ void comingCell(const World& g, int& x, int& y) {
 }  // namespace
 
 MacroSearch::MacroSearch(const World& root, std::uint32_t maxTicks, std::size_t memoryBytes,
-                         SearchControl& control)
-    : maxTicks_(maxTicks), memoryLimit_(memoryBytes), control_(control), guide_(root, 12),
+                         std::uint32_t earlyEvery, SearchControl& control)
+    : maxTicks_(maxTicks), earlyEvery_(std::max<std::uint32_t>(earlyEvery, 2)), memoryLimit_(memoryBytes), control_(control), guide_(root, 12),
       store_(root), columns_(root.maxX + 1), work_(root),
       childIds_(static_cast<std::size_t>(root.maxX + 1)), layout_(kGridBytes, 0), field_(kGridBytes, kFar), roamed_(kGridBytes, 0),
       buckets_(kGuarded + 2),
@@ -473,9 +473,10 @@ SearchEnd MacroSearch::run(std::uint64_t ticks) {
   while (end_ == SearchEnd::Running) {
     if (control_.shouldStop()) return end_ = SearchEnd::Stopped;
     if (current_ == kNone) {
-      // Two from the promising order for one from the early one, passing over what the other order
-      // took already.
-      Queue& queue = (turn_++ % 3) != 2 || early_.empty() ? promising_ : early_;
+      // One from the early order in every `earlyEvery`, the rest from the promising one, passing
+      // over what the other order took already.
+      Queue& queue =
+          (turn_++ % earlyEvery_) != earlyEvery_ - 1 || early_.empty() ? promising_ : early_;
       while (!queue.empty() && nodes_[queue.top().node].expanded) queue.pop();
       if (queue.empty()) {
         if (promising_.empty() && early_.empty()) return end_ = SearchEnd::Exhausted;

@@ -20,8 +20,10 @@ class MacroSearch {
  public:
   // `root` is a game about to run its first tick. No game goes past `maxTicks`; the stored
   // positions stay within `memoryBytes`.
+  // `earlyEvery`: of that many positions taken, one is the earliest waiting (fewest ticks), the
+  // others the most promising.
   MacroSearch(const World& root, std::uint32_t maxTicks, std::size_t memoryBytes,
-              SearchControl& control);
+              std::uint32_t earlyEvery, SearchControl& control);
   ~MacroSearch();
 
   // Makes moves until about `ticks` ticks of the game have been run (the move under way is
@@ -82,6 +84,7 @@ class MacroSearch {
   std::size_t memoryBytes() const;
 
   std::uint32_t maxTicks_;
+  std::uint32_t earlyEvery_;
   std::size_t memoryLimit_;
   SearchControl& control_;
   Report scratch_;
@@ -92,10 +95,10 @@ class MacroSearch {
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> ids_;  // per node, its columns' ids in the store
   std::vector<std::uint32_t> childIds_;
-  // Two orders of the positions waiting, two from the first for one from the second: the most
-  // promising first (fewest diamonds still wanted, then the fewest ticks), and the fewest ticks
-  // first, so that a move whose worth shows only later (a stone dropped when a creature passes)
-  // is tried too.
+  // Two orders of the positions waiting, taken from as `earlyEvery` says: the most promising
+  // first (fewest diamonds still wanted, then the way to the next one, then the fewest ticks),
+  // and the fewest ticks first, so that a move whose worth shows only later (a stone dropped when
+  // a creature passes) is tried too.
   Queue promising_, early_;
   std::uint64_t turn_ = 0;
   std::unordered_set<std::uint64_t> seen_;

@@ -153,15 +153,18 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   breadth.breadthFirst = true;
   for (SearchOptions* o : {&nearWalls, &farWalls, &exact, &breadth}) {
     o->maxTicks = limits.maxTicks;
-    o->memoryBytes = limits.memoryBytes / 5;
+    o->memoryBytes = limits.memoryBytes / 6;
   }
   Search first(root, nearWalls, control);
   Search second(root, farWalls, control);
   Search whole(root, exact, control);
   Search wide(root, breadth, control);
-  // And one over bigger moves (walks to diamonds, pushes, digs, waits), which looks far ahead on
-  // large mazes; it shares the first thread with the first search, three parts to one.
-  MacroSearch walks(root, limits.maxTicks, limits.memoryBytes / 5, control);
+  // And two over bigger moves (walks to diamonds, pushes, digs, waits), which look far ahead on
+  // large mazes: one that nearly always takes the most promising position, sharing the first
+  // thread with the first search three parts to one, and one that takes every third position by
+  // fewest ticks, which finds the pushes that need their moment, with a third of the second.
+  MacroSearch walks(root, limits.maxTicks, limits.memoryBytes / 6, 16, control);
+  MacroSearch timedWalks(root, limits.maxTicks, limits.memoryBytes / 6, 3, control);
   // The exact search that has seen every state, once one has.
   auto provedAll = [](const Search& s) {
     return s.end() == SearchEnd::Exhausted && !s.cutByTicks();
@@ -212,7 +215,7 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     std::atomic<bool> helperDone{false};
     // Should this thread fail after all, leaving the scope asks the helper to stop and waits.
     std::jthread helper([&](std::stop_token stop) {
-      runShares({{&second, 96}, {&whole, 32}, {&wide, 32}}, nullptr, 0, false, stop,
+      runShares({{&second, 96}, {&whole, 32}, {&wide, 32}}, &timedWalks, 320, false, stop,
                 failures[1]);
       helperDone = true;
     });
@@ -233,7 +236,8 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   std::vector<std::vector<SolverKey>> wins;
   for (const Search* s : {&first, &second, &whole, &wide})
     if (s->end() == SearchEnd::Won) wins.push_back(s->winningInput());
-  if (walks.end() == SearchEnd::Won) wins.push_back(walks.winningInput());
+  for (const MacroSearch* s : {&walks, &timedWalks})
+    if (s->end() == SearchEnd::Won) wins.push_back(s->winningInput());
   for (std::vector<SolverKey>& input : wins) {
     std::uint32_t tick = 0;
     if (replayWins(mazeText, seed, input, &tick)) {

@@ -31,7 +31,7 @@ Outcome searchAlone(const std::string& text) {
   // A guard against a search that never ends, not a measure of speed: these take well under a
   // second.
   control.deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-  MacroSearch search(root, 5000, std::size_t{256} << 20, control);
+  MacroSearch search(root, 5000, std::size_t{256} << 20, 3, control);
   Outcome out;
   while ((out.end = search.run(1000)) == SearchEnd::Running) {
   }
@@ -74,7 +74,7 @@ TEST(MacroSearch, WithTooLittleMemoryDoesNotStart) {
   session.start(1);
   SearchControl control;
   control.deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  MacroSearch search(root, 5000, std::size_t{1} << 20, control);
+  MacroSearch search(root, 5000, std::size_t{1} << 20, 3, control);
   EXPECT_EQ(search.run(1000), SearchEnd::OutOfMemory);
   EXPECT_TRUE(search.winningInput().empty());
 }
