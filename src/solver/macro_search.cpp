@@ -32,6 +32,19 @@ bool inner(const World& g, int x, int y) {
   return x >= 1 && x <= g.maxX - 1 && y >= 1 && y <= g.maxY - 1;
 }
 
+// Whether the diamond at (x, y) is worth more dropped than collected: below it, past grass and
+// space, a magic wall with a creature under it, which the stone it turns into would crush.
+bool tradedBelow(const World& g, int x, int y) {
+  int below = y + 1;
+  while (below < g.maxY &&
+         (g.cells.at(x, below) == tile::Empty || g.cells.at(x, below) == tile::Grass))
+    ++below;
+  if (g.cells.at(x, below) != tile::MagicWall) return false;
+  for (++below; below < g.maxY && g.cells.at(x, below) == tile::Empty;) ++below;
+  const std::uint8_t onto = g.cells.at(x, below);
+  return onto == tile::Butterfly || onto == tile::Devil;
+}
+
 // Cells the player can step into without pushing. Walks keep off the closed door: a player who
 // crosses it leaves an empty cell behind, which a stone may fall into and block for good.
 bool enterable(const World& g, int x, int y) {
@@ -39,8 +52,8 @@ bool enterable(const World& g, int x, int y) {
   switch (g.cells.at(x, y)) {
     case tile::Empty: return g.claims.at(x, y) == 0;
     case tile::Grass:
-    case tile::Diamond:
     case tile::ExitDoor: return true;
+    case tile::Diamond: return !tradedBelow(g, x, y);
     default: return false;
   }
 }
@@ -344,7 +357,8 @@ void MacroSearch::plan(const World& g) {
         moves_.push_back({Kind::Walk, x, y});
         return;  // the way to the door is open: nothing else is worth trying first
       }
-      if (code == tile::Diamond) diamonds.push_back({d, {Kind::Walk, x, y}});
+      if (code == tile::Diamond && !tradedBelow(g, x, y))
+        diamonds.push_back({d, {Kind::Walk, x, y}});
       if (code == tile::Grass && fallsWhenFreed(g.cells.at(x, y - 1))) {
         // Where the object goes once the player has dug the cell and stepped away.
         int below = y + 1;
