@@ -62,8 +62,8 @@ bool fallsWhenFreed(std::uint8_t code) {
   return code == tile::Stone || code == tile::Diamond || code == tile::Bomb;
 }
 
-// Whether anything that falls, walks, spreads or burns is within two cells of the player (three
-// above it).
+// Whether anything that walks, spreads or burns is within two cells of the player, or anything
+// that falls within three cells above it and two to a side.
 bool dangerNear(const World& g) {
   for (int dx = -2; dx <= 2; ++dx)
     for (int dy = -3; dy <= 2; ++dy) switch (g.cells.at(g.playerX + dx, g.playerY + dy)) {
@@ -75,6 +75,12 @@ bool dangerNear(const World& g) {
         case tile::ExitDoor:
         case tile::MagicWall:
         case tile::None: break;
+        // What falls can only hurt from above.
+        case tile::Stone:
+        case tile::Diamond:
+        case tile::Bomb:
+          if (dy < 0) return true;
+          break;
         default: return true;
       }
   return false;
