@@ -210,6 +210,10 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
       control.stop = true;
     }
   };
+  // A turn of 64 states of the first search runs about 320 ticks. The walks get three times that,
+  // since on the large mazes they find most wins, and nine times on a maze of more than 2,000
+  // inner cells, where a search that branches at every tick gets nowhere in seconds.
+  const std::uint64_t walkTicks = (root.maxX - 1) * (root.maxY - 1) > 2000 ? 2880 : 960;
   std::exception_ptr failures[2];
   if (limits.threads >= 2) {
     std::atomic<bool> helperDone{false};
@@ -219,16 +223,14 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
                 failures[1]);
       helperDone = true;
     });
-    // A turn of 64 states of the first search runs about 320 ticks: the walks get three times
-    // that, since on the large mazes they find most wins.
-    runShares({{&first, 64}}, &walks, 960, true, {}, failures[0]);
+    runShares({{&first, 64}}, &walks, walkTicks, true, {}, failures[0]);
     while (!helperDone) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       report();
     }
   } else {
-    runShares({{&first, 64}, {&second, 64}, {&whole, 32}, {&wide, 32}}, &walks, 960, true, {},
-              failures[0]);
+    runShares({{&first, 64}, {&second, 64}, {&whole, 32}, {&wide, 32}}, &walks, walkTicks, true,
+              {}, failures[0]);
   }
 
   result.states = control.states.load();
