@@ -32,28 +32,13 @@ bool inner(const World& g, int x, int y) {
   return x >= 1 && x <= g.maxX - 1 && y >= 1 && y <= g.maxY - 1;
 }
 
-// Whether the diamond at (x, y) is worth more dropped than collected: below it, past grass and
-// space, a magic wall with a creature under it, which the stone it turns into would crush.
-bool tradedBelow(const World& g, int x, int y) {
-  int below = y + 1;
-  while (below < g.maxY &&
-         (g.cells.at(x, below) == tile::Empty || g.cells.at(x, below) == tile::Grass))
-    ++below;
-  if (g.cells.at(x, below) != tile::MagicWall) return false;
-  for (++below; below < g.maxY && g.cells.at(x, below) == tile::Empty;) ++below;
-  const std::uint8_t onto = g.cells.at(x, below);
-  return onto == tile::Butterfly || onto == tile::Devil;
-}
-
-// Cells the player can step into without pushing. Walks keep off the closed door: a player who
-// crosses it leaves an empty cell behind, which a stone may fall into and block for good.
-bool enterable(const World& g, int x, int y) {
-  if (!g.doorOpen && x == g.doorX && y == g.doorY) return false;
+// Cells the player can step into without pushing.
+bool walkable(const World& g, int x, int y) {
   switch (g.cells.at(x, y)) {
     case tile::Empty: return g.claims.at(x, y) == 0;
     case tile::Grass:
+    case tile::Diamond:
     case tile::ExitDoor: return true;
-    case tile::Diamond: return !tradedBelow(g, x, y);
     default: return false;
   }
 }
@@ -109,9 +94,11 @@ void comingCell(const World& g, int& x, int& y) {
 
 MacroSearch::MacroSearch(const World& root, std::uint32_t maxTicks, std::size_t memoryBytes,
                          std::uint32_t earlyEvery, SearchControl& control)
-    : maxTicks_(maxTicks), earlyEvery_(std::max<std::uint32_t>(earlyEvery, 2)), memoryLimit_(memoryBytes), control_(control), guide_(root, 12),
+    : maxTicks_(maxTicks), earlyEvery_(std::max<std::uint32_t>(earlyEvery, 2)),
+      memoryLimit_(memoryBytes), control_(control), guide_(root, 12),
       store_(root), columns_(root.maxX + 1), work_(root),
-      childIds_(static_cast<std::size_t>(root.maxX + 1)), layout_(kGridBytes, 0), field_(kGridBytes, kFar), roamed_(kGridBytes, 0),
+      childIds_(static_cast<std::size_t>(root.maxX + 1)), layout_(kGridBytes, 0),
+      field_(kGridBytes, kFar), roamed_(kGridBytes, 0), traded_(kGridBytes, 0),
       buckets_(kGuarded + 2),
       queue_(kGridBytes, 0) {
   // Too little room to look ahead is no room at all: the search ends at once.
@@ -138,8 +125,37 @@ void MacroSearch::restore(std::uint32_t i, World& g) const {
 
 MacroSearch::~MacroSearch() = default;
 
+// Marks the diamonds worth more dropped than collected: below one, past grass and space, a magic
+// wall with a butterfly or devil under it, which the stone it turns into would crush.
+void MacroSearch::markTraded(const World& g) {
+  ++tradeStamp_;
+  for (int x = 1; x <= g.maxX - 1; ++x) {
+    // What lies below the cell at hand, going down through space (and grass, for the wall).
+    bool creatureBelow = false, wallBelow = false;
+    for (int y = g.maxY - 1; y >= 1; --y) {
+      const std::uint8_t code = g.cells.at(x, y);
+      if (code == tile::Diamond && wallBelow) traded_[Grid::index(x, y)] = tradeStamp_;
+      const bool creature = code == tile::Butterfly || code == tile::Devil;
+      wallBelow = code == tile::MagicWall ? creatureBelow
+                  : (code == tile::Empty || code == tile::Grass) ? wallBelow
+                                                                 : false;
+      creatureBelow = creature || (code == tile::Empty && creatureBelow);
+    }
+  }
+}
+
+// Cells a walk may step into: the player's cells but for the closed door (a player who crosses it
+// leaves an empty cell behind, which a stone may fall into and block for good) and the diamonds
+// worth more dropped.
+bool MacroSearch::enterable(const World& g, int x, int y) const {
+  if (!g.doorOpen && x == g.doorX && y == g.doorY) return false;
+  if (traded_[Grid::index(x, y)] == tradeStamp_) return false;
+  return walkable(g, x, y);
+}
+
 // Steps from every inner cell to (x, y) over cells the player can enter.
 void MacroSearch::fieldFrom(const World& g, int x, int y) {
+  markTraded(g);
   std::fill(field_.begin(), field_.begin() + Grid::index(g.maxX, g.maxY) + 1, kFar);
   int head = 0, tail = 0;
   const int start = Grid::index(x, y);
@@ -176,6 +192,7 @@ void MacroSearch::wayTo(const World& g, int x, int y) {
       queue_[tail++] = Grid::index(cx, cy);
     }
   if (tail == 0) return fieldFrom(g, x, y);
+  markTraded(g);
   for (int head = 0; head < tail; ++head) {
     const int at = queue_[head];
     for (const auto& s : kSteps) {
@@ -363,7 +380,7 @@ void MacroSearch::plan(const World& g) {
         moves_.push_back({Kind::Walk, x, y});
         return;  // the way to the door is open: nothing else is worth trying first
       }
-      if (code == tile::Diamond && !tradedBelow(g, x, y))
+      if (code == tile::Diamond && traded_[Grid::index(x, y)] != tradeStamp_)
         diamonds.push_back({d, {Kind::Walk, x, y}});
       if (code == tile::Grass && fallsWhenFreed(g.cells.at(x, y - 1))) {
         // Where the object goes once the player has dug the cell and stepped away.

@@ -71,6 +71,8 @@ class MacroSearch {
   // One tick with `key`, checked: false when the player dies in it or in the idle tick after.
   bool safeTick(const World& g, Key key, World& out);
   bool tick(World& g, Key key, std::vector<SolverKey>& keys);
+  void markTraded(const World& g);
+  bool enterable(const World& g, int x, int y) const;
   void fieldFrom(const World& g, int x, int y);
   // The same for a walk, keeping out of the creatures' rooms.
   void wayTo(const World& g, int x, int y);
@@ -115,6 +117,8 @@ class MacroSearch {
   std::vector<std::uint32_t> field_;  // per grid byte: what the way to the target costs
   std::vector<std::uint32_t> roamed_;  // per grid byte: stamp when a creature can walk there
   std::uint32_t stamp_ = 0;
+  std::vector<std::uint32_t> traded_;  // per grid byte: tradeStamp_ on a diamond worth dropping
+  std::uint32_t tradeStamp_ = 0;
   std::vector<std::vector<std::int32_t>> buckets_;
   std::vector<std::int32_t> queue_;
 

@@ -211,9 +211,11 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     }
   };
   // A turn of 64 states of the first search runs about 320 ticks. The walks get three times that,
-  // since on the large mazes they find most wins, and nine times on a maze of more than 2,000
-  // inner cells, where a search that branches at every tick gets nowhere in seconds.
-  const std::uint64_t walkTicks = (root.maxX - 1) * (root.maxY - 1) > 2000 ? 2880 : 960;
+  // since on the large mazes they find most wins. On a maze of more than 2,000 inner cells, where
+  // a search that branches at every tick gets nowhere in seconds, the walks have the first thread
+  // to themselves when there are two.
+  const std::uint64_t walkTicks = 960;
+  const bool large = (root.maxX - 1) * (root.maxY - 1) > 2000;
   std::exception_ptr failures[2];
   if (limits.threads >= 2) {
     std::atomic<bool> helperDone{false};
@@ -223,7 +225,10 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
                 failures[1]);
       helperDone = true;
     });
-    runShares({{&first, 64}}, &walks, walkTicks, true, {}, failures[0]);
+    if (large)
+      runShares({}, &walks, walkTicks, true, {}, failures[0]);
+    else
+      runShares({{&first, 64}}, &walks, walkTicks, true, {}, failures[0]);
     while (!helperDone) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       report();
