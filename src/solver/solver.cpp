@@ -214,7 +214,9 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   // since on the large mazes they find most wins. On a maze of more than 2,000 inner cells, where
   // a search that branches at every tick gets nowhere in seconds, the walks have the first thread
   // to themselves when there are two.
-  const std::uint64_t walkTicks = 960;
+  // On one thread, where every search shares the time, a third of that: there the other
+  // searches are the ones for small mazes.
+  const std::uint64_t walkTicks = limits.threads >= 2 ? 960 : 320;
   const bool large = (root.maxX - 1) * (root.maxY - 1) > 2000;
   std::exception_ptr failures[2];
   if (limits.threads >= 2) {
