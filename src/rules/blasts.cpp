@@ -81,35 +81,29 @@ void FireBlast(World& g, Report& r, int x, int y) {
 }
 
 void AdvanceBlasts(World& g, Report& r) {
-  const bool fire = scan::holds(g.cells, tile::Fire);
-  for (int y = 1; y <= g.maxY - 1 && fire; ++y) {
-    for (int x = 1; x <= g.maxX - 1; ++x) {
-      if (g.cells.at(x, y) != tile::Fire) continue;
-      g.cells.set(x, y, tile::Empty);
-      g.motion.set(x, y, 0);
-      g.claims.set(x, y, 0);
-      g.impact.set(x, y, 0);
-      r.show(x, y, tile::Empty);
-    }
+  for (scan::Sweep s(g.cells, tile::Fire, 1, g.maxY - 1, 1, g.maxX - 1, scan::Order::TopRowFirst);
+       s.next();) {
+    const int x = s.x(), y = s.y();
+    g.cells.set(x, y, tile::Empty);
+    g.motion.set(x, y, 0);
+    g.claims.set(x, y, 0);
+    g.impact.set(x, y, 0);
+    r.show(x, y, tile::Empty);
   }
   // A bomb primed in the last tick goes off in this tick's impact pass.
-  if (!scan::holds(g.cells, tile::PrimedBomb)) return;
-  for (int y = 1; y <= g.maxY - 1; ++y) {
-    for (int x = 1; x <= g.maxX - 1; ++x) {
-      if (g.cells.at(x, y) != tile::PrimedBomb) continue;
-      g.cells.set(x, y, tile::DetonatingBomb);
-      g.impact.set(x, y, 1);
-    }
+  for (scan::Sweep s(g.cells, tile::PrimedBomb, 1, g.maxY - 1, 1, g.maxX - 1,
+                     scan::Order::TopRowFirst);
+       s.next();) {
+    g.cells.set(s.x(), s.y(), tile::DetonatingBomb);
+    g.impact.set(s.x(), s.y(), 1);
   }
 }
 
 void AdvanceHitButterflies(World& g) {
-  if (!scan::holds(g.cells, tile::HitButterfly)) return;
-  for (int y = 1; y <= g.maxY - 1; ++y) {
-    for (int x = 1; x <= g.maxX - 1; ++x) {
-      if (g.cells.at(x, y) != tile::HitButterfly) continue;
-      g.cells.set(x, y, tile::BurstingButterfly);
-      g.impact.set(x, y, 1);
-    }
+  for (scan::Sweep s(g.cells, tile::HitButterfly, 1, g.maxY - 1, 1, g.maxX - 1,
+                     scan::Order::TopRowFirst);
+       s.next();) {
+    g.cells.set(s.x(), s.y(), tile::BurstingButterfly);
+    g.impact.set(s.x(), s.y(), 1);
   }
 }

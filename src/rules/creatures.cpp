@@ -42,63 +42,68 @@ Straight canGoStraight(World& g, int x, int y, int d, int hand) {
   return Straight::No;
 }
 
-void plan(World& g, const Creature& kind) {
-  if (!scan::holds(g.cells, kind.code)) return;
-  // Top row first, left to right: an earlier creature wins a contested cell. Falling objects
-  // were all planned before, so they win against every creature.
-  scan::topRowFirst(1, g.maxY - 1, 1, g.maxX - 1, [&](int x, int y) {
-    if (g.cells.at(x, y) != kind.code) return;
-    int d = g.motion.at(x, y);
-    if (d > kStill) d -= kStill;
-    if (d == 0) d = dir::Right;  // a freshly loaded creature
-    // Each try: straight on; else turn toward the hand and take that cell if free; else end one
-    // turn away from the hand from where the try began. The tries test straight, hand side,
-    // away side and the way back.
-    for (int attempt = 1; attempt <= 4; ++attempt) {
-      bool found = false;
-      const Straight straight = canGoStraight(g, x, y, d, kind.hand);
-      if (straight == Straight::Wait) return;  // motion is 12 already; nothing claimed
-      if (straight == Straight::Go) {
-        found = true;
-      } else {
-        d = dir::turned(d, kind.hand);
-        found = CellFreeToward(g, x, y, d);
-        if (!found) d = dir::turned(d, -2 * kind.hand);
-      }
-      if (found && attempt < 4) {
-        g.motion.set(x, y, static_cast<std::uint8_t>(d));
-        g.claims.set(x + dir::dx(d), y + dir::dy(d), 1);
-        return;
-      }
-      if (found) break;
+// One creature's move for the next tick.
+void planCreature(World& g, const Creature& kind, int x, int y) {
+  int d = g.motion.at(x, y);
+  if (d > kStill) d -= kStill;
+  if (d == 0) d = dir::Right;  // a freshly loaded creature
+  // Each try: straight on; else turn toward the hand and take that cell if free; else end one
+  // turn away from the hand from where the try began. The tries test straight, hand side,
+  // away side and the way back.
+  for (int attempt = 1; attempt <= 4; ++attempt) {
+    bool found = false;
+    const Straight straight = canGoStraight(g, x, y, d, kind.hand);
+    if (straight == Straight::Wait) return;  // motion is 12 already; nothing claimed
+    if (straight == Straight::Go) {
+      found = true;
+    } else {
+      d = dir::turned(d, kind.hand);
+      found = CellFreeToward(g, x, y, d);
+      if (!found) d = dir::turned(d, -2 * kind.hand);
     }
-    // The fourth try was begun: stand still this tick, whatever it found, facing the direction
-    // it ended with (the way it found, or the heading it started from).
-    g.motion.set(x, y, static_cast<std::uint8_t>(d + kStill));
-  });
+    if (found && attempt < 4) {
+      g.motion.set(x, y, static_cast<std::uint8_t>(d));
+      g.claims.set(x + dir::dx(d), y + dir::dy(d), 1);
+      return;
+    }
+    if (found) break;
+  }
+  // The fourth try was begun: stand still this tick, whatever it found, facing the direction
+  // it ended with (the way it found, or the heading it started from).
+  g.motion.set(x, y, static_cast<std::uint8_t>(d + kStill));
+}
+
+void plan(World& g, const Creature& kind) {
+  // Top row first, left to right: an earlier creature wins a contested cell. Falling objects
+  // were all planned before, so they win against every creature. Planning moves no creature.
+  for (scan::Sweep s(g.cells, kind.code, 1, g.maxY - 1, 1, g.maxX - 1, scan::Order::TopRowFirst);
+       s.next();)
+    planCreature(g, kind, s.x(), s.y());
 }
 
 void move(World& g, const Creature& kind) {
-  if (!scan::holds(g.cells, kind.code)) return;
   // Top row first. A creature that moved carries motion + 20 into its new cell, so the scan
   // passes over it there; the second scan takes the 20 off again. A creature that stepped onto
   // the outer ring is not reached by it and keeps 21..24.
-  scan::topRowFirst(1, g.maxY - 1, 1, g.maxX - 1, [&](int x, int y) {
-    if (g.cells.at(x, y) != kind.code) return;
+  for (scan::Sweep s(g.cells, kind.code, 1, g.maxY - 1, 1, g.maxX - 1, scan::Order::TopRowFirst);
+       s.next();) {
+    const int x = s.x(), y = s.y();
+    if (g.cells.at(x, y) != kind.code) continue;
     const std::uint8_t m = g.motion.at(x, y);
-    if (m < 1 || m > 9) return;  // 11 and above: no move
+    if (m < 1 || m > 9) continue;  // 11 and above: no move
     const int tx = x + dir::dx(m), ty = y + dir::dy(m);
     g.motion.set(tx, ty, static_cast<std::uint8_t>(m + kMoved));
     g.motion.set(x, y, 0);
     g.cells.set(x, y, tile::Empty);
     g.cells.set(tx, ty, kind.code);
+    s.reached(tx, ty);
     g.claims.set(tx, ty, 0);
-  });
-  scan::topRowFirst(1, g.maxY - 1, 1, g.maxX - 1, [&](int x, int y) {
-    if (g.cells.at(x, y) != kind.code) return;
-    const std::uint8_t m = g.motion.at(x, y);
-    if (m > kMoved) g.motion.set(x, y, static_cast<std::uint8_t>(m - kMoved));
-  });
+  }
+  for (scan::Sweep s(g.cells, kind.code, 1, g.maxY - 1, 1, g.maxX - 1, scan::Order::TopRowFirst);
+       s.next();) {
+    const std::uint8_t m = g.motion.at(s.x(), s.y());
+    if (m > kMoved) g.motion.set(s.x(), s.y(), static_cast<std::uint8_t>(m - kMoved));
+  }
 }
 
 }  // namespace

@@ -48,8 +48,11 @@ void plan(World& g, const Faller& kind) {
   // Bottom row first: a lower object is planned before the one resting on it, which then finds
   // its cell below still full and its support busy, and follows a tick later. A falling column
   // therefore opens one-cell gaps. The last interior row is never planned.
-  scan::bottomRowFirst(g.maxY - 2, 1, 1, g.maxX - 1, [&](int x, int y) {
-    if (g.cells.at(x, y) != kind.code) return;
+  // Planning moves nothing.
+  for (scan::Sweep s(g.cells, kind.code, 1, g.maxY - 2, 1, g.maxX - 1,
+                     scan::Order::BottomRowFirst);
+       s.next();) {
+    const int x = s.x(), y = s.y();
     const std::uint8_t below = g.cells.at(x, y + 1);
     bool planned = false;
     if (g.claims.at(x, y + 1) == 0 &&
@@ -63,46 +66,53 @@ void plan(World& g, const Faller& kind) {
     }
     // An object left unplanned keeps its motion (an enclosed diamond stays 11).
     if (planned) g.busy = true;
-  });
+  }
 }
 
 // Diamonds and stones.
 void move(World& g, const Faller& kind) {
   // Top row first. A target's motion is not written (an Empty cell's is 0), so an object that
   // has just moved right or down is passed over when the scan reaches its new cell.
-  scan::topRowFirst(1, g.maxY - 2, 1, g.maxX - 1, [&](int x, int y) {
-    if (g.cells.at(x, y) != kind.code) return;
+  for (scan::Sweep s(g.cells, kind.code, 1, g.maxY - 2, 1, g.maxX - 1, scan::Order::TopRowFirst);
+       s.next();) {
+    const int x = s.x(), y = s.y();
+    if (g.cells.at(x, y) != kind.code) continue;
     const std::uint8_t m = g.motion.at(x, y);
-    if (m < 1 || m > 9) return;
+    if (m < 1 || m > 9) continue;
     if (m == dir::Right || m == dir::Left) {
       const int tx = x + dir::dx(m);
       g.cells.set(tx, y, kind.code);
+      s.reached(tx, y);
       g.claims.set(tx, y, 0);  // a roll sets no impact flag
     } else if (m == dir::Down) {
       g.claims.set(x, y + 1, 0);
       g.impact.set(x, y + 1, 1);
-      if (g.cells.at(x, y + 1) == tile::MagicWall)
+      if (g.cells.at(x, y + 1) == tile::MagicWall) {
         g.motion.set(x, y + 1, kind.swallowedMark);  // swallowed; the impact pass lets it out
-      else
+      } else {
         g.cells.set(x, y + 1, kind.code);
+        s.reached(x, y + 1);
+      }
     }
     // In every case the cell is left empty, so a value no planner writes (2, 5..9) loses the
     // object.
     g.cells.set(x, y, tile::Empty);
     g.motion.set(x, y, 0);
-  });
+  }
 }
 
 // A diamond with diamonds on all four sides is marked 11; the outermost interior rows and
 // columns are not examined and keep their motion.
 void markEnclosedDiamonds(World& g) {
-  scan::topRowFirst(2, g.maxY - 2, 2, g.maxX - 2, [&](int x, int y) {
-    if (g.cells.at(x, y) != tile::Diamond) return;
+  for (scan::Sweep s(g.cells, tile::Diamond, 2, g.maxY - 2, 2, g.maxX - 2,
+                     scan::Order::TopRowFirst);
+       s.next();) {
+    const int x = s.x(), y = s.y();
     const bool enclosed =
         g.cells.at(x + 1, y) == tile::Diamond && g.cells.at(x - 1, y) == tile::Diamond &&
         g.cells.at(x, y + 1) == tile::Diamond && g.cells.at(x, y - 1) == tile::Diamond;
     g.motion.set(x, y, enclosed ? kEnclosed : 0);
-  });
+  }
 }
 
 }  // namespace
@@ -122,17 +132,20 @@ void MoveDiamonds(World& g) {
 void MoveStones(World& g) { move(g, kStone); }
 
 void MoveBombs(World& g, Report& r) {
-  if (!scan::holds(g.cells, tile::Bomb)) return;
   // Bottom row first, so a bomb that has moved down is not met again. Any planned move of a bomb
   // is a fall. Unlike diamonds and stones, a bomb draws the cell it leaves at once.
-  scan::bottomRowFirst(g.maxY - 2, 1, 1, g.maxX - 1, [&](int x, int y) {
-    if (g.cells.at(x, y) != tile::Bomb || g.motion.at(x, y) == 0) return;
+  for (scan::Sweep s(g.cells, tile::Bomb, 1, g.maxY - 2, 1, g.maxX - 1,
+                     scan::Order::BottomRowFirst);
+       s.next();) {
+    const int x = s.x(), y = s.y();
+    if (g.cells.at(x, y) != tile::Bomb || g.motion.at(x, y) == 0) continue;
     g.cells.set(x, y, tile::Empty);
     r.show(x, y, tile::Empty);
     g.motion.set(x, y, 0);
     g.cells.set(x, y + 1, tile::Bomb);
+    s.reached(x, y + 1);
     g.claims.set(x, y + 1, 0);
     // Landed on something: the impact pass explodes it in this same tick.
     if (g.cells.at(x, y + 2) != tile::Empty) g.impact.set(x, y + 1, 1);
-  });
+  }
 }

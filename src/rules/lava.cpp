@@ -3,6 +3,7 @@
 #include "rules/lava.h"
 
 #include "maze/tiles.h"
+#include "rules/scan.h"
 
 namespace {
 
@@ -12,17 +13,18 @@ constexpr std::uint8_t kEnclosedMotion = 11;  // shown still by the animation
 // Lava grows almost every tick; it is reported only this often, so that it stays a rare sound.
 constexpr std::uint32_t kLavaReportTicks = 8;
 
-// Every scan goes bottom row first, each row left to right.
+// Every scan goes over the interior, bottom row first, each row left to right. None of them
+// makes a cell of the code it looks for.
 template <typename Act>
-void ScanInterior(World& g, Act act) {
-  for (int y = g.maxY - 1; y >= 1; --y)
-    for (int x = 1; x <= g.maxX - 1; ++x) act(x, y);
+void ScanInterior(World& g, std::uint8_t code, Act act) {
+  for (scan::Sweep s(g.cells, code, 1, g.maxY - 1, 1, g.maxX - 1, scan::Order::BottomRowFirst);
+       s.next();)
+    act(s.x(), s.y());
 }
 
 // Turns every Lava cell into `code`, at rest, and draws it.
 void TurnLavaInto(World& g, Report& r, std::uint8_t code) {
-  ScanInterior(g, [&g, &r, code](int x, int y) {
-    if (g.cells.at(x, y) != tile::Lava) return;
+  ScanInterior(g, tile::Lava, [&g, &r, code](int x, int y) {
     g.cells.set(x, y, code);
     g.motion.set(x, y, 0);
     r.show(x, y, code);
@@ -46,8 +48,7 @@ void GrowLava(World& g, Report& r) {
 
   // Spreading. New cells become seeds, not Lava, so they do not spread in this step; a seed is
   // neither Grass nor Empty, so it does not keep a later lava cell open either.
-  ScanInterior(g, [&](int x, int y) {
-    if (g.cells.at(x, y) != tile::Lava) return;
+  ScanInterior(g, tile::Lava, [&](int x, int y) {
     ++lavaCount;
     bool enclosed = true;
     const int neighbours[4][2] = {{x, y + 1}, {x, y - 1}, {x - 1, y}, {x + 1, y}};
@@ -70,8 +71,7 @@ void GrowLava(World& g, Report& r) {
   });
 
   int grewX = 0, grewY = 0;
-  ScanInterior(g, [&](int x, int y) {
-    if (g.cells.at(x, y) != tile::LavaSeed) return;
+  ScanInterior(g, tile::LavaSeed, [&](int x, int y) {
     g.cells.set(x, y, tile::Lava);
     r.show(x, y, tile::Lava);
     grewX = x;
