@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/session.h"
 #include "maze/tiles.h"
 #include "rules/player.h"
+#include "rules/scan.h"
 #include "rules/tick.h"
 #include "solver/record_pool.h"
 
@@ -130,6 +129,10 @@ MacroSearch::~MacroSearch() = default;
 void MacroSearch::markTraded(const World& g) {
   ++tradeStamp_;
   for (int x = 1; x <= g.maxX - 1; ++x) {
+    // Only a column with a magic wall in it has any.
+    if (!std::memchr(g.cells.bytes.data() + Grid::index(x, 1), tile::MagicWall,
+                     static_cast<std::size_t>(g.maxY - 1)))
+      continue;
     // What lies below the cell at hand, going down through space (and grass, for the wall).
     bool creatureBelow = false, wallBelow = false;
     for (int y = g.maxY - 1; y >= 1; --y) {
@@ -153,83 +156,82 @@ bool MacroSearch::enterable(const World& g, int x, int y) const {
   return walkable(g, x, y);
 }
 
-// Steps from every inner cell to (x, y) over cells the player can enter.
-void MacroSearch::fieldFrom(const World& g, int x, int y) {
+// Starts working out what the way from every inner cell to (x, y) costs over cells the player can
+// enter, on the board as it is now. A step costs 1; with `guarded`, one that digs into the space
+// a creature walks in (and lets it out) costs kGuarded, so walks leave the creatures' rooms shut
+// until the way through one is the only way. The costs are settled nearest first (Dijkstra over
+// a ring of buckets: no step costs more than kGuarded), and only as far as `way` asks: a walk
+// asks about the cells around the player, who is mostly much nearer than the far side.
+void MacroSearch::startWay(const World& g, int x, int y, bool guarded) {
+  wayBoard_ = g;
+  const int area = Grid::index(g.maxX, g.maxY) + 1;
+  std::fill(field_.begin(), field_.begin() + area, kFar);
+  ++stamp_;
+  if (guarded) {
+    // Where the creatures can walk: the empty space around each of them.
+    int tail = 0;
+    for (const std::uint8_t creature : {tile::Butterfly, tile::HitButterfly, tile::Devil})
+      for (scan::Sweep s(g.cells, creature, 1, g.maxY - 1, 1, g.maxX - 1,
+                         scan::Order::TopRowFirst);
+           s.next();) {
+        roamed_[Grid::index(s.x(), s.y())] = stamp_;
+        queue_[tail++] = Grid::index(s.x(), s.y());
+      }
+    for (int head = 0; head < tail; ++head) {
+      const int at = queue_[head];
+      for (const auto& s : kSteps) {
+        const int nx = at / kGridRows + s[0], ny = at % kGridRows + s[1];
+        if (!inner(g, nx, ny)) continue;
+        const int next = Grid::index(nx, ny);
+        if (roamed_[next] == stamp_ || g.cells.bytes[next] != tile::Empty) continue;
+        roamed_[next] = stamp_;
+        queue_[tail++] = next;
+      }
+    }
+  }
   markTraded(g);
-  std::fill(field_.begin(), field_.begin() + Grid::index(g.maxX, g.maxY) + 1, kFar);
-  int head = 0, tail = 0;
-  const int start = Grid::index(x, y);
-  field_[start] = 0;
-  queue_[tail++] = start;
-  while (head < tail) {
-    const int at = queue_[head++];
+  for (auto& bucket : buckets_) bucket.clear();
+  wayStart_ = Grid::index(x, y);
+  field_[wayStart_] = 0;
+  buckets_[0].push_back(wayStart_);
+  waiting_ = 1;
+  settled_ = 0;
+}
+
+// The cells whose way costs `settled_`; after it, every cost below settled_ + 1 is final.
+void MacroSearch::settleNext() {
+  const World& g = wayBoard_;
+  std::vector<std::int32_t>& bucket = buckets_[settled_ % buckets_.size()];
+  for (std::size_t k = 0; k < bucket.size(); ++k) {
+    const int at = bucket[k];
+    --waiting_;
+    if (field_[at] != settled_) continue;  // reached more cheaply since
+    const std::uint32_t through = settled_ + (at == wayStart_ ? 1 : stepCost(g, at));
     const int cx = at / kGridRows, cy = at % kGridRows;
     for (const auto& s : kSteps) {
       const int nx = cx + s[0], ny = cy + s[1];
-      if (!inner(g, nx, ny)) continue;
+      if (!inner(g, nx, ny) || !enterable(g, nx, ny)) continue;
       const int next = Grid::index(nx, ny);
-      if (field_[next] != kFar || !enterable(g, nx, ny)) continue;
-      field_[next] = static_cast<std::uint16_t>(field_[at] + 1);
-      queue_[tail++] = next;
+      if (field_[next] <= through) continue;
+      field_[next] = through;
+      buckets_[through % buckets_.size()].push_back(next);
+      ++waiting_;
     }
   }
+  bucket.clear();
+  ++settled_;
 }
 
-// What the way from every inner cell to (x, y) costs over cells the player can enter: a step
-// costs 1, one that digs into the space a creature walks in (and lets it out) kGuarded. So walks
-// leave the creatures' rooms shut until the way through one is the only way.
-void MacroSearch::wayTo(const World& g, int x, int y) {
-  const int area = Grid::index(g.maxX, g.maxY) + 1;
-  std::fill(field_.begin(), field_.begin() + area, kFar);
-  // Where the creatures can walk: the empty space around each of them.
-  ++stamp_;
-  int tail = 0;
-  for (int cx = 1; cx <= g.maxX - 1; ++cx)
-    for (int cy = 1; cy <= g.maxY - 1; ++cy) {
-      const std::uint8_t code = g.cells.at(cx, cy);
-      if (code != tile::Butterfly && code != tile::HitButterfly && code != tile::Devil) continue;
-      roamed_[Grid::index(cx, cy)] = stamp_;
-      queue_[tail++] = Grid::index(cx, cy);
-    }
-  if (tail == 0) return fieldFrom(g, x, y);
-  markTraded(g);
-  for (int head = 0; head < tail; ++head) {
-    const int at = queue_[head];
-    for (const auto& s : kSteps) {
-      const int nx = at / kGridRows + s[0], ny = at % kGridRows + s[1];
-      if (!inner(g, nx, ny)) continue;
-      const int next = Grid::index(nx, ny);
-      if (roamed_[next] == stamp_ || g.cells.bytes[next] != tile::Empty) continue;
-      roamed_[next] = stamp_;
-      queue_[tail++] = next;
-    }
-  }
-  // Dijkstra over a ring of buckets: no step costs more than kGuarded.
-  for (auto& bucket : buckets_) bucket.clear();
-  const int start = Grid::index(x, y);
-  field_[start] = 0;
-  buckets_[0].push_back(start);
-  std::size_t waiting = 1;
-  for (std::uint32_t now = 0; waiting > 0; ++now) {
-    std::vector<std::int32_t>& bucket = buckets_[now % buckets_.size()];
-    for (std::size_t k = 0; k < bucket.size(); ++k) {
-      const int at = bucket[k];
-      --waiting;
-      if (field_[at] != now) continue;  // reached more cheaply since
-      const std::uint32_t through = now + (at == start ? 1 : stepCost(g, at));
-      const int cx = at / kGridRows, cy = at % kGridRows;
-      for (const auto& s : kSteps) {
-        const int nx = cx + s[0], ny = cy + s[1];
-        if (!inner(g, nx, ny) || !enterable(g, nx, ny)) continue;
-        const int next = Grid::index(nx, ny);
-        if (field_[next] <= through) continue;
-        field_[next] = through;
-        buckets_[through % buckets_.size()].push_back(next);
-        ++waiting;
-      }
-    }
-    bucket.clear();
-  }
+std::uint32_t MacroSearch::way(int at) {
+  // Only the start and the cells a walk may enter are ever reached.
+  if (at != wayStart_ && !enterable(wayBoard_, at / kGridRows, at % kGridRows)) return kFar;
+  while (waiting_ > 0 && field_[at] >= settled_) settleNext();
+  return field_[at];
+}
+
+void MacroSearch::fieldFrom(const World& g, int x, int y) {
+  startWay(g, x, y, false);
+  while (waiting_ > 0) settleNext();
 }
 
 std::uint32_t MacroSearch::stepCost(const World& g, int at) const {
@@ -278,13 +280,13 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
   const std::uint8_t object = g.cells.at(move.x, move.y);
   int x = 0, y = 0;
   comingCell(g, x, y);
-  wayTo(g, goalX, goalY);
+  startWay(g, goalX, goalY, true);
   std::uint32_t fieldTick = g.ticksRun;
   bool stale = false;
   std::uint32_t steps = 100;
   for (const auto& s : kSteps)
-    if (inner(g, x + s[0], y + s[1]) && field_[Grid::index(x + s[0], y + s[1])] != kFar)
-      steps = std::min<std::uint32_t>(steps, field_[Grid::index(x + s[0], y + s[1])] + 1u);
+    if (inner(g, x + s[0], y + s[1]) && way(Grid::index(x + s[0], y + s[1])) != kFar)
+      steps = std::min<std::uint32_t>(steps, way(Grid::index(x + s[0], y + s[1])) + 1u);
   const std::uint32_t limit = g.ticksRun + 40 + 3 * steps;
   int idle = 0;
   while (true) {
@@ -320,7 +322,7 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
     } else {
       // The way is worked out afresh every few ticks, and at once when its next cell is taken.
       if (stale || g.ticksRun >= fieldTick + kFieldTicks) {
-        wayTo(g, goalX, goalY);
+        startWay(g, goalX, goalY, true);
         fieldTick = g.ticksRun;
         stale = false;
       }
@@ -330,7 +332,7 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
       for (int d = 0; d < 4; ++d) {
         const int nx = x + kSteps[d][0], ny = y + kSteps[d][1];
         const int at = Grid::index(nx, ny);
-        dist[d] = inner(g, nx, ny) && field_[at] != kFar ? field_[at] + stepCost(g, at) : kFar;
+        dist[d] = inner(g, nx, ny) && way(at) != kFar ? way(at) + stepCost(g, at) : kFar;
       }
       std::sort(order, order + 4, [&](int a, int b) { return dist[a] < dist[b]; });
       const int nextX = x + kSteps[order[0]][0], nextY = y + kSteps[order[0]][1];

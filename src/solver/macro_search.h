@@ -73,10 +73,14 @@ class MacroSearch {
   bool tick(World& g, Key key, std::vector<SolverKey>& keys);
   void markTraded(const World& g);
   bool enterable(const World& g, int x, int y) const;
+  void startWay(const World& g, int x, int y, bool guarded);
+  void settleNext();
+  // What the way from the cell at grid byte `at` costs (kFar: there is none), settled as far as
+  // that takes.
+  std::uint32_t way(int at);
+  // Steps from every inner cell to (x, y), all settled at once.
   void fieldFrom(const World& g, int x, int y);
-  // The same for a walk, keeping out of the creatures' rooms.
-  void wayTo(const World& g, int x, int y);
-  // What stepping into the cell at grid byte `at` costs a walk (after wayTo).
+  // What stepping into the cell at grid byte `at` costs a walk (after startWay).
   std::uint32_t stepCost(const World& g, int at) const;
 
   void restore(std::uint32_t node, World& g) const;
@@ -114,11 +118,17 @@ class MacroSearch {
   std::vector<Move> moves_;
   std::size_t nextMove_ = 0;
 
-  std::vector<std::uint32_t> field_;  // per grid byte: what the way to the target costs
+  std::vector<std::uint32_t> field_;  // per grid byte: what the way to the target costs so far
   std::vector<std::uint32_t> roamed_;  // per grid byte: stamp when a creature can walk there
   std::uint32_t stamp_ = 0;
   std::vector<std::uint32_t> traded_;  // per grid byte: tradeStamp_ on a diamond worth dropping
   std::uint32_t tradeStamp_ = 0;
+  // The way being worked out: the board it is worked out on, where it starts, the costs still
+  // waiting in the buckets, and the first cost not yet settled.
+  World wayBoard_;
+  int wayStart_ = 0;
+  std::size_t waiting_ = 0;
+  std::uint32_t settled_ = 0;
   std::vector<std::vector<std::int32_t>> buckets_;
   std::vector<std::int32_t> queue_;
 
