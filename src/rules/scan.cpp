@@ -12,6 +12,8 @@ namespace {
 // in the row. Rows run to 60 and columns to 80, so both fit in 7 bits.
 constexpr int kRowShift = 7;
 constexpr int kLastRowKey = 63, kLastColumnKey = 127;
+// Up to this many cells found are sorted by insertion, more by counting.
+constexpr int kFewHits = 24;
 
 }  // namespace
 
@@ -41,10 +43,10 @@ void Sweep::gather(const Grid& grid, std::uint8_t code, bool nonZero) {
   const int end = Grid::index(right_, bottom_) + 1;
   for (int i = Grid::index(left_, top_); i < end; ++i) {
     if (nonZero) {
-      // Eight bytes at a time while they are all 0.
-      for (std::uint64_t word = 0; i + 8 <= end; i += 8) {
-        std::memcpy(&word, bytes + i, sizeof word);
-        if (word != 0) break;
+      // Thirty-two bytes at a time while they are all 0.
+      for (std::uint64_t words[4]; i + 32 <= end; i += 32) {
+        std::memcpy(words, bytes + i, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) != 0) break;
       }
       while (i < end && bytes[i] == 0) ++i;
     } else {
@@ -53,9 +55,21 @@ void Sweep::gather(const Grid& grid, std::uint8_t code, bool nonZero) {
     }
     if (i < end) hit(i);
   }
-  // Hits come column by column; a counting sort on the row part puts them in visiting order.
-  // Within a row they stay in column order, which is the visiting order for left to right; for
-  // right to left they are placed from the back.
+  // Hits come column by column. A few are put in visiting order by inserting each in its place;
+  // more by a counting sort on the row part. Within a row the counting sort keeps them in column
+  // order, which is the visiting order for left to right; for right to left it places them from
+  // the back.
+  count_ = hitCount;
+  if (hitCount <= kFewHits) {
+    for (int h = 0; h < hitCount; ++h) {
+      const Key k = hits[static_cast<std::size_t>(h)];
+      int at = h;
+      for (; at > 0 && found_[static_cast<std::size_t>(at - 1)] > k; --at)
+        found_[static_cast<std::size_t>(at)] = found_[static_cast<std::size_t>(at - 1)];
+      found_[static_cast<std::size_t>(at)] = k;
+    }
+    return;
+  }
   std::array<int, kLastRowKey + 2> start{};
   for (int h = 0; h < hitCount; ++h)
     ++start[static_cast<std::size_t>((hits[h] >> kRowShift) + 1)];
@@ -73,7 +87,6 @@ void Sweep::gather(const Grid& grid, std::uint8_t code, bool nonZero) {
       found_[static_cast<std::size_t>(start[row]++)] = hits[h];
     }
   }
-  count_ = hitCount;
 }
 
 Sweep::Key Sweep::key(int x, int y) const {

@@ -52,7 +52,9 @@ constexpr scan::Order kOrders[] = {scan::Order::TopRowFirst, scan::Order::Bottom
 TEST(Sweep, VisitsTheCellsAScanWouldFindInItsOrder) {
   std::mt19937 r(3);
   for (int round = 0; round < 300; ++round) {
-    const Grid g = RandomGrid(r, 1 + r() % 12);  // from every cell to a few
+    // From every cell to a handful: few cells and many are put in order differently.
+    const unsigned density[] = {1, 2, 5, 12, 300, 2000};
+    const Grid g = RandomGrid(r, density[r() % 6]);
     const Bounds b = RandomBounds(r);
     for (scan::Order order : kOrders) {
       std::vector<Cell> expected, code, nonZero;
