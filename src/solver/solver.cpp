@@ -162,7 +162,8 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
   // And two over bigger moves (walks to diamonds, pushes, digs, waits), which look far ahead on
   // large mazes: one that nearly always takes the most promising position, sharing the first
   // thread with the first search three parts to one, and one that takes every third position by
-  // fewest ticks, which finds the pushes that need their moment, with a third of the second.
+  // fewest ticks, which finds the pushes that need their moment, on the second thread with as
+  // many ticks a turn.
   MacroSearch walks(root, limits.maxTicks, limits.memoryBytes / 6, 16, control);
   MacroSearch timedWalks(root, limits.maxTicks, limits.memoryBytes / 6, 3, control);
   // The exact search that has seen every state, once one has.
@@ -223,7 +224,7 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     std::atomic<bool> helperDone{false};
     // Should this thread fail after all, leaving the scope asks the helper to stop and waits.
     std::jthread helper([&](std::stop_token stop) {
-      runShares({{&second, 96}, {&whole, 32}, {&wide, 32}}, &timedWalks, 320, false, stop,
+      runShares({{&second, 96}, {&whole, 32}, {&wide, 32}}, &timedWalks, 960, false, stop,
                 failures[1]);
       helperDone = true;
     });
