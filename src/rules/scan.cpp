@@ -2,6 +2,7 @@
 #include "rules/scan.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace scan {

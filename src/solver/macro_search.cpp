@@ -284,9 +284,11 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
   std::uint32_t fieldTick = g.ticksRun;
   bool stale = false;
   std::uint32_t steps = 100;
-  for (const auto& s : kSteps)
-    if (inner(g, x + s[0], y + s[1]) && way(Grid::index(x + s[0], y + s[1])) != kFar)
-      steps = std::min<std::uint32_t>(steps, way(Grid::index(x + s[0], y + s[1])) + 1u);
+  for (const auto& s : kSteps) {
+    if (!inner(g, x + s[0], y + s[1])) continue;
+    const std::uint32_t cost = way(Grid::index(x + s[0], y + s[1]));
+    if (cost != kFar) steps = std::min<std::uint32_t>(steps, cost + 1u);
+  }
   const std::uint32_t limit = g.ticksRun + 40 + 3 * steps;
   int idle = 0;
   while (true) {
@@ -332,7 +334,8 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
       for (int d = 0; d < 4; ++d) {
         const int nx = x + kSteps[d][0], ny = y + kSteps[d][1];
         const int at = Grid::index(nx, ny);
-        dist[d] = inner(g, nx, ny) && way(at) != kFar ? way(at) + stepCost(g, at) : kFar;
+        const std::uint32_t cost = inner(g, nx, ny) ? way(at) : kFar;
+        dist[d] = cost != kFar ? cost + stepCost(g, at) : kFar;
       }
       std::sort(order, order + 4, [&](int a, int b) { return dist[a] < dist[b]; });
       const int nextX = x + kSteps[order[0]][0], nextY = y + kSteps[order[0]][1];
