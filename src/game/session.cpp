@@ -72,6 +72,21 @@ void GameSession::startWatching(const Replay& replay, std::uint32_t seed) {
   begin(seed);
 }
 
+void GameSession::continueWatching(const Replay& replay) {
+  watched_ = replay;
+  game_ = replay;
+  nextWatched_ = 0;
+  watching_ = true;
+  haveGame_ = true;
+  running_ = true;
+  framesRun_ = 0;
+  clock_.frameCounter = static_cast<std::uint8_t>(clock_.framesPerTick - clock_.frameStep);
+  clock_.slideOffset = 0;
+  frameTick_ = g_.ticksRun + 1;
+  frameNumber_ = clock_.frameCounter + clock_.frameStep;
+  waiting_.clear();
+}
+
 bool GameSession::restart(std::uint32_t seed) {
   if (!haveGame_ || !havePrepared_) return false;
   const bool watch = watching_;

@@ -69,6 +69,11 @@ class GameSession {
   // and clicks are not; a quit ends the watching. The lava is seeded with `seed` (the caller
   // decides between the replay's seed and its own).
   void startWatching(const Replay& replay, std::uint32_t seed);
+  // Watches `replay` from the world as it stands, a game between two ticks (a copy of a running
+  // game, as a hint searches from): nothing is prepared or seeded, the game goes on from there and
+  // the next frame runs its next tick. The replay's events are taken at their frames as in
+  // startWatching; those of ticks already run are passed over.
+  void continueWatching(const Replay& replay);
   // Starts the last game again on the world prepare() kept, running or not: a played game as a
   // new game seeded with `seed` and recorded anew, a watched replay from its start with the seed it
   // was watched with. A running game is dropped, neither ended nor recorded: no undo, a new game.

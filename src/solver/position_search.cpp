@@ -1,25 +1,20 @@
-// A hint: the searches of the solver started from a position in a running game.
+// A hint: the solver's searches started from a position in a running game, and the way a win
+// takes from there, both played through a game session that goes on from the position.
 #include "solver/position_search.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
-#include <new>
 
 #include "game/session.h"
 #include "rules/player.h"
-#include "rules/tick.h"
 #include "solver/guidance.h"
-#include "solver/search.h"
+#include "solver/portfolio.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Nothing in flight: no move planned, no claim, no impact, the player standing. Then the cells
 // say all there is, as they do at a maze's start, and the quick proofs hold for them.
@@ -43,19 +38,6 @@ SolverReason quickProof(const World& position) {
   return whyNeverWinnable(rest);
 }
 
-SolverReason failureReason(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::bad_alloc&) {
-    return {"out of memory", "zabrakło pamięci"};
-  } catch (const std::exception& e) {
-    return {std::string("the search failed: ") + e.what(),
-            std::string("szukanie przerwał błąd: ") + e.what()};
-  } catch (...) {
-    return {"the search failed", "szukanie przerwał błąd"};
-  }
-}
-
 SolverResult search(Clock::time_point start, const World& position, const SolverLimits& limits,
                     const std::atomic<bool>* cancel,
                     const std::function<void(const SolverProgress&)>& progress) {
@@ -72,102 +54,39 @@ SolverResult search(Clock::time_point start, const World& position, const Solver
     result.seconds = secondsSince(start);
     return result;
   }
-
-  SearchControl control;
-  control.cancel = cancel;
-  control.deadline = start + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(limits.seconds));
-  // The solver's three searches, taking turns on this one thread: two that take far-off dug
-  // cells for grass, and the exact one, whose running out of states proves the game lost.
-  SearchOptions nearWalls, farWalls, exact;
-  nearWalls.mergeDugCells = farWalls.mergeDugCells = true;
-  nearWalls.wallCost = 12;
-  farWalls.wallCost = 30;
-  for (SearchOptions* o : {&nearWalls, &farWalls, &exact}) {
-    o->maxTicks = position.ticksRun + limits.maxTicks;
-    o->memoryBytes = limits.memoryBytes / 3;
-  }
-  Search first(position, nearWalls, control);
-  Search second(position, farWalls, control);
-  Search whole(position, exact, control);
-  struct Share {
-    Search* search;
-    std::uint64_t expansions;
-  };
-  const Share shares[] = {{&first, 64}, {&second, 64}, {&whole, 32}};
-  Clock::time_point lastReport = start;
-  std::exception_ptr failure;
-  try {
-    for (bool any = true; any;) {
-      any = false;
-      for (const Share& share : shares) {
-        if (share.search->end() != SearchEnd::Running) continue;
-        if (share.search->run(share.expansions) == SearchEnd::Exhausted &&
-            share.search == &whole && !whole.cutByTicks())
-          control.stop = true;
-        any = true;
-      }
-      if (progress && Clock::now() - lastReport >= std::chrono::milliseconds(250)) {
-        lastReport = Clock::now();
-        progress({control.states.load(), secondsSince(start)});
-      }
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-
-  result.states = control.states.load();
-  result.seconds = secondsSince(start);
-  for (const Search* s : {&first, &second, &whole}) {
-    if (s->end() != SearchEnd::Won) continue;
-    std::vector<SolverKey> input = s->winningInput();
-    std::uint32_t tick = 0;
-    if (positionWins(position, input, &tick)) {
-      result.answer = SolverAnswer::Found;
-      result.input = std::move(input);
-      result.ticks = tick;
-      return result;
-    }
-  }
-  result.answer = SolverAnswer::NotFound;
-  if (failure) {
-    result.why = failureReason(failure);
-  } else if (whole.end() == SearchEnd::Exhausted && !whole.cutByTicks()) {
-    result.answer = SolverAnswer::NotWinnable;
-    result.why = {"every state the keys can reach from here was explored and none wins",
-                  "sprawdziłem wszystkie stany, do których gracz może stąd dojść, i żaden nie "
-                  "wygrywa"};
-  } else if (cancel && cancel->load()) {
-    result.cancelled = true;
-    result.why = {"cancelled", "przerwano"};
-  } else if (whole.end() == SearchEnd::OutOfMemory) {
-    result.why = {"the memory limit was reached", "zabrakło pamięci"};
-  } else {
-    result.why = {"the time limit was reached", "upłynął czas na szukanie"};
-  }
-  return result;
+  SolverLimits fromHere = limits;
+  fromHere.shortest = false;
+  return runPortfolio(
+      start, position, fromHere, cancel, progress,
+      [&](const std::vector<SolverKey>& input, std::uint32_t* tick) {
+        return positionWins(position, input, tick);
+      },
+      {"; the lava grows at random, so this holds for this game's draw",
+       "; lawa rośnie losowo, więc to dotyczy tej gry"});
 }
 
-// Plays `input` from a copy of `position`; `step` sees the world before and after every tick.
-template <typename Step>
-bool play(const World& position, const std::vector<SolverKey>& input, Step step,
+// Plays `input` on from a copy of `position` through a game session, each key in the frame that
+// runs its tick; `ticked` sees the world before and after every tick.
+template <typename Ticked>
+bool play(const World& position, const std::vector<SolverKey>& input, Ticked ticked,
           std::uint32_t* wonAtTick) {
   World g = position;
-  Report report;
+  GameSession session(g);
   std::uint32_t lastTick = g.ticksRun;
   for (const SolverKey& k : input) lastTick = std::max(lastTick, k.tick);
-  std::size_t next = 0;
-  // A key's step is taken in the tick after it: past that, no key of the input can win.
-  while (!g.gameOver && g.ticksRun <= lastTick + 1) {
-    const std::uint32_t tick = g.ticksRun + 1;
-    for (; next < input.size() && input[next].tick <= tick; ++next)
-      if (input[next].tick == tick) FormKeyDown(g, report, input[next].key);
-    const World before = g;
-    RunTick(g, report);
-    report.clear();
-    step(before, g);
+  session.continueWatching(solverReplay(input, 0, 0));
+  World before = g;
+  while (session.running()) {
+    const GameSession::Frame frame = session.runFrame();
+    if (!frame.failure.empty()) return false;
+    if (frame.ticked) {
+      ticked(before, g);
+      before = g;
+    }
+    // A key's step is taken in the tick after it: past that, no key of the input can win.
+    if (!g.gameOver && g.ticksRun > lastTick + 1) session.quit();
   }
-  if (!gameWon(g)) return false;
+  if (!session.won()) return false;
   if (wonAtTick) *wonAtTick = g.ticksRun;
   return true;
 }
@@ -207,4 +126,65 @@ std::vector<HintStep> hintPath(const World& position, const std::vector<SolverKe
       },
       nullptr);
   return path;
+}
+
+std::uint32_t lastReplayTick(const Replay& replay) {
+  std::uint32_t last = replay.ticks.value_or(0);
+  for (const ReplayEvent& e : replay.events) last = std::max(last, e.tick);
+  return last;
+}
+
+bool positionAfterReplay(const std::string& mazeText, const std::string& name,
+                         const Replay& replay, std::uint32_t seed, ReplayPosition& where,
+                         std::string& error) {
+  World g;
+  GameSession session(g);
+  if (!session.loadMazeText(mazeText, name, error)) return false;
+  const std::uint32_t last = lastReplayTick(replay);
+  session.startWatching(replay, seed);
+  bool failed = false;
+  while (session.running() && g.ticksRun < last)
+    failed = !session.runFrame().failure.empty() || failed;
+  where.world = g;
+  where.tick = g.ticksRun;
+  if (failed)
+    where.end = ReplayEnd::Failed;
+  else if (gameWon(g))
+    where.end = ReplayEnd::Won;
+  else if (!g.playerAlive)
+    where.end = ReplayEnd::Died;
+  else if (!session.running())
+    where.end = ReplayEnd::Quit;
+  else
+    where.end = ReplayEnd::Playing;
+  return true;
+}
+
+Replay continuedReplay(const Replay& given, const std::vector<SolverKey>& keys,
+                       std::uint32_t seed, std::uint32_t ticks) {
+  Replay whole = given;
+  whole.seed = seed;
+  whole.ticks = ticks;
+  for (const SolverKey& k : keys)
+    whole.events.push_back(
+        {.tick = k.tick, .frame = kReplayFrames, .kind = ReplayEvent::Kind::Key, .key = k.key});
+  return whole;
+}
+
+bool wholeReplayWins(const std::string& mazeText, const Replay& replay, std::uint32_t seed,
+                     std::uint32_t* wonAtTick) {
+  World g;
+  GameSession session(g);
+  std::string error;
+  if (!session.loadMazeText(mazeText, "replay", error)) return false;
+  std::uint32_t lastTick = 0;
+  for (const ReplayEvent& e : replay.events) lastTick = std::max(lastTick, e.tick);
+  session.startWatching(replay, seed);
+  while (session.running()) {
+    if (!session.runFrame().failure.empty()) return false;
+    if (!g.gameOver && g.ticksRun > lastTick + 1) session.quit();
+  }
+  if (!session.won()) return false;
+  if (wonAtTick) *wonAtTick = g.ticksRun;
+  return true;
 }

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "game/replay.h"
 #include "solver/solver.h"
 #include "world/world.h"
 
@@ -37,3 +39,39 @@ struct HintStep {
 // steps: the path a hint shows. Waiting and pushing in place leave no step.
 std::vector<HintStep> hintPath(const World& position, const std::vector<SolverKey>& input,
                                std::size_t most = 1000);
+
+// How the game stands where a replay leaves it.
+enum class ReplayEnd {
+  Playing,  // the game goes on: a position to search from
+  Won,
+  Died,     // the player is dead (the game may still be coming to rest)
+  Quit,
+  Failed,   // the game stopped inside a frame
+};
+
+struct ReplayPosition {
+  ReplayEnd end = ReplayEnd::Playing;
+  World world;             // the game after the last tick the replay names
+  std::uint32_t tick = 0;  // ticks run
+};
+
+// The last tick a replay names: its "ticks" line, or the tick of its last event, whichever is
+// later; 0 for an empty replay.
+std::uint32_t lastReplayTick(const Replay& replay);
+
+// Plays `replay` on the maze `mazeText` from its start, seeded with `seed`, through a game
+// session, up to the end of the last tick it names, or until the game ends before. False, with
+// the reader's message, when the maze cannot be read.
+bool positionAfterReplay(const std::string& mazeText, const std::string& name,
+                         const Replay& replay, std::uint32_t seed, ReplayPosition& where,
+                         std::string& error);
+
+// The replay `given` followed by `keys` (each in the frame that runs its tick), ending with the
+// tick `ticks` that wins: the whole winning game.
+Replay continuedReplay(const Replay& given, const std::vector<SolverKey>& keys,
+                       std::uint32_t seed, std::uint32_t ticks);
+
+// Watches `replay` on the maze from its start with `seed` and tells whether it wins, and in which
+// tick. A game that runs past the replay's last event by more than a tick is taken as not won.
+bool wholeReplayWins(const std::string& mazeText, const Replay& replay, std::uint32_t seed,
+                     std::uint32_t* wonAtTick = nullptr);

@@ -13,17 +13,12 @@
 #include <thread>
 
 #include "game/session.h"
-#include "maze/tiles.h"
-#include "solver/macro_search.h"
+#include "solver/portfolio.h"
 #include "solver/search.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // A game as the board window starts it: loaded, prepared and started through a session.
 bool startedGame(World& g, const std::string& mazeText, const std::string& name,
@@ -34,26 +29,10 @@ bool startedGame(World& g, const std::string& mazeText, const std::string& name,
   return true;
 }
 
-bool hasLava(const World& g) {
-  for (int x = 1; x < g.maxX; ++x)
-    for (int y = 1; y < g.maxY; ++y)
-      if (g.cells.at(x, y) == tile::Lava || g.cells.at(x, y) == tile::LavaSeed) return true;
-  return false;
-}
-
-
-// What a search that failed with `failure` answers: "not found", and why.
-SolverReason failureReason(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::bad_alloc&) {
-    return {"out of memory", "zabrakło pamięci"};
-  } catch (const std::exception& e) {
-    return {std::string("the search failed: ") + e.what(),
-            std::string("szukanie przerwał błąd: ") + e.what()};
-  } catch (...) {
-    return {"the search failed", "szukanie przerwał błąd"};
-  }
+// What a "cannot be won" that drew on lava adds: it holds for this seed.
+SolverReason seedNote(std::uint32_t seed) {
+  return {"; the lava draws on the seed, so this holds for seed " + std::to_string(seed),
+          "; lawa rośnie losowo, więc to dotyczy ziarna losowania " + std::to_string(seed)};
 }
 
 SolverResult solve(Clock::time_point start, const std::string& mazeText, const std::string& name,
@@ -135,163 +114,12 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
     return result;
   }
   if (limits.shortest) return shortestWin(start, root, mazeText, seed, limits, cancel, progress);
-
-  SearchControl control;
-  control.cancel = cancel;
-  control.deadline = start + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(limits.seconds));
-  // Four searches: two that take far-off dug cells for grass and differ in how much a wall in the
-  // way counts, and two that keep every state apart, the only ones whose running out of states
-  // proves anything: one guided as the others are, and one breadth-first, which finds short wins
-  // that need a moment the guided searches pass by (a creature to wait for, a diamond that is
-  // bait). With two threads the first shares one with the walks search below; the other three
-  // share the second, each exact one with a fifth of it.
-  SearchOptions nearWalls, farWalls, exact, breadth;
-  nearWalls.mergeDugCells = farWalls.mergeDugCells = true;
-  nearWalls.wallCost = 12;
-  farWalls.wallCost = 30;
-  breadth.breadthFirst = true;
-  for (SearchOptions* o : {&nearWalls, &farWalls, &exact, &breadth}) {
-    o->maxTicks = limits.maxTicks;
-    o->memoryBytes = limits.memoryBytes / 6;
-  }
-  Search first(root, nearWalls, control);
-  Search second(root, farWalls, control);
-  Search whole(root, exact, control);
-  Search wide(root, breadth, control);
-  // And two over bigger moves (walks to diamonds, pushes, digs, waits), which look far ahead on
-  // large mazes: one that nearly always takes the most promising position, sharing the first
-  // thread with the first search three parts to one, and one that takes every third position by
-  // fewest ticks, which finds the pushes that need their moment, on the second thread with as
-  // many ticks a turn.
-  MacroSearch walks(root, limits.maxTicks, limits.memoryBytes / 6, 16, control);
-  MacroSearch timedWalks(root, limits.maxTicks, limits.memoryBytes / 6, 3, control);
-  // The exact search that has seen every state, once one has.
-  auto provedAll = [](const Search& s) {
-    return s.end() == SearchEnd::Exhausted && !s.cutByTicks();
-  };
-
-  struct Share {
-    Search* search;
-    std::uint64_t expansions;  // in one turn
-  };
-  auto running = [](const Search& s) { return s.end() == SearchEnd::Running; };
-  Clock::time_point lastReport = start;
-  auto report = [&] {
-    if (!progress || Clock::now() - lastReport < std::chrono::milliseconds(250)) return;
-    lastReport = Clock::now();
-    progress({control.states.load(), secondsSince(start)});
-  };
-  // Takes turns at the searches of one thread until none runs or the thread is asked to stop.
-  // A failure (running out of memory above all) stops every search and is kept for the answer.
-  // `walker` runs `walkerTicks` ticks of the game in each round.
-  auto runShares = [&](std::initializer_list<Share> shares, MacroSearch* walker,
-                       std::uint64_t walkerTicks, bool reports, std::stop_token stop,
-                       std::exception_ptr& failure) {
-    try {
-      for (bool any = true; any && !stop.stop_requested();) {
-        any = false;
-        for (const Share& share : shares) {
-          if (!running(*share.search)) continue;
-          share.search->run(share.expansions);
-          // Every reachable state seen and none wins: nothing else can find a win. A search's
-          // state is read only by the thread that runs it, until both threads are done.
-          const bool exact = share.search == &whole || share.search == &wide;
-          if (exact && provedAll(*share.search)) control.stop = true;
-          any = true;
-        }
-        if (walker && walker->end() == SearchEnd::Running) {
-          walker->run(walkerTicks);
-          any = true;
-        }
-        if (reports) report();
-      }
-    } catch (...) {
-      failure = std::current_exception();
-      control.stop = true;
-    }
-  };
-  // A turn of 64 states of the first search runs about 320 ticks. The walks get three times that,
-  // since on the large mazes they find most wins. On a maze of more than 2,000 inner cells, where
-  // a search that branches at every tick gets nowhere in seconds, the walks have the first thread
-  // to themselves when there are two.
-  // On one thread, where every search shares the time, a third of that: there the other
-  // searches are the ones for small mazes.
-  const std::uint64_t walkTicks = limits.threads >= 2 ? 960 : 320;
-  const bool large = (root.maxX - 1) * (root.maxY - 1) > 2000;
-  std::exception_ptr failures[2];
-  if (limits.threads >= 2) {
-    std::atomic<bool> helperDone{false};
-    // Should this thread fail after all, leaving the scope asks the helper to stop and waits.
-    std::jthread helper([&](std::stop_token stop) {
-      runShares({{&second, 96}, {&whole, 32}, {&wide, 32}}, &timedWalks, 960, false, stop,
-                failures[1]);
-      helperDone = true;
-    });
-    if (large)
-      runShares({}, &walks, walkTicks, true, {}, failures[0]);
-    else
-      runShares({{&first, 64}}, &walks, walkTicks, true, {}, failures[0]);
-    while (!helperDone) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      report();
-    }
-  } else {
-    runShares({{&first, 64}, {&second, 64}, {&whole, 32}, {&wide, 32}}, &walks, walkTicks, true,
-              {}, failures[0]);
-  }
-
-  result.states = control.states.load();
-  result.seconds = secondsSince(start);
-  std::vector<std::vector<SolverKey>> wins;
-  for (const Search* s : {&first, &second, &whole, &wide})
-    if (s->end() == SearchEnd::Won) wins.push_back(s->winningInput());
-  for (const MacroSearch* s : {&walks, &timedWalks})
-    if (s->end() == SearchEnd::Won) wins.push_back(s->winningInput());
-  for (std::vector<SolverKey>& input : wins) {
-    std::uint32_t tick = 0;
-    if (replayWins(mazeText, seed, input, &tick)) {
-      result.answer = SolverAnswer::Found;
-      result.input = std::move(input);
-      result.ticks = tick;
-      return result;
-    }
-  }
-  result.answer = SolverAnswer::NotFound;
-  for (const std::exception_ptr& failure : failures)
-    if (failure) {
-      result.why = failureReason(failure);
-      return result;
-    }
-  if (provedAll(whole) || provedAll(wide)) {
-    result.answer = SolverAnswer::NotWinnable;
-    const std::uint64_t seen = provedAll(whole) ? whole.states() : wide.states();
-    const std::string states = std::to_string(seen);
-    result.why = {"every state the keys can reach was explored (" + states +
-                      (seen == 1 ? " state" : " states") + ") and none wins",
-                  "sprawdziłem wszystkie stany, do których gracz może dojść (" + states +
-                      "), i żaden nie wygrywa"};
-    if (hasLava(root)) {
-      result.why.english +=
-          "; the lava draws on the seed, so this holds for seed " + std::to_string(seed);
-      result.why.polish +=
-          "; lawa rośnie losowo, więc to dotyczy ziarna losowania " + std::to_string(seed);
-    }
-    return result;
-  }
-  if (cancel && cancel->load()) {
-    result.cancelled = true;
-    result.why = {"cancelled", "przerwano"};
-  } else if (whole.end() == SearchEnd::Exhausted || wide.end() == SearchEnd::Exhausted) {
-    const std::string ticks = std::to_string(limits.maxTicks);
-    result.why = {"no win within " + ticks + " ticks",
-                  "żadna gra do " + ticks + " taktów nie kończy się wygraną"};
-  } else if (whole.end() == SearchEnd::OutOfMemory || wide.end() == SearchEnd::OutOfMemory) {
-    result.why = {"the memory limit was reached", "zabrakło pamięci"};
-  } else {
-    result.why = {"the time limit was reached", "upłynął czas na szukanie"};
-  }
-  return result;
+  return runPortfolio(
+      start, root, limits, cancel, progress,
+      [&](const std::vector<SolverKey>& input, std::uint32_t* tick) {
+        return replayWins(mazeText, seed, input, tick);
+      },
+      seedNote(seed));
 }
 
 // The shortest win: two kinds of search at once. Guided searches, as above, find wins quickly;
@@ -420,17 +248,7 @@ SolverResult shortestWin(Clock::time_point start, const World& root, const std::
     result.provenShortest = proven;
   } else if (proven) {
     result.answer = SolverAnswer::NotWinnable;
-    const std::string states = std::to_string(whole.states());
-    result.why = {"every state the keys can reach was explored (" + states +
-                      (whole.states() == 1 ? " state" : " states") + ") and none wins",
-                  "sprawdziłem wszystkie stany, do których gracz może dojść (" + states +
-                      "), i żaden nie wygrywa"};
-    if (hasLava(root)) {
-      result.why.english +=
-          "; the lava draws on the seed, so this holds for seed " + std::to_string(seed);
-      result.why.polish +=
-          "; lawa rośnie losowo, więc to dotyczy ziarna losowania " + std::to_string(seed);
-    }
+    result.why = exploredEverything(root, whole.states(), seedNote(seed));
     return result;
   }
   if (proven) return result;
