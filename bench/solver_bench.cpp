@@ -1,7 +1,8 @@
 // Benchmarks of the solver: how many states a search stores per second on a small and on the
 // largest sample maze, and how long the solver takes (10 s at most) for every maze of every set
 // under data/Maze and every maze of the hard set in tests/solver/hard, with the tick of the win it
-// finds; BM_Solve60 gives each maze of the collection a minute.
+// finds; BM_Solve60 gives each maze of the collection a minute. BM_Hint asks the hint's search
+// (10 s at most) from the positions one third and two thirds along each maze's shipped replay.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,12 +13,15 @@
 #include "game/game_setup.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
+#include "solver/position_search.h"
 #include "solver/search.h"
 #include "solver/solver.h"
 
 namespace {
 
 const std::filesystem::path kMazes = std::filesystem::path(PEBBRIX_SOURCE_DIR) / "data" / "Maze";
+const std::filesystem::path kSolutions =
+    std::filesystem::path(PEBBRIX_SOURCE_DIR) / "tests" / "solutions";
 const std::filesystem::path kHard =
     std::filesystem::path(PEBBRIX_SOURCE_DIR) / "tests" / "solver" / "hard";
 
@@ -104,6 +108,36 @@ void BM_Solve(benchmark::State& state, const std::string& maze, double seconds) 
   state.counters["states"] = static_cast<double>(result.states);
   state.SetLabel(result.answer == SolverAnswer::Found ? "found" : result.why.english);
 }
+// The hint in the middle of a game, as the board window asks it: the game is played with the
+// maze's shipped replay up to `part` thirds of its length, then the hint's search runs from there
+// with the board's limits (10 s, two threads).
+void BM_Hint(benchmark::State& state, const std::string& maze, int part) {
+  const std::string text = sampleText(maze);
+  Replay solution;
+  std::string error;
+  if (!readReplayFile((kSolutions / (maze + ".in")).string(), solution, error))
+    throw std::runtime_error(error);
+  const std::uint32_t at = lastReplayTick(solution) * static_cast<std::uint32_t>(part) / 3;
+  Replay first = solution;
+  first.ticks = at;
+  std::erase_if(first.events, [at](const ReplayEvent& e) { return e.tick > at; });
+  ReplayPosition where;
+  if (!positionAfterReplay(text, maze, first, solution.seed.value_or(1), where, error))
+    throw std::runtime_error(error);
+  SolverLimits limits;
+  limits.seconds = 10;
+  SolverResult result;
+  for (auto _ : state) result = solvePosition(where.world, limits);
+  state.counters["at"] = where.tick;
+  state.counters["found"] = result.answer == SolverAnswer::Found ? 1 : 0;
+  state.counters["ticks"] = result.ticks;
+  state.counters["states"] = static_cast<double>(result.states);
+  state.counters["s"] = result.seconds;
+  state.SetLabel(where.end != ReplayEnd::Playing        ? "the game ended before"
+                 : result.answer == SolverAnswer::Found ? "found"
+                                                        : result.why.english);
+}
+
 // Every maze of every set, in playing order, then the hard set.
 std::vector<std::string> allMazes() {
   std::vector<std::string> names, hard;
@@ -131,6 +165,15 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(("BM_Solve60/" + maze).c_str(), BM_Solve, maze, 60.0)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
+  // The hint from a third and from two thirds of the way along each shipped win.
+  for (const std::string& maze : allMazes())
+    if (maze.rfind("hard/", 0) != 0)
+      for (int part : {1, 2})
+        benchmark::RegisterBenchmark(
+            ("BM_Hint/" + maze + (part == 1 ? "/third" : "/two-thirds")).c_str(), BM_Hint, maze,
+            part)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

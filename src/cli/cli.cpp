@@ -31,7 +31,7 @@ Usage:
   pebbrix-cli check MAZE...
   pebbrix-cli render MAZE OUT.png|OUT.bmp
   pebbrix-cli solve MAZE [--seed S] [--time-limit SEC] [--max-ticks N] [--memory MB] [--out FILE]
-                     [--shortest]
+                     [--shortest | --after REPLAY]
   pebbrix-cli generate [--seed S] [--size WxH] [--difficulty 1..5] [--out F.maz]
   pebbrix-cli --help | --version
 
@@ -99,6 +99,13 @@ solve
   --shortest       keep looking for a win in fewer ticks until the time limit; the answer is the
                    shortest win when every shorter game was tried (exit 0), else the shortest
                    found (exit 7)
+  --after REPLAY   search from where the replay REPLAY (an input file, as for run) leaves the
+                   game: it is played from the maze's start up to its "ticks" line or its last
+                   event, whichever is later, as the board window's hint searches from a paused
+                   game; the answer is the whole winning replay, REPLAY's events and then the
+                   keys found, checked from the maze's start. The replay's "seed" line is used
+                   unless --seed is given. A replay that has already won, lost (the player dead)
+                   or quit the game leaves nothing to search (exit 8)
 
 generate
   Builds a fresh maze from the seed: candidates one after another, each searched by the solver
@@ -128,6 +135,7 @@ Exit status:
      within its budget
   6  solve: the maze cannot be won
   7  solve --shortest: a win was found and written, but not every shorter game was tried
+  8  solve --after: the replay has already ended the game (won, the player dead, or quit)
 )";
 
 constexpr int kExitWarnings = 3;

@@ -12,8 +12,10 @@
 
 #include "cli/arguments.h"
 #include "cli/output.h"
+#include "game/session.h"
 #include "game/replay.h"
 #include "maze/maze_file.h"
+#include "solver/position_search.h"
 #include "solver/solver.h"
 
 namespace {
@@ -46,13 +48,15 @@ std::size_t residentBytes() {
 // and what the allocator keeps for itself.
 constexpr std::size_t kBesideTheSearches = std::size_t{4} << 20;
 
-}  // namespace
-
-int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string mazePath, outPath;
+struct SolveOptions {
+  std::string mazePath, outPath, afterPath;
   unsigned long long seed = 0, ticks = 5000, memory = 2048, threads = 2;
   double seconds = 60;
   bool haveSeed = false, shortest = false;
+};
+
+// Reads the command line into `o`; a usage error's status, or 0.
+int parseOptions(const std::vector<std::string>& args, SolveOptions& o, std::ostream& err) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string v;
@@ -62,53 +66,132 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       return true;
     };
     if (a == "--seed") {
-      if (!value() || !parseUnsigned(v, 0xFFFFFFFFULL, seed))
+      if (!value() || !parseUnsigned(v, 0xFFFFFFFFULL, o.seed))
         return usage(err, "--seed takes a whole number from 0 to 4294967295");
-      haveSeed = true;
+      o.haveSeed = true;
     } else if (a == "--time-limit") {
-      if (!value() || !parseSeconds(v, seconds))
+      if (!value() || !parseSeconds(v, o.seconds))
         return usage(err, "--time-limit takes a number of seconds above 0");
     } else if (a == "--max-ticks") {
-      if (!value() || !parseUnsigned(v, 0xFFFFFFF0ULL, ticks) || ticks == 0)
+      if (!value() || !parseUnsigned(v, 0xFFFFFFF0ULL, o.ticks) || o.ticks == 0)
         return usage(err, "--max-ticks takes a whole number from 1 to 4294967280");
     } else if (a == "--memory") {
-      if (!value() || !parseUnsigned(v, 1ULL << 30, memory) || memory < 16)
+      if (!value() || !parseUnsigned(v, 1ULL << 30, o.memory) || o.memory < 16)
         return usage(err, "--memory takes a number of megabytes, 16 or more");
     } else if (a == "--threads") {
-      if (!value() || !parseUnsigned(v, 2, threads) || threads == 0)
+      if (!value() || !parseUnsigned(v, 2, o.threads) || o.threads == 0)
         return usage(err, "--threads takes 1 or 2");
     } else if (a == "--shortest") {
-      shortest = true;
+      o.shortest = true;
     } else if (a == "--out") {
       if (!value() || v.empty()) return usage(err, "--out takes a file name");
-      outPath = v;
+      o.outPath = v;
+    } else if (a == "--after") {
+      if (!value() || v.empty()) return usage(err, "--after takes a replay file");
+      o.afterPath = v;
     } else if (!a.empty() && a[0] == '-' && a != "-") {
       return usage(err, "unknown option \"" + a + "\"");
-    } else if (mazePath.empty()) {
-      mazePath = a;
+    } else if (o.mazePath.empty()) {
+      o.mazePath = a;
     } else {
       return usage(err, "more than one maze given");
     }
   }
-  if (mazePath.empty()) return usage(err, "solve needs a maze file");
+  if (o.mazePath.empty()) return usage(err, "solve needs a maze file");
+  if (o.shortest && !o.afterPath.empty())
+    return usage(err, "--shortest and --after cannot be used together");
+  return 0;
+}
 
-  std::string text;
-  if (!readMazeText(mazePath, text, err)) return 1;
-  if (!haveSeed) {
-    seed = static_cast<std::uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
-  }
-
+SolverLimits limitsOf(const SolveOptions& o) {
   SolverLimits limits;
-  limits.seconds = seconds;
-  limits.maxTicks = static_cast<std::uint32_t>(ticks);
+  limits.seconds = o.seconds;
+  limits.maxTicks = static_cast<std::uint32_t>(o.ticks);
   // --memory is the whole process's peak: what it holds already and what the searches need
   // beside their tables come off what they may use.
   const std::size_t taken = residentBytes() + kBesideTheSearches;
-  const std::size_t total = static_cast<std::size_t>(memory) << 20;
+  const std::size_t total = static_cast<std::size_t>(o.memory) << 20;
   limits.memoryBytes = total > taken ? total - taken : 0;
-  limits.threads = static_cast<int>(threads);
-  limits.shortest = shortest;
+  limits.threads = static_cast<int>(o.threads);
+  limits.shortest = o.shortest;
+  return limits;
+}
+
+// Why a replay given with --after leaves nothing to search; empty while the game goes on.
+std::string overAlready(const ReplayPosition& where, const std::string& replayPath) {
+  const std::string at = " at tick " + std::to_string(where.tick);
+  switch (where.end) {
+    case ReplayEnd::Playing: return {};
+    case ReplayEnd::Won: return replayPath + ": the replay has already won the game" + at;
+    case ReplayEnd::Died: return replayPath + ": the player is already dead" + at;
+    case ReplayEnd::Quit: return replayPath + ": the replay quits the game" + at;
+    case ReplayEnd::Failed: return replayPath + ": the game stopped inside a frame" + at;
+  }
+  return {};
+}
+
+// The replay of --after, read and played to where it leaves the game. A status other than 0
+// when that fails or leaves nothing to search.
+int playGiven(const SolveOptions& o, const std::string& mazeText, Replay& given,
+              std::uint32_t& seed, ReplayPosition& where, std::ostream& err) {
+  FileError error;
+  if (!readReplayFile(o.afterPath, given, error)) {
+    err << error.english << '\n';
+    return 2;
+  }
+  World maze;
+  std::string polish;
+  GameSession loader(maze);
+  if (!loader.loadMazeText(mazeText, o.mazePath, polish)) return 1;  // never: it was just read
+  if (!replayFitsMaze(given, o.afterPath, maze.maxX, maze.maxY, kTileSize, error)) {
+    err << error.english << '\n';
+    return 2;
+  }
+  // The command line wins over the replay's own seed.
+  if (!o.haveSeed && given.seed) seed = *given.seed;
+  if (!positionAfterReplay(mazeText, o.mazePath, given, seed, where, polish)) return 1;
+  const std::string over = overAlready(where, o.afterPath);
+  if (!over.empty()) {
+    err << over << "; nothing is left to search\n";
+    return kSolveGameOver;
+  }
+  return 0;
+}
+
+// Writes the answer to --out or standard output before it is announced: a found answer that
+// was lost is no success. False, with the reason on `err`, when it cannot be written.
+bool writeAnswer(const SolveOptions& o, const Replay& replay, const std::string& comment,
+                 std::ostream& out, std::ostream& err) {
+  FileError error;
+  if (o.outPath.empty()) {
+    out << formatReplay(replay, comment);
+    if (!flushOutput(out)) {
+      err << "pebbrix-cli: " << lostOutput(out, "the answer") << '\n';
+      return false;
+    }
+  } else if (!writeReplayFile(o.outPath, replay, comment, error)) {
+    err << error.english << '\n';
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  SolveOptions o;
+  if (const int status = parseOptions(args, o, err)) return status;
+  std::string text;
+  if (!readMazeText(o.mazePath, text, err)) return 1;
+  std::uint32_t seed = o.haveSeed ? static_cast<std::uint32_t>(o.seed)
+                                  : static_cast<std::uint32_t>(std::chrono::system_clock::now()
+                                                                   .time_since_epoch()
+                                                                   .count());
+  const bool after = !o.afterPath.empty();
+  Replay given;
+  ReplayPosition where;
+  if (after)
+    if (const int status = playGiven(o, text, given, seed, where, err)) return status;
 
   // Progress only for a person watching a terminal, on one line rewritten in place.
   const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO);
@@ -118,12 +201,23 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       err << "\rsolving: " << p.states << " states, " << fixed(p.seconds, 1) << " s   "
           << std::flush;
     };
-  const SolverResult result =
-      solveMaze(text, mazePath, static_cast<std::uint32_t>(seed), limits, nullptr, progress);
+  const SolverLimits limits = limitsOf(o);
+  SolverResult result = after ? solvePosition(where.world, limits, nullptr, progress)
+                              : solveMaze(text, o.mazePath, seed, limits, nullptr, progress);
   if (showProgress) err << '\r' << std::string(60, ' ') << '\r';
 
   const std::string effort = std::to_string(result.states) + " states explored in " +
                              fixed(result.seconds, 2) + " s, seed " + std::to_string(seed);
+  Replay replay;
+  if (result.answer == SolverAnswer::Found) {
+    replay = after ? continuedReplay(given, result.input, seed, result.ticks)
+                   : solverReplay(result.input, seed, result.ticks);
+    // From the start, the given keys and the found ones together must win as one game.
+    if (after && !wholeReplayWins(text, replay, seed)) {
+      result.answer = SolverAnswer::NotFound;
+      result.why.english = "the win found does not win when the whole replay is played";
+    }
+  }
   switch (result.answer) {
     case SolverAnswer::BadMaze:
       err << result.why.english << '\n';
@@ -137,26 +231,16 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     case SolverAnswer::Found:
       break;
   }
-  const Replay replay =
-      solverReplay(result.input, static_cast<std::uint32_t>(seed), result.ticks);
   std::string comment = "pebbrix-cli solve: wins at tick " + std::to_string(result.ticks);
-  if (shortest) comment += result.provenShortest ? ", the shortest win" : ", the shortest found";
-  // The answer is written before it is announced: a found answer that was lost is no success.
-  FileError error;
-  if (outPath.empty()) {
-    out << formatReplay(replay, comment);
-    if (!flushOutput(out)) {
-      err << "pebbrix-cli: " << lostOutput(out, "the answer") << '\n';
-      return kExitOutputLost;
-    }
-  } else if (!writeReplayFile(outPath, replay, comment, error)) {
-    err << error.english << '\n';
-    return kExitOutputLost;
-  }
-  err << "found: wins at tick " << result.ticks << " with " << result.input.size() << " keys; ";
-  if (shortest && result.provenShortest) err << "the shortest win: no game of fewer ticks wins; ";
-  if (shortest && !result.provenShortest)
+  if (after) comment += ", going on from tick " + std::to_string(where.tick) + " of the replay";
+  if (o.shortest) comment += result.provenShortest ? ", the shortest win" : ", the shortest found";
+  if (!writeAnswer(o, replay, comment, out, err)) return kExitOutputLost;
+  err << "found: wins at tick " << result.ticks << " with " << result.input.size() << " keys";
+  if (after) err << " after tick " << where.tick << " of the replay";
+  err << "; ";
+  if (o.shortest && result.provenShortest) err << "the shortest win: no game of fewer ticks wins; ";
+  if (o.shortest && !result.provenShortest)
     err << "the shortest found, not proven (" << result.why.english << "); ";
   err << effort << '\n';
-  return shortest && !result.provenShortest ? kSolveNotProvenShortest : 0;
+  return o.shortest && !result.provenShortest ? kSolveNotProvenShortest : 0;
 }

@@ -162,3 +162,73 @@ TEST(SolveCommand, RefusesAMazeAboveTheReadersCapAsRunDoes) {
 }
 
 }  // namespace
+
+// --after: the search goes on from where a replay leaves the game, and the answer is the whole
+// game, the replay's own events first, which run plays from the start to a win.
+TEST(SolveAfter, GoesOnFromWhereTheReplayLeavesTheGame) {
+  TempFolder temp;
+  const std::string maze = sampleMaze("1-pierwsze-kroki/02-mind-the-stones");
+  // The first dozen keys of the shipped win, and a step that is no part of it.
+  const fs::path given = temp.path() / "given.in";
+  std::ofstream(given) << "seed 7\n1 right\n2 right\n3 down\n4 down\n5 left\n6 left\n";
+  const fs::path whole = temp.path() / "whole.in";
+  const Result solved = cli({"solve", maze, "--after", given.string(), "--out", whole.string()});
+  ASSERT_EQ(solved.status, 0) << solved.err;
+  EXPECT_NE(solved.err.find(" after tick 6 of the replay"), std::string::npos) << solved.err;
+  const std::string text = readText(whole);
+  EXPECT_TRUE(hasLine(text, "seed 7")) << "the replay's seed is kept: " << text;
+  for (const char* line : {"1 right", "2 right", "3 down", "4 down", "5 left", "6 left"})
+    EXPECT_TRUE(hasLine(text, line)) << line << " missing in\n" << text;
+  // Nothing the search adds comes before the position it searched from.
+  std::istringstream lines(text);
+  std::string line;
+  std::uint32_t lastTick = 0;
+  bool ordered = true;
+  while (std::getline(lines, line))
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
+      const std::uint32_t tick = static_cast<std::uint32_t>(std::stoul(line));
+      ordered = ordered && tick >= lastTick;
+      lastTick = tick;
+    }
+  EXPECT_TRUE(ordered) << text;
+
+  const Result run = cli({"run", maze, "--input", whole.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(hasLine(run.out, "message Gratulacje !")) << run.out;
+}
+
+TEST(SolveAfter, AReplayThatEndedTheGameLeavesNothingToSearch) {
+  TempFolder temp;
+  const std::vector<std::string> corridor = {
+      "========",
+      "=P*..E:=",
+      "=::::::=",
+      "========",
+  };
+  const fs::path maze = temp.path() / "corridor.maz";
+  std::ofstream(maze, std::ios::binary) << mazText(corridor, 1);
+  struct Case {
+    const char* name;
+    const char* replay;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"won", "ticks 12\n1 right\n2 right\n3 right\n4 right\n", "has already won the game at tick 5"},
+      {"quit", "1 right\n2:5 quit\n", "quits the game at tick "},
+      {"dead", "1 escape\n12 right\n", "the player is already dead at tick "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path replay = temp.path() / (std::string(c.name) + ".in");
+    std::ofstream(replay) << c.replay;
+    const Result solved = cli({"solve", maze.string(), "--after", replay.string()});
+    EXPECT_EQ(solved.status, 8) << solved.err;
+    EXPECT_NE(solved.err.find(c.says), std::string::npos) << solved.err;
+    EXPECT_EQ(solved.out, "");
+  }
+  // And the options it cannot go with.
+  EXPECT_EQ(cli({"solve", maze.string(), "--after"}).status, 2);
+  EXPECT_EQ(cli({"solve", maze.string(), "--after", "x.in", "--shortest"}).status, 2);
+  EXPECT_EQ(cli({"solve", maze.string(), "--after", (temp.path() / "none.in").string()}).status,
+            2);
+}
