@@ -1,16 +1,14 @@
-// "Podpowiedź": the solver from the position of a paused game, on a worker thread that the
-// window only polls (no event is pumped and nothing waits but the worker's own end).
+// "Podpowiedź": the solver from the position of a paused game, on worker threads that the
+// window only watches (no event is pumped and nothing waits for them on the GUI thread).
 #include "testphase/game_hint.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <stop_token>
-#include <utility>
 
 #include "desktop/app_context.h"
+#include "desktop/background_task.h"
 #include "desktop/widget_style.h"
 #include "testphase/board_window.h"
 
@@ -39,10 +37,7 @@ HintProgress::HintProgress(QWidget* parent) : QDialog(parent) {
   layout->addWidget(progressLabel_);
   layout->addLayout(buttons);
   showProgress(0, 0);
-  connect(cancelButton_, &QPushButton::clicked, this, [this] {
-    cancelButton_->setEnabled(false);
-    emit cancelled();
-  });
+  connect(cancelButton_, &QPushButton::clicked, this, &HintProgress::reject);
 }
 
 void HintProgress::showProgress(std::uint64_t states, double seconds) {
@@ -51,109 +46,108 @@ void HintProgress::showProgress(std::uint64_t states, double seconds) {
 }
 
 void HintProgress::reject() {
-  // The window goes when the search has stopped.
-  cancelButton_->setEnabled(false);
+  // Hidden first, so that whatever the cancel does, the window is gone.
+  QDialog::reject();
   emit cancelled();
 }
 
 GameHint::GameHint(AppContext& app, BoardWindow& board)
-    : QObject(&board), app_(app), board_(board), timer_(new QTimer(this)) {
-  timer_->setInterval(100);
-  connect(timer_, &QTimer::timeout, this, &GameHint::poll);
+    : QObject(&board), app_(app), board_(board), task_(new BackgroundTask(this)) {
   // A hint belongs to the position it was asked in: when the game goes on or ends first, it is
   // not wanted any more.
   connect(&board_, &BoardWindow::pausedChanged, this, [this](bool paused) {
-    if (!paused) cancel();
+    if (!paused && searching()) stop(false);
   });
-  connect(&board_, &BoardWindow::gameEnded, this, &GameHint::cancel);
+  connect(&board_, &BoardWindow::gameEnded, this, [this] {
+    if (searching()) stop(false);
+  });
   connect(&board_, &BoardWindow::hintRequested, this, &GameHint::ask);
+  connect(task_, &BackgroundTask::progress, this, [this](std::uint64_t states, double seconds) {
+    if (progress_) progress_->showProgress(states, seconds);
+  });
+  connect(task_, &BackgroundTask::failed, this, [this](const QString&) {
+    SolverResult failed;
+    answer(failed);
+  });
 }
 
-GameHint::~GameHint() { stopWorker(); }
+GameHint::~GameHint() { closeProgress(); }
 
-void GameHint::stopWorker() {
-  cancel_ = true;
-  if (worker_.joinable()) worker_.join();
-}
+bool GameHint::searching() const { return task_->running(); }
 
 void GameHint::ask() {
-  if (searching() || !board_.gameRunning() || !app_.session.running() ||
-      app_.session.watching())
+  if (searching()) {
+    if (progress_) {
+      progress_->raise();
+      progress_->activateWindow();
+    }
     return;
+  }
+  if (!board_.gameRunning() || !app_.session.running() || app_.session.watching()) return;
   pausedBefore_ = board_.paused() && !board_.showingHint();
   board_.setPaused(true);
   board_.boardImage->setHintPath({});  // a hint asked again is searched anew
   position_ = app_.game;
-  cancel_ = false;
-  done_ = false;
-  states_ = 0;
-  milliseconds_ = 0;
   SolverLimits limits;
   limits.seconds = seconds_;
-  limits.threads = 1;  // the search's own thread is this worker
-  worker_ = std::jthread([this, limits](std::stop_token stop) {
-    std::stop_callback cancelOnStop(stop, [this] { cancel_ = true; });
-    SolverResult result;
-    try {
-      result = solvePosition(position_, limits, &cancel_, [this](const SolverProgress& p) {
-        states_ = p.states;
-        milliseconds_ = static_cast<std::uint64_t>(p.seconds * 1000);
-      });
-    } catch (...) {
-      result.answer = SolverAnswer::NotFound;
-    }
-    result_ = std::move(result);
-    done_.store(true, std::memory_order_release);
+  const World position = position_;
+  task_->start([this, position, limits](BackgroundTask::Control& control) {
+    SolverResult result =
+        solvePosition(position, limits, &control.cancel, [&control](const SolverProgress& p) {
+          control.count = p.states;
+        });
+    return std::function<void()>([this, result] { answer(result); });
   });
   progress_ = new HintProgress(&board_);
-  progress_->setAttribute(Qt::WA_DeleteOnClose);
-  connect(progress_, &HintProgress::cancelled, this, &GameHint::cancel);
+  connect(progress_, &HintProgress::cancelled, this, [this] { stop(true); });
   progress_->show();
-  timer_->start();
 }
 
 void GameHint::cancel() {
-  if (searching()) cancel_ = true;
+  if (searching()) stop(true);
 }
 
-void GameHint::poll() {
-  if (!done_.load(std::memory_order_acquire)) {
-    if (progress_) progress_->showProgress(states_.load(), milliseconds_.load() / 1000.0);
-    return;
-  }
-  timer_->stop();
-  if (worker_.joinable()) worker_.join();
-  if (progress_) progress_->close();
+void GameHint::stop(bool resume) {
+  task_->cancel();
+  closeProgress();
+  if (resume && board_.gameRunning()) resumeUnlessPausedBefore();
+  emit finished(SolverAnswer::NotFound);
+}
+
+void GameHint::closeProgress() {
+  if (!progress_) return;
+  HintProgress* window = progress_;
   progress_ = nullptr;
-  answer();
+  window->disconnect(this);
+  window->close();
+  window->deleteLater();
 }
 
-void GameHint::answer() {
-  const SolverAnswer said = result_.answer;
+void GameHint::answer(const SolverResult& result) {
+  closeProgress();
   // The game went on or ended while the search ran: the answer is for a position that is gone.
   const bool stillThere = board_.gameRunning() && board_.paused() && app_.session.running();
-  if (!stillThere || result_.cancelled) {
-    if (stillThere) resumeUnlessPausedBefore();
+  if (!stillThere) {
     emit finished(SolverAnswer::NotFound);
     return;
   }
   board_.activateWindow();
   board_.setFocus();
-  if (said == SolverAnswer::Found) {
+  if (result.answer == SolverAnswer::Found) {
     app_.session.markHint();
-    shown_ = result_.input;
-    board_.showHint(hintPath(position_, result_.input));
-    emit finished(said);
+    shown_ = result.input;
+    board_.showHint(hintPath(position_, result.input));
+    emit finished(result.answer);
     return;
   }
-  const QString text = said == SolverAnswer::NotWinnable
+  const QString text = result.answer == SolverAnswer::NotWinnable
                            ? QStringLiteral("Nie da się już wygrać")
                            : QStringLiteral("Nie znalazłem podpowiedzi");
   if (app_.dialogs)
     app_.dialogs->inform(&board_, text, [this] { resumeUnlessPausedBefore(); });
   else
     resumeUnlessPausedBefore();
-  emit finished(said);
+  emit finished(result.answer);
 }
 
 void GameHint::resumeUnlessPausedBefore() {

@@ -1,26 +1,24 @@
 // "Podpowiedź": a hint in the middle of a game. The game pauses, the solver searches from a copy
-// of the game's world on a thread of its own while a small window shows its progress with
-// "Anuluj", and the way it finds is shown over the board until the player moves or the game
-// resumes. "Nie da się już wygrać" when no way is left, "Nie znalazłem podpowiedzi" when the time
-// passes first.
+// of the game's world (its lava generator with it) on its own threads while a small window shows
+// its progress with "Anuluj", and the way it finds is shown over the board until the player
+// moves or the game resumes. The window goes by itself when the answer comes. "Nie da się już
+// wygrać" when no way is left, "Nie znalazłem podpowiedzi" when the time passes first.
 #pragma once
 #include <QDialog>
-#include <QElapsedTimer>
-#include <atomic>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "solver/position_search.h"
 #include "world/world.h"
 
 struct AppContext;
+class BackgroundTask;
 class BoardWindow;
 class QLabel;
 class QPushButton;
-class QTimer;
 
-// The search's progress, with "Anuluj"; it does not block the other windows.
+// The search's progress, with "Anuluj"; it does not block the other windows. "Anuluj", Escape
+// and the close box all cancel, and the window goes at once.
 class HintProgress : public QDialog {
   Q_OBJECT
  public:
@@ -44,10 +42,12 @@ class GameHint : public QObject {
   GameHint(AppContext& app, BoardWindow& board);
   ~GameHint() override;  // stops a search and waits for it
 
-  // Asks for a hint on the game the board plays (not on a replay being watched).
+  // Asks for a hint on the game the board plays (not on a replay being watched). While one is
+  // searched for, its window comes to the front instead.
   void ask();
+  // Stops the search; the game goes on as it was before the hint was asked.
   void cancel();
-  bool searching() const { return worker_.joinable(); }
+  bool searching() const;
   // How long a search may take.
   void setSeconds(double seconds) { seconds_ = seconds; }
   // The window with the progress, while a search runs.
@@ -61,23 +61,19 @@ class GameHint : public QObject {
   void finished(SolverAnswer answer);
 
  private:
-  void poll();
-  void stopWorker();
-  void answer();
+  // The search stopped without an answer to show: the window goes, and with `resume` the game
+  // goes on unless it was paused before the hint was asked.
+  void stop(bool resume);
+  void closeProgress();
+  void answer(const SolverResult& result);
   void resumeUnlessPausedBefore();
 
   AppContext& app_;
   BoardWindow& board_;
   World position_;  // the game when the hint was asked
-  double seconds_ = 30;
+  double seconds_ = 10;
   bool pausedBefore_ = false;
-  std::jthread worker_;
-  std::atomic<bool> cancel_{false};
-  std::atomic<bool> done_{false};
-  std::atomic<std::uint64_t> states_{0};
-  std::atomic<std::uint64_t> milliseconds_{0};
-  SolverResult result_;  // written by the worker before done_
+  BackgroundTask* task_;
   std::vector<SolverKey> shown_;
-  QTimer* timer_;
   HintProgress* progress_ = nullptr;
 };

@@ -21,12 +21,7 @@ void TestWindow::makeHintButton() {
 
 void TestWindow::connectHint() {
   hint_ = new GameHint(app_, *board_);
-  connect(hintButton, &QPushButton::clicked, this, [this] {
-    try {
-      hint_->ask();
-    } catch (...) {
-    }
-  });
+  connect(hintButton, &QPushButton::clicked, hint_, &GameHint::ask);
 }
 
 void TestWindow::updateHintButton() {

@@ -1,5 +1,7 @@
 // "Podpowiedź" in the middle of a game: the game stands still while the solver searches, the
 // way it finds shows over the board and wins when followed, and the win says it had help.
+#include <QApplication>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +45,14 @@ class HintTest : public GameWindowTest {
   }
 };
 
+// The hint's progress windows on the screen.
+int visibleHintWindows() {
+  int shown = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    shown += qobject_cast<HintProgress*>(w) && w->isVisible();
+  return shown;
+}
+
 std::vector<SolverKey> keysOf(const Replay& replay) {
   std::vector<SolverKey> keys;
   for (const ReplayEvent& e : replay.events) keys.push_back({e.tick, e.key});
@@ -69,7 +79,8 @@ TEST_F(HintTest, TheGameWaitsForTheHintAndItsWayWins) {
   enum { Playing, Asked, Following } phase = Playing;
   std::size_t next = 0;
   std::uint64_t framesAtAsk = 0;
-  bool stoodStill = true, arrowsShown = false, arrowsGone = false;
+  bool stoodStill = true, arrowsShown = false, arrowsGone = false, windowGoneWithAnswer = false;
+  int mostWindows = 0;
   HintStep first;
   std::uint32_t askedAt = 0;
   duringGame([&] {
@@ -84,7 +95,11 @@ TEST_F(HintTest, TheGameWaitsForTheHintAndItsWayWins) {
         return;
       case Asked: {
         stoodStill = stoodStill && p->app.session.framesRun() == framesAtAsk;
+        // Asked again while it searches: the one window comes forward, no second one opens.
+        if (hint->searching()) QTest::keyClick(boardWindow, Qt::Key_H);
+        mostWindows = std::max(mostWindows, visibleHintWindows());
         if (hint->searching() || !boardWindow->showingHint()) return;
+        windowGoneWithAnswer = visibleHintWindows() == 0 && !hint->progress();
         const std::vector<HintStep>& path = boardWindow->boardImage->hintPath();
         first = path.front();
         // The arrows are over the board, not in its picture.
@@ -123,6 +138,8 @@ TEST_F(HintTest, TheGameWaitsForTheHintAndItsWayWins) {
 
   ASSERT_EQ(phase, Following);
   EXPECT_TRUE(stoodStill) << "no frame ran while the hint was searched for";
+  EXPECT_TRUE(windowGoneWithAnswer) << "the progress window goes by itself with the answer";
+  EXPECT_EQ(mostWindows, 1);
   EXPECT_TRUE(arrowsShown);
   EXPECT_TRUE(arrowsGone) << "going on from the hint takes its arrows away";
   EXPECT_TRUE(p->app.session.won());
@@ -181,7 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NoHintCase{"TimeUp", 1, 0, "Nie znalazłem podpowiedzi"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HintTest, AnulujStopsTheSearchAndTheGameGoesOn) {
+namespace {
+
+// The ways a person stops a hint's search: its button, Escape, the window's close box.
+enum class Stop { Anuluj, Escape, CloseBox };
+class StopHint : public HintTest, public ::testing::WithParamInterface<Stop> {};
+
+}  // namespace
+
+TEST_P(StopHint, EndsTheSearchClosesTheWindowAndTheGameGoesOn) {
   // A field of grass to dig for ever: the diamond it needs must come from a butterfly that no
   // blast can reach, which no quick look shows.
   std::vector<std::string> field(14, "=" + std::string(20, ':') + "=");
@@ -193,18 +218,25 @@ TEST_F(HintTest, AnulujStopsTheSearchAndTheGameGoesOn) {
   field[10] = "=:::::::::::#B#::::::=";
   field[11] = "=:::::::::::###::::::=";
   GameHint* hint = testWindow->hint();
-  bool cancelled = false, resumedQuietly = false;
+  bool cancelled = false, resumedQuietly = false, goneAtOnce = false;
   duringGame([&] {
     if (!cancelled && game().ticksRun >= 2 && !hint->searching()) {
       QTest::keyClick(boardWindow, Qt::Key_H);
       return;
     }
     if (!cancelled && hint->progress() && hint->progress()->isVisible()) {
-      auto* anuluj = hint->progress()->findChild<QPushButton*>(QStringLiteral("hintCancelButton"));
+      HintProgress* window = hint->progress();
+      auto* anuluj = window->findChild<QPushButton*>(QStringLiteral("hintCancelButton"));
       ASSERT_TRUE(anuluj);
       EXPECT_EQ(anuluj->text(), QStringLiteral("Anuluj"));
-      anuluj->click();
+      switch (GetParam()) {
+        case Stop::Anuluj: anuluj->click(); break;
+        case Stop::Escape: QTest::keyClick(window, Qt::Key_Escape); break;
+        case Stop::CloseBox: window->close(); break;
+      }
       cancelled = true;
+      // At once, not when the search next looks up.
+      goneAtOnce = visibleHintWindows() == 0 && !hint->searching() && !boardWindow->paused();
       return;
     }
     if (cancelled && !hint->searching() && !boardWindow->paused()) {
@@ -216,9 +248,21 @@ TEST_F(HintTest, AnulujStopsTheSearchAndTheGameGoesOn) {
   testWindow->openMaze();
   ASSERT_TRUE(waitForGameEnd());
   EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(goneAtOnce);
   EXPECT_TRUE(resumedQuietly);
   EXPECT_TRUE(p->app.session.lastGame().hints.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, StopHint,
+                         ::testing::Values(Stop::Anuluj, Stop::Escape, Stop::CloseBox),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Stop::Anuluj: return "Anuluj";
+                             case Stop::Escape: return "Escape";
+                             case Stop::CloseBox: return "CloseBox";
+                           }
+                           return "";
+                         });
 
 TEST(WonList, AWinWithoutAHintOutweighsWinsWithOne) {
   struct Case {
