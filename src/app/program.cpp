@@ -11,6 +11,7 @@
 #include "testphase/board_window.h"
 #include "testphase/test_window.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 PebbrixProgram::PebbrixProgram(const QString& programFolder, Dialogs& dialogs) {
@@ -37,6 +38,9 @@ PebbrixProgram::PebbrixProgram(const QString& programFolder, Dialogs& dialogs) {
   addHelpKey(app.pictures, tilePalette, designerWindow);
   addHelpKey(app.pictures, testWindow);
   addHelpKey(app.pictures, boardWindow, testWindow);
+  // The help, a hint's window or the chooser may still be open: the program ends all the same.
+  QObject::connect(startWindow.get(), &StartWindow::closed, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
 }
 
 PebbrixProgram::~PebbrixProgram() = default;

@@ -1,6 +1,7 @@
 // The start window and its creation: place, shared names, and the picture lists.
 #include "app/start_window.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -122,3 +123,8 @@ void StartWindow::openModal(QDialog* dialog) {
 }
 
 void StartWindow::quit() { close(); }
+
+void StartWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit closed();
+}

@@ -32,6 +32,13 @@ class StartWindow : public QWidget {
   QPushButton* testButton;
   QPushButton* mazesButton;  // "Labirynty": the program connects it to the chooser
 
+ signals:
+  // The start window was closed: the program ends, whatever other window is still open.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void openModal(QDialog* dialog);
   void loadNamesAndPictures(const QString& programFolder);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/start_window.h"
+#include "desktop/help_window.h"
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
 #include "testphase/test_window.h"
@@ -148,6 +149,23 @@ TEST(StartWindow, QuitButtonClosesTheStartWindow) {
   folder.program->startWindow->show();
   folder.program->startWindow->findChild<QToolButton*>(QStringLiteral("SpButt_quitt"))->click();
   EXPECT_FALSE(folder.program->startWindow->isVisible());
+}
+
+TEST(StartWindow, ClosingItEndsTheProgramWhateverElseIsOpen) {
+  ProgramFolder folder;
+  folder.create();
+  PebbrixProgram& p = *folder.program;
+  p.startWindow->show();
+  // The help, opened from the start window, stays open when the start window closes.
+  QWidget* help = showHelp(p.app.pictures, p.startWindow.get());
+  ASSERT_TRUE(help->isVisible());
+  QTimer::singleShot(0, p.startWindow.get(), [&] { p.startWindow->close(); });
+  // Should the program not end, this ends the loop with another code.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+  guard.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
 }
 
 }  // namespace
