@@ -72,9 +72,11 @@ int mechanicsOfWin(const std::string& mazeText, const Replay& win) {
 }
 
 // One candidate: a field of grass inside the border, with walls, hollows, stones and diamonds,
-// and, the harder the maze is meant to be, more of them and creatures and bombs. The player
-// starts near the top left, the door waits in the bottom right quarter.
-Candidate buildCandidate(Random& random, int width, int height, int level) {
+// and, the harder the maze is meant to be, more of them and creatures and bombs. `level` sets
+// how much there is; `asked`, the difficulty asked for, which kinds may come: butterflies from 2,
+// devils and bombs from 3, as the help promises, whatever level a candidate is built at. The
+// player starts near the top left, the door waits in the bottom right quarter.
+Candidate buildCandidate(Random& random, int width, int height, int level, int asked) {
   Candidate c;
   MazeFile& m = c.maze;
   m.maxX = static_cast<std::uint8_t>(width - 1);
@@ -126,11 +128,12 @@ Candidate buildCandidate(Random& random, int width, int height, int level) {
     for (int k = 0; k < length; ++k) m.grid.set(x + k, y, tile::Empty);
     m.grid.set(x, y, code);
   };
-  if (level >= 2 && random.chance(30 + 15 * level))
+  const int kinds = std::min(level, asked);
+  if (kinds >= 2 && random.chance(30 + 15 * level))
     for (int i = 1 + random.below(level); i > 0; --i) hollowWith(tile::Butterfly);
-  if (level >= 3 && random.chance(20 + 10 * level))
+  if (kinds >= 3 && random.chance(20 + 10 * level))
     for (int i = 1 + random.below(level - 1); i > 0; --i) hollowWith(tile::Devil);
-  if (level >= 3 && random.chance(30 + 10 * level)) scatter(tile::Bomb, 1 + random.below(level));
+  if (kinds >= 3 && random.chance(30 + 10 * level)) scatter(tile::Bomb, 1 + random.below(level));
 
   // The player near the top left on a cleared cell, the door in the bottom right quarter.
   const int px = 1 + random.below(std::max(1, (width - 2) / 4));
@@ -179,7 +182,7 @@ GeneratedMaze generateMaze(const GeneratorRequest& request, const std::atomic<bo
                   static_cast<std::uint64_t>(width * 100 + height) << 8 ^ level);
     // Candidates try the levels around the one asked for; the solver says which they are.
     const int built = std::clamp(level + random.below(3) - 1, 1, 5);
-    const Candidate candidate = buildCandidate(random, width, height, built);
+    const Candidate candidate = buildCandidate(random, width, height, built, level);
     const std::string text = formatMaze(candidate.maze);
     const std::uint32_t lavaSeed = static_cast<std::uint32_t>(random.next());
     std::atomic<bool> stop{false};
