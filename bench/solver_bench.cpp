@@ -117,12 +117,16 @@ void BM_Hint(benchmark::State& state, const std::string& maze, int part) {
   std::string error;
   if (!readReplayFile((kSolutions / (maze + ".in")).string(), solution, error))
     throw std::runtime_error(error);
-  const std::uint32_t at = lastReplayTick(solution) * static_cast<std::uint32_t>(part) / 3;
+  // Thirds of the game the replay plays, which ends with the win (its "ticks" line may run on).
+  const std::uint32_t seed = solution.seed.value_or(1);
+  ReplayPosition where;
+  if (!positionAfterReplay(text, maze, solution, seed, where, error))
+    throw std::runtime_error(error);
+  const std::uint32_t at = where.tick * static_cast<std::uint32_t>(part) / 3;
   Replay first = solution;
   first.ticks = at;
   std::erase_if(first.events, [at](const ReplayEvent& e) { return e.tick > at; });
-  ReplayPosition where;
-  if (!positionAfterReplay(text, maze, first, solution.seed.value_or(1), where, error))
+  if (!positionAfterReplay(text, maze, first, seed, where, error))
     throw std::runtime_error(error);
   SolverLimits limits;
   limits.seconds = 10;
