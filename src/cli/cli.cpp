@@ -95,7 +95,8 @@ solve
   --max-ticks N    consider no game longer than N ticks (default 5000)
   --memory MB      keep the whole process within MB megabytes at its peak (default 2048)
   --threads N      1 or 2 threads (default 2)
-  --out FILE       write the input file to FILE (replaced whole, or left as it was)
+  --out FILE       write the input file to FILE (replaced whole, or left as it was); never
+                   the maze itself
   --shortest       keep looking for a win in fewer ticks until the time limit; the answer is the
                    shortest win when every shorter game was tried (exit 0), else the shortest
                    found (exit 7)
@@ -117,8 +118,9 @@ generate
   --seed S         the seed (default 1)
   --size WxH       the maze's size in cells, border included, 8x6 to 81x61 (default 20x12)
   --difficulty D   1 (a walk) to 5 (hard) (default 1)
-  --out F.maz      write the maze to F.maz and its winning replay to F.in (each replaced whole,
-                   or left as it was); without it the maze goes to standard output
+  --out F.maz      write the maze to F.maz and its winning replay to F.in (both replaced
+                   whole, or, when either cannot be written, both left as they were); without
+                   it the maze goes to standard output
 
 Files: a maze file may have at most 1 MiB, an input file 16 MiB; only regular files are read.
 Every message is in English; the game's own messages ("message Gratulacje !") are its own.

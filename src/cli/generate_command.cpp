@@ -6,6 +6,7 @@
 #include "cli/arguments.h"
 #include "cli/output.h"
 #include "cli/solve_command.h"
+#include "game/replay.h"
 #include "generate/generator.h"
 #include "maze/maze_file.h"
 
@@ -82,9 +83,10 @@ int generateCommand(const std::vector<std::string>& args, std::ostream& out, std
   if (replayPath.size() > 4 && replayPath.compare(replayPath.size() - 4, 4, ".maz") == 0)
     replayPath.resize(replayPath.size() - 4);
   replayPath += ".in";
+  // The maze and its win as a pair: both are replaced, or neither.
+  const std::string replayText = formatReplay(made.win, comment);
   FileError error;
-  if (!writeFileReplacing(outPath, made.mazeText, error) ||
-      !writeReplayFile(replayPath, made.win, comment, error)) {
+  if (!writeFilesReplacing({{outPath, made.mazeText}, {replayPath, replayText}}, error)) {
     err << error.english << '\n';
     return kExitOutputLost;
   }

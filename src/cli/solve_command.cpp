@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
@@ -100,6 +101,12 @@ int parseOptions(const std::vector<std::string>& args, SolveOptions& o, std::ost
   if (o.mazePath.empty()) return usage(err, "solve needs a maze file");
   if (o.shortest && !o.afterPath.empty())
     return usage(err, "--shortest and --after cannot be used together");
+  // The answer is a replay: written over the maze, it would take the maze's place.
+  std::error_code same;
+  if (!o.outPath.empty() && (o.outPath == o.mazePath ||
+                             std::filesystem::equivalent(o.outPath, o.mazePath, same)))
+    return usage(err, "--out names the maze itself (\"" + o.mazePath +
+                          "\"): the answer would replace the maze");
   return 0;
 }
 

@@ -401,10 +401,23 @@ bool writeAll(int fd, std::string_view content) {
 
 }  // namespace
 
-bool writeFileReplacing(const std::string& path, std::string_view content, FileError& error) {
+namespace {
+
+// A file written whole beside its target and not yet renamed over it.
+struct Staged {
+  std::string temp, target, folder;
+};
+
+FileError writeError(const std::string& path, const std::string& english,
+                     const std::string& polish) {
+  return {"Cannot write the file " + quoted(path) + ": " + english + ".",
+          "Nie można zapisać pliku " + quoted(path) + ": " + polish + "."};
+}
+
+// Writes `content` to a temporary beside `path`'s target (links followed), flushed to the disk.
+bool stage(const std::string& path, std::string_view content, Staged& staged, FileError& error) {
   auto fail = [&](const std::string& english, const std::string& polish) {
-    error = {"Cannot write the file " + quoted(path) + ": " + english + ".",
-             "Nie można zapisać pliku " + quoted(path) + ": " + polish + "."};
+    error = writeError(path, english, polish);
     return false;
   };
   auto failSystem = [&](int code) { return fail(systemError(code), systemError(code)); };
@@ -424,6 +437,9 @@ bool writeFileReplacing(const std::string& path, std::string_view content, FileE
     return fail("it is a folder, not a file", "to jest folder, nie plik");
   if (replacing && !S_ISREG(old.st_mode))
     return fail("it is not a regular file", "to nie jest zwykły plik");
+  // A name longer than the file system takes would only fail at the rename.
+  const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (most > 0 && name.size() > static_cast<std::size_t>(most)) return failSystem(ENAMETOOLONG);
 
   // The temporary is named after the target, cut short (never inside a UTF-8 character), so that
   // a target whose name is as long as the file system allows can still be written.
@@ -461,17 +477,50 @@ bool writeFileReplacing(const std::string& path, std::string_view content, FileE
   if (code == 0 && !writeAll(fd, content)) code = errno;
   if (code == 0 && ::fsync(fd) != 0) code = errno;
   if (::close(fd) != 0 && code == 0) code = errno;
-  if (code == 0 && ::rename(temp.c_str(), target.c_str()) != 0) code = errno;
   if (code != 0) {
     ::unlink(temp.c_str());
     return failSystem(code);
   }
-  // The rename itself reaches the disk with the folder's entry.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  staged = {temp, target, folder};
+  return true;
+}
+
+// Renames the staged temporary over its target; the rename reaches the disk with the folder's
+// entry.
+bool commit(const Staged& staged, const std::string& path, FileError& error) {
+  if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
+    const int code = errno;
+    ::unlink(staged.temp.c_str());
+    error = writeError(path, systemError(code), systemError(code));
+    return false;
+  }
+  const int dir = ::open(staged.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+  return true;
+}
+
+}  // namespace
+
+bool writeFileReplacing(const std::string& path, std::string_view content, FileError& error) {
+  Staged staged;
+  return stage(path, content, staged, error) && commit(staged, path, error);
+}
+
+bool writeFilesReplacing(const std::vector<FileToWrite>& files, FileError& error) {
+  std::vector<Staged> staged(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!stage(files[i].path, files[i].content, staged[i], error)) {
+      for (std::size_t j = 0; j < i; ++j) ::unlink(staged[j].temp.c_str());
+      return false;
+    }
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!commit(staged[i], files[i].path, error)) {
+      for (std::size_t j = i + 1; j < files.size(); ++j) ::unlink(staged[j].temp.c_str());
+      return false;
+    }
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "maze/grid.h"
 
@@ -57,6 +58,16 @@ bool writeLastFileRecord(const std::string& recordPath, const std::string& path,
 // file is untouched and no temporary is left.
 bool writeFileReplacing(const std::string& path, std::string_view content, FileError& error);
 bool writeFileReplacing(const std::string& path, std::string_view content, std::string& error);
+// Several files written as one: each goes to a temporary beside its target first, and only when
+// every one is complete are they renamed over their targets, in order. A target that cannot be
+// written (a folder, a name too long, no room for a temporary) leaves every file as it was. Only
+// a failing rename after another succeeded (which the checks before make all but impossible: the
+// temporaries lie in the targets' own folders) could leave the files before it replaced.
+struct FileToWrite {
+  std::string path;
+  std::string_view content;
+};
+bool writeFilesReplacing(const std::vector<FileToWrite>& files, FileError& error);
 
 // The largest files the readers take: far above any real one (the largest maze is about 20 KiB),
 // so that a device or a runaway file cannot fill the memory.

@@ -83,3 +83,29 @@ TEST(Generate, BadOptionsAndUnwritableOutput) {
     EXPECT_EQ(result.status, c.status) << c.args.back() << ": " << result.err;
   }
 }
+
+TEST(Generate, WhenEitherFileCannotBeWrittenNeitherChanges) {
+  struct Case {
+    const char* name;
+    std::string out;        // --out, in the folder
+    std::string blockedIn;  // made a folder in the replay's place ("" for none)
+  };
+  const Case cases[] = {
+      {"the replay's name is a folder", "g.maz", "g.in"},
+      {"the replay's name is too long", std::string(255, 'g'), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const fs::path maze = folder.path() / c.out;
+    std::ofstream(maze) << "OLD";
+    if (!c.blockedIn.empty()) fs::create_directory(folder.path() / c.blockedIn);
+    const CliResult made = cli({"generate", "--seed", "5", "--out", maze.string()});
+    EXPECT_EQ(made.status, 4) << made.err;
+    EXPECT_EQ(readText(maze), "OLD") << "the old maze must stay as it was";
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+      files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u) << "no temporary, no lone replay left behind";
+  }
+}

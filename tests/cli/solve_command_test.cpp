@@ -232,3 +232,17 @@ TEST(SolveAfter, AReplayThatEndedTheGameLeavesNothingToSearch) {
   EXPECT_EQ(cli({"solve", maze.string(), "--after", (temp.path() / "none.in").string()}).status,
             2);
 }
+
+TEST(SolveCommand, RefusesToWriteTheAnswerOverItsOwnMaze) {
+  TempFolder temp;
+  const fs::path maze = temp.path() / "m.maz";
+  const std::string text = mazText({"=====", "=P*E=", "====="}, 1);
+  std::ofstream(maze, std::ios::binary) << text;
+  fs::create_symlink(maze, temp.path() / "link.maz");
+  for (const fs::path& out : {maze, temp.path() / "link.maz"}) {
+    const Result solved = cli({"solve", maze.string(), "--out", out.string()});
+    EXPECT_EQ(solved.status, 2) << solved.err;
+    EXPECT_NE(solved.err.find("names the maze itself"), std::string::npos) << solved.err;
+    EXPECT_EQ(readText(maze), text);
+  }
+}
