@@ -34,25 +34,27 @@ std::vector<MazeProblem> checkMaze(const Grid& grid, int maxX, int maxY, std::in
         "more than one Exit door: only the last in column order is the goal",
         "Wyjść jest " + std::to_string(doors) +
             ": celem będzie tylko ostatnie (licząc kolumnami od lewej).");
-  if (quota == 0)
+  // The game keeps the quota's low 16 bits: that is the quota every judgement below is about.
+  const std::uint16_t played = static_cast<std::uint16_t>(quota);
+  if (played == 0)
     add(MazeProblemKind::QuotaZero, "quota 0: the door can never open",
         "Diamentów do zebrania: 0, więc wyjście nigdy się nie otworzy.");
   if (quota < 0 || quota > 65535) {
-    const std::string played = std::to_string(static_cast<std::uint16_t>(quota));
-    add(MazeProblemKind::QuotaOutOfRange, "quota outside 0..65535: the game reads it as " + played,
+    const std::string reads = std::to_string(played);
+    add(MazeProblemKind::QuotaOutOfRange, "quota outside 0..65535: the game reads it as " + reads,
         "Diamentów do zebrania: " + std::to_string(quota) +
-            " to spoza 0..65535; gra odczyta " + played + ".");
+            " to spoza 0..65535; gra odczyta " + reads + ".");
   }
   // The most diamonds a maze can ever yield: those present, stones through a magic wall, nine per
-  // butterfly; lava has no bound.
-  if (count[tile::Lava] == 0 && quota > 0) {
+  // butterfly; lava, and a seed that grows it, have no bound.
+  if (count[tile::Lava] == 0 && count[tile::LavaSeed] == 0 && played > 0) {
     long long most = count[tile::Diamond] + 9LL * count[tile::Butterfly];
     if (count[tile::MagicWall] > 0) most += count[tile::Stone];
-    if (quota > most)
+    if (played > most)
       add(MazeProblemKind::QuotaOutOfReach,
-          "quota " + std::to_string(quota) + " is above the diamonds the maze can yield (at most " +
-              std::to_string(most) + ")",
-          "Diamentów do zebrania: " + std::to_string(quota) +
+          "quota " + std::to_string(played) +
+              " is above the diamonds the maze can yield (at most " + std::to_string(most) + ")",
+          "Diamentów do zebrania: " + std::to_string(played) +
               ", a labirynt da ich najwyżej " + std::to_string(most) + ".");
   }
   for (int code = 0; code < 256; ++code) {

@@ -39,13 +39,19 @@ TEST(MazeCheck, FindsWhatKeepsAMazeFromBeingPlayedOrWon) {
        {Kind::NoPlayer, Kind::NoExitDoor, Kind::QuotaZero}},
       {"two of each", {"=====", "=PPE=", "=*:E="}, 1,
        {Kind::SeveralPlayers, Kind::SeveralExitDoors}},
-      {"negative quota", {"P*E"}, -3, {Kind::QuotaOutOfRange}},
-      {"quota past 16 bits", {"P*E"}, 65537, {Kind::QuotaOutOfRange, Kind::QuotaOutOfReach}},
+      {"negative quota, read as 65533", {"P*E"}, -3,
+       {Kind::QuotaOutOfRange, Kind::QuotaOutOfReach}},
+      // The quota is judged as the game reads it, its low 16 bits.
+      {"quota past 16 bits, read as 1", {"P*E"}, 65537, {Kind::QuotaOutOfRange}},
+      {"quota past 16 bits, read as 0", {"P*E"}, 65536, {Kind::QuotaZero, Kind::QuotaOutOfRange}},
+      {"quota -1, read as 65535", {"P*E"}, -1, {Kind::QuotaOutOfRange, Kind::QuotaOutOfReach}},
       {"a butterfly yields nine", {"P*BE"}, 10, {}},
       {"one more than it yields", {"P*BE"}, 11, {Kind::QuotaOutOfReach}},
       {"stones count through a magic wall", {"POMOE"}, 2, {}},
       {"stones alone yield nothing", {"PO:OE"}, 2, {Kind::QuotaOutOfReach}},
       {"lava has no bound", {"P:LE"}, 500, {}},
+      // No file of ours holds a lava seed, but the game grows lava from one all the same.
+      {"nor has a seed of lava", {"P:lE"}, 500, {Kind::UnknownCode}},
       {"codes no file holds, by code", {"P~0*E"}, 1, {Kind::UnknownCode, Kind::UnknownCode}},
   };
   for (const Case& c : cases) EXPECT_EQ(kinds(check(c.rows, c.quota)), c.problems) << c.name;
