@@ -126,6 +126,21 @@ QIcon turnIcon(int side, bool back) {
   return QIcon(pixmap);
 }
 
+// A button that stays down while its choice holds (a tool, the zoom): dark with yellow letters
+// while up; yellow with dark letters and a white rim while down, so that the chosen one shows at
+// a glance, not by a shade.
+void setToggleLook(QToolButton* button) {
+  const QColor face = kButtonFace;
+  button->setStyleSheet(
+      QStringLiteral("QToolButton { color: rgb(255, 255, 0); background: %1;"
+                     " border: 1px solid rgb(100, 114, 136); border-radius: 3px; padding: 0px; }"
+                     "QToolButton:hover { background: %2; }"
+                     "QToolButton:checked { color: rgb(16, 16, 16); background: rgb(255, 214, 0);"
+                     " border: 2px solid rgb(255, 255, 255); }"
+                     "QToolButton:pressed { color: rgb(16, 16, 16); background: rgb(214, 178, 0); }")
+          .arg(face.name(), face.lighter(125).name()));
+}
+
 // Rounds down, also for positions left of or above the picture.
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
@@ -429,45 +444,52 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
     l->move(x, 15 - l->height() / 2);
     return l;
   };
-  stripLabel(QStringLiteral("Szer"), 216);
-  resizeWidthField = place(new QSpinBox(editStrip), "resizeWidth", 244, 4, 44, 22);
+  // The strip is as wide as the narrowest window (640): the resize fields and the tools share
+  // its right part closely.
+  stripLabel(QStringLiteral("Szer"), 214);
+  resizeWidthField = place(new QSpinBox(editStrip), "resizeWidth", 242, 4, 40, 22);
   resizeWidthField->setRange(kLeastResizeMax, kMaxMaxX);
-  stripLabel(QStringLiteral("Wys"), 294);
-  resizeHeightField = place(new QSpinBox(editStrip), "resizeHeight", 320, 4, 44, 22);
+  stripLabel(QStringLiteral("Wys"), 286);
+  resizeHeightField = place(new QSpinBox(editStrip), "resizeHeight", 312, 4, 40, 22);
   resizeHeightField->setRange(kLeastResizeMax, kMaxMaxY);
   for (QSpinBox* f : {resizeWidthField, resizeHeightField}) {
     f->setFont(sansFont(11));
     f->setToolTip(QStringLiteral("Największy numer kolumny (Szer) i wiersza (Wys), jak w polach "
                                  "nowego labiryntu"));
   }
-  resizeFillBox = place(new QComboBox(editStrip), "resizeFill", 368, 4, 74, 22);
+  resizeFillBox = place(new QComboBox(editStrip), "resizeFill", 356, 4, 66, 22);
   resizeFillBox->setFont(sansFont(11));
   resizeFillBox->setToolTip(QStringLiteral("Czym wypełnić nowe pola"));
   for (std::uint8_t code : {tile::Grass, tile::Empty, tile::Wall, tile::Stone, tile::Diamond})
     resizeFillBox->addItem(QString::fromStdString(polishTileName(code)), code);
-  resizeButton = stripButton("resizeButton", QStringLiteral("Zmień rozmiar"), 446, 90,
+  resizeButton = stripButton("resizeButton", QStringLiteral("Zmień rozmiar"), 425, 80,
                              QStringLiteral("Nowy rozmiar tego labiryntu; pola, które się "
                                             "mieszczą, zostają"));
   connect(resizeButton, &QPushButton::clicked, this, &DesignerWindow::resizeToFields);
-  selectToolButton = place(new QToolButton(editStrip), "selectTool", 540, 3, 48, 24);
+  // The three tools: exactly one is pressed, and it shows at a glance which one.
+  penToolButton = place(new QToolButton(editStrip), "penTool", 508, 3, 32, 24);
+  penToolButton->setText(QStringLiteral("Pióro"));
+  penToolButton->setToolTip(
+      QStringLiteral("Pióro: kliknięcie albo przeciągnięcie maluje obrazkiem z palety"));
+  selectToolButton = place(new QToolButton(editStrip), "selectTool", 542, 3, 49, 24);
   selectToolButton->setText(QStringLiteral("Zaznacz"));
   selectToolButton->setToolTip(
       QStringLiteral("Zaznacz prostokąt (albo Ctrl + przeciąganie): Ctrl+X, Ctrl+C, Ctrl+V, "
                      "Delete czyści; przeciągnij zaznaczenie, by je przesunąć"));
-  bucketToolButton = place(new QToolButton(editStrip), "bucketTool", 590, 3, 46, 24);
+  bucketToolButton = place(new QToolButton(editStrip), "bucketTool", 593, 3, 44, 24);
   bucketToolButton->setText(QStringLiteral("Wiadro"));
   bucketToolButton->setToolTip(
       QStringLiteral("Wypełnij obrazkiem z palety spójny obszar jednego rodzaju, a w "
                      "zaznaczeniu całe zaznaczenie"));
-  for (QToolButton* b : {selectToolButton, bucketToolButton}) {
+  for (QToolButton* b : {penToolButton, selectToolButton, bucketToolButton}) {
     b->setCheckable(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFont(sansFont(11));
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, Qt::yellow);
-    p.setColor(QPalette::Button, kButtonFace);
-    b->setPalette(p);
+    b->setFont(sansFont(10));
+    setToggleLook(b);
+    fitText(b, b->text(), b->width() - 6);
   }
+  penToolButton->setChecked(true);
+  connect(penToolButton, &QToolButton::clicked, this, [this] { setTool(Tool::Paint); });
   connect(selectToolButton, &QToolButton::clicked, this,
           [this](bool on) { setTool(on ? Tool::Select : Tool::Paint); });
   connect(bucketToolButton, &QToolButton::clicked, this,
@@ -485,7 +507,7 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   zoomButton->setCheckable(true);
   zoomButton->setFocusPolicy(Qt::NoFocus);
   zoomButton->setToolTip(QStringLiteral("Powiększenie obrazu projektu: 1× albo 2×"));
-  zoomButton->setPalette(selectToolButton->palette());
+  setToggleLook(zoomButton);
   connect(zoomButton, &QToolButton::clicked, this, [this](bool on) { setZoom(on ? 2 : 1); });
   makeDesignGameButtons();
   editStrip->hide();
@@ -568,6 +590,9 @@ void DesignerWindow::shrinkToToolbar() {
   floating_ = false;
   selection_ = {};
   toolAction_ = ToolAction::None;
+  // The next design starts with the pen: a bucket left from before would fill a whole area at
+  // the first click.
+  setTool(Tool::Paint);
   setEditingTools(false);
   // The idle designer shows the toolbar only: nothing of the maze edited before.
   editStrip->hide();
@@ -1140,6 +1165,7 @@ bool DesignerWindow::chosenCode(std::uint8_t& code) const {
 
 void DesignerWindow::setTool(Tool tool) {
   tool_ = tool;
+  penToolButton->setChecked(tool == Tool::Paint);
   selectToolButton->setChecked(tool == Tool::Select);
   bucketToolButton->setChecked(tool == Tool::Bucket);
 }

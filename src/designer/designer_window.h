@@ -230,6 +230,7 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   QSpinBox* resizeHeightField = nullptr;
   QComboBox* resizeFillBox = nullptr;
   QPushButton* resizeButton = nullptr;
+  QToolButton* penToolButton = nullptr;
   QToolButton* selectToolButton = nullptr;
   QToolButton* bucketToolButton = nullptr;
   QFrame* statusBar = nullptr;

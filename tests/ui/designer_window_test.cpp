@@ -19,7 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include <cmath>
 #include <deque>
+#include <functional>
 #include <sstream>
 #include <tuple>
 
@@ -1294,6 +1296,87 @@ TEST_F(Designer, TheStatusLineNamesTheCellUnderThePointerAtBothZooms) {
   pointer(image(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(designer->statusText(),
             QStringLiteral("Kolumna 3, wiersz 4: Mur") + counts);
+}
+
+// Whatever tool was chosen, a designer closed and opened again paints with the pen: one click,
+// one cell.
+TEST_F(Designer, AReopenedDesignerPaintsWithThePen) {
+  const QString path = app.names.mazeFolder + QStringLiteral("field.maz");
+  spit(path, mazText({"=======", "=P::::=", "=::::E=", "======="}, 0));
+  spit(app.names.lastSavePath, path.toStdString() + "\r\n");
+  struct Case {
+    const char* how;
+    const char* tool;
+    std::function<void()> close;
+  };
+  const Case cases[] = {
+      {"quit button", "bucketTool", [&] { child<QToolButton>("SpButt_quit")->click(); }},
+      {"close control", "bucketTool", [&] { designer->close(); }},
+      {"close control", "selectTool", [&] { designer->close(); }},
+  };
+  for (const Case& c : cases) {
+    designer->show();
+    child<QPushButton>("Load_last")->click();
+    child<QToolButton>(c.tool)->click();
+    ASSERT_NE(designer->tool(), DesignerWindow::Tool::Paint) << c.how;
+    c.close();
+    ASSERT_FALSE(designer->isVisible()) << c.how;
+    designer->show();
+    child<QPushButton>("Load_last")->click();  // "Otwórz ostatni :"
+    EXPECT_EQ(designer->tool(), DesignerWindow::Tool::Paint) << c.how << " " << c.tool;
+    EXPECT_FALSE(child<QToolButton>(c.tool)->isChecked()) << c.how << " " << c.tool;
+    palette->button(PaletteDiamond)->click();
+    clickCell(2, 1);
+    EXPECT_EQ(row(designer->model(), 1), "=P*:::=") << c.how << " " << c.tool;
+    EXPECT_EQ(designer->model().countDiamonds(), 1) << c.how << " " << c.tool;
+    dialogs.answer = true;  // leave it unsaved
+    child<QToolButton>("SpButt_quit")->click();
+  }
+}
+
+// Exactly one tool is pressed, and a person sees which at a glance: a pressed button and the
+// same button up differ in lightness by far more than a shade.
+TEST_F(Designer, TheChosenToolShowsPressedAtAGlance) {
+  child<QPushButton>("Creat_lab")->click();
+  auto lightness = [](QWidget* w) {
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) sum += qGray(image.pixel(x, y));
+    return sum / (image.width() * image.height());
+  };
+  using Tool = DesignerWindow::Tool;
+  struct Case {
+    const char* name;
+    Tool tool, other;
+  };
+  const Case cases[] = {
+      {"bucketTool", Tool::Bucket, Tool::Paint},
+      {"selectTool", Tool::Select, Tool::Bucket},
+      {"penTool", Tool::Paint, Tool::Select},
+  };
+  for (const Case& c : cases) {
+    auto* button = designer->findChild<QToolButton*>(QString::fromLatin1(c.name));
+    ASSERT_NE(button, nullptr) << c.name;
+    designer->setTool(c.tool);
+    int pressed = 0;
+    for (const char* name : {"penTool", "selectTool", "bucketTool"}) {
+      auto* b = designer->findChild<QToolButton*>(QString::fromLatin1(name));
+      pressed += b && b->isChecked();
+    }
+    EXPECT_EQ(pressed, 1) << c.name;
+    EXPECT_TRUE(button->isChecked()) << c.name;
+    const double down = lightness(button);
+    designer->setTool(c.other);
+    EXPECT_FALSE(button->isChecked()) << c.name;
+    const double up = lightness(button);
+    EXPECT_GT(std::abs(down - up), 64) << c.name << ": pressed " << down << ", up " << up;
+  }
+  // The pen's button chooses the pen again.
+  designer->setTool(Tool::Bucket);
+  child<QToolButton>("penTool")->click();
+  EXPECT_EQ(designer->tool(), Tool::Paint);
+  EXPECT_FALSE(child<QToolButton>("bucketTool")->isChecked());
 }
 
 // Draws the designer with a small maze and the palette over it into one picture, for the README.
