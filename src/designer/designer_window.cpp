@@ -555,8 +555,18 @@ void DesignerWindow::onActivated() {
     reopenButton->hide();
     lastMazeLabel->hide();
   }
-  // The palette is never lost: closed while a maze is edited, it comes back with the designer.
-  if (editing_ && !inTestPhase_ && isVisible()) showPalette();
+  // The palette is never lost: closed while a maze is edited, it comes back with the designer,
+  // beside it again.
+  if (!palette_ || !editing_ || inTestPhase_ || !isVisible()) return;
+  if (palette_->isVisible() && !palette_->isMinimized())
+    palette_->onActivated();
+  else
+    showPalette();
+  // The window manager keeps the designer's own windows above it, but may put the palette over
+  // the others when the designer comes to the front; the help and any other window of the
+  // designer go back over the palette.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w != palette_ && w->isWindow() && w->isVisible()) w->raise();
 }
 
 void DesignerWindow::setEditingTools(bool shown) {
@@ -570,7 +580,8 @@ void DesignerWindow::showPalette() {
   if (!palette_ || !editing_ || inTestPhase_) return;
   if (palette_->isMinimized()) palette_->showNormal();
   if (palette_->isVisible()) {
-    palette_->onActivated();  // back in its place, above the designer
+    palette_->onActivated();  // back in its place beside the designer,
+    palette_->raise();        // and in front of the designer's other windows, as asked
     return;
   }
   palette_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -670,11 +681,16 @@ void DesignerWindow::startDesigning() {
 }
 
 void DesignerWindow::sizeToDesign() {
-  const WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY, model_.tileSize,
-                                           model_.screenWidth, model_.screenHeight);
+  const int tile = model_.tileSize;
+  WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY, tile,
+                                     model_.screenWidth, model_.screenHeight);
   // The editing strip and the status line come on top of the toolbar and the picture.
-  setOuterSize(size.width,
-               std::min<int>(size.height + kStripHeight + kStatusHeight, model_.screenHeight));
+  size.height = std::min<int>(size.height + kStripHeight + kStatusHeight, model_.screenHeight);
+  // A window as large as the screen leaves the palette no room but over the status line and
+  // the zoom: it is made lower instead, and the palette goes below it.
+  size = roomForPalette(size, model_.availableArea, TilePalette::kOuterWidth,
+                        TilePalette::kOuterHeight, 95 + kStripHeight + kStatusHeight + tile);
+  setOuterSize(size.width, size.height);
   layoutParts();
 }
 
@@ -962,8 +978,8 @@ void DesignerWindow::playDesign() {
   });
 }
 
-// Hands a game to the test phase: the palette stays above every window, so it would cover the
-// game; it comes back once the test phase says the game is over. The test phase refuses a second
+// Hands a game to the test phase: the palette, of no use during a game, goes out of the way and
+// comes back once the test phase says the game is over. The test phase refuses a second
 // game while one runs, and says so at once.
 void DesignerWindow::inTestPhase(const std::function<void(std::function<void()>)>& game) {
   if (inTestPhase_) return;  // one game of the design at a time; the running one keeps its state

@@ -1,5 +1,5 @@
-// The tile palette: choosing the tile to paint, placing the window at the screen's bottom right,
-// and reading the diamond quota from its field.
+// The tile palette: choosing the tile to paint, placing the window beside the designer, and
+// reading the diamond quota from its field.
 #include "designer/palette_window.h"
 
 #include <QApplication>
@@ -75,11 +75,13 @@ void TileButton::paintEvent(QPaintEvent*) {
 }
 
 TilePalette::TilePalette(AppContext& app, PaletteHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), app_(app), host_(host) {
+    // A tool window of its owner, the designer: above the designer, and under the dialogs, the
+    // help and every other window, which it must never hide.
+    : QWidget(parent, Qt::Tool), app_(app), host_(host) {
   setObjectName(QStringLiteral("Form_proj_paleta"));
   setWindowTitle(QStringLiteral("Paleta obrazków do użycia w projekcie"));
   setFont(sansFont(11));
-  setFixedSize(515, 106);
+  setFixedSize(kOuterWidth, kOuterHeight);
   if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
 
   panel = makeDarkPanel(this);
@@ -155,16 +157,21 @@ void TilePalette::chooseTile(PaletteButton b) {
 
 void TilePalette::setQuotaText(const QString& text) { quotaField_->setText(text); }
 
-// 515 x 106 is the whole window, frame and caption included; the frame is known once shown.
+QMargins TilePalette::frame() const {
+  if (QWindow* window = windowHandle()) return window->frameMargins();
+  return {};
+}
+
+// The outer size is the whole window, frame and caption included; the frame is known once shown.
 void TilePalette::applyOuterSize() {
-  QMargins frame;
-  if (QWindow* window = windowHandle()) frame = window->frameMargins();
-  setFixedSize(515 - frame.left() - frame.right(), 106 - frame.top() - frame.bottom());
+  const QMargins frame = this->frame();
+  appliedFrame_ = frame;
+  setFixedSize(kOuterWidth - frame.left() - frame.right(),
+               kOuterHeight - frame.top() - frame.bottom());
   panel->setGeometry(rect());
 }
 
 void TilePalette::onActivated() {
-  raise();
   // Beside the designer, where it hides none of the picture if there is room for that.
   const QRect designer = host_.hostFrame();
   const QSize outer = frameGeometry().size();
@@ -224,4 +231,14 @@ void TilePalette::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   applyOuterSize();
   onActivated();
+}
+
+// The window manager frames a new window a moment after it is shown, and moves it doing so:
+// only then is the outer size right, and the place beside the designer with it.
+void TilePalette::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (isVisible() && frame() != appliedFrame_) {
+    applyOuterSize();
+    onActivated();
+  }
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <QAbstractButton>
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -49,6 +50,9 @@ class TilePalette : public QWidget {
   Q_OBJECT
  public:
   TilePalette(AppContext& app, PaletteHost& host, QWidget* parent = nullptr);
+  // The whole window, frame and caption included.
+  static constexpr int kOuterWidth = 515;
+  static constexpr int kOuterHeight = 106;
 
   void clearPaletteChoice();
   void setQuotaText(const QString& text);
@@ -64,10 +68,12 @@ class TilePalette : public QWidget {
  protected:
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void applyOuterSize();
+  QMargins frame() const;  // the window manager's frame round the window, once it is known
   void readQuota();  // steps 1 and 2 of reading the field
   std::array<QImage, 3> strip(PaletteButton b) const;
 
@@ -78,4 +84,5 @@ class TilePalette : public QWidget {
   QLabel* quotaLabel = nullptr;
   QuotaField* quotaField_ = nullptr;
   QLabel* fillHintLabel = nullptr;
+  QMargins appliedFrame_;  // the frame the outer size was last made with
 };

@@ -307,3 +307,25 @@ TEST(PalettePlace, BesideTheDesignerInsideTheAvailableArea) {
   for (const Case& c : cases)
     EXPECT_EQ(palettePlace(c.available, c.designer, 515, 106), c.place) << c.name;
 }
+
+TEST(RoomForPalette, AWindowThatLeavesThePaletteNoRoomIsMadeLower) {
+  struct Case {
+    const char* name;
+    ScreenRect available;
+    WindowSize size, result;
+  };
+  const Case cases[] = {
+      {"room on the right", {0, 0, 1920, 1040}, {1200, 1040}, {1200, 1040}},
+      {"room below", {0, 0, 1024, 768}, {640, 371}, {640, 371}},
+      {"as large as the screen", {0, 0, 1280, 1024}, {1280, 1024}, {1280, 918}},
+      {"tall and too wide for the palette beside it", {0, 0, 1280, 1024}, {908, 1024},
+       {908, 918}},
+      {"below a panel", {0, 28, 1024, 740}, {1024, 768}, {1024, 634}},
+      {"never lower than the least", {0, 0, 800, 260}, {800, 260}, {800, 179}},
+  };
+  for (const Case& c : cases) {
+    const WindowSize s = roomForPalette(c.size, c.available, 515, 106, 179);
+    EXPECT_EQ(s.width, c.result.width) << c.name;
+    EXPECT_EQ(s.height, c.result.height) << c.name;
+  }
+}

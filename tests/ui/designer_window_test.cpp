@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QWindow>
 #include <QClipboard>
 #include <QComboBox>
 #include <QSpinBox>
@@ -276,7 +277,8 @@ TEST_F(Designer, LargestMazeIsCutToTheScreenAndScrolls) {
   designer->heightExited();
   child<QPushButton>("Creat_lab")->click();
   EXPECT_EQ(designer->designPicture().size(), QSize(2592, 1952));
-  EXPECT_EQ(designer->frameGeometry().size(), QSize(1024, 768));
+  // As wide as the screen, and as high as it with the palette's 106 pixels below.
+  EXPECT_EQ(designer->frameGeometry().size(), QSize(1024, 768 - 106));
   EXPECT_EQ(image()->size(), QSize(2592, 1952));
 }
 
@@ -1296,6 +1298,33 @@ TEST_F(Designer, TheStatusLineNamesTheCellUnderThePointerAtBothZooms) {
   pointer(image(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(designer->statusText(),
             QStringLiteral("Kolumna 3, wiersz 4: Mur") + counts);
+}
+
+// The palette is a tool window of the designer: above it, never above its dialogs or its help.
+// It goes beside the designer, also when the maze is larger than the screen: then the designer
+// leaves room for it, and it covers nothing of the designer, least of all the status line and
+// the zoom at its right end.
+TEST_F(Designer, ThePaletteBelongsToTheDesignerAndHidesNothingOfIt) {
+  child<SizeField>("SpinSze")->setText(QStringLiteral("80"));
+  designer->widthExited();
+  child<SizeField>("SpinWys")->setText(QStringLiteral("60"));
+  designer->heightExited();
+  child<QPushButton>("Creat_lab")->click();
+  ASSERT_TRUE(palette->isVisible());
+  EXPECT_FALSE(palette->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(palette->windowType(), Qt::Tool);
+  ASSERT_NE(palette->windowHandle(), nullptr);
+  EXPECT_EQ(palette->windowHandle()->transientParent(), designer->windowHandle());
+  const QRect screen(0, 0, 1024, 768);
+  const QRect paletteFrame = palette->frameGeometry();
+  EXPECT_TRUE(screen.contains(paletteFrame));
+  EXPECT_FALSE(paletteFrame.intersects(designer->frameGeometry()));
+  for (const char* name : {"statusLine", "zoomButton"}) {
+    QWidget* w = child<QWidget>(name);
+    const QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
+    EXPECT_TRUE(screen.contains(shown)) << name;
+    EXPECT_FALSE(paletteFrame.intersects(shown)) << name;
+  }
 }
 
 // Whatever tool was chosen, a designer closed and opened again paints with the pen: one click,

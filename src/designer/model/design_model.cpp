@@ -344,6 +344,15 @@ WindowSize designWindowSize(std::uint8_t maxX, std::uint8_t maxY, int tileSize, 
   return size;
 }
 
+WindowSize roomForPalette(WindowSize size, const ScreenRect& available, int paletteWidth,
+                          int paletteHeight, int leastHeight) {
+  const int right = available.x + available.width, bottom = available.y + available.height;
+  if (available.x + size.width + paletteWidth <= right) return size;
+  if (available.y + size.height + paletteHeight <= bottom) return size;
+  size.height = std::max(std::min(size.height, bottom - available.y - paletteHeight), leastHeight);
+  return size;
+}
+
 ScreenRect palettePlace(const ScreenRect& available, const ScreenRect& designer, int width,
                         int height) {
   const int right = available.x + available.width, bottom = available.y + available.height;

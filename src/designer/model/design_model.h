@@ -191,6 +191,13 @@ struct WindowSize {
 WindowSize designWindowSize(std::uint8_t maxX, std::uint8_t maxY, int tileSize, int screenWidth,
                             int screenHeight);
 
+// The designer's size (frame included) when it stands at the top left of the `available` area
+// with its palette (paletteWidth x paletteHeight, frame included) beside it: a window that leaves
+// room for the palette neither on its right nor below is made lower, down to `leastHeight`, so
+// that the palette fits below it and hides nothing of it.
+WindowSize roomForPalette(WindowSize size, const ScreenRect& available, int paletteWidth,
+                          int paletteHeight, int leastHeight);
+
 // Where the palette (width x height, frame included) goes beside the designer window `designer`
 // so that it hides none of the picture: to its right, else below it, else, when neither fits,
 // over the picture 20 pixels in from the bottom right corner of the available area. Always inside
