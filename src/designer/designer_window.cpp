@@ -681,7 +681,8 @@ void DesignerWindow::startDesigning() {
 }
 
 void DesignerWindow::sizeToDesign() {
-  const int tile = model_.tileSize;
+  // The picture as it shows, at 1x or 2x: whole when it fits on the screen.
+  const int tile = model_.tileSize * zoom();
   WindowSize size = designWindowSize(model_.designMaxX, model_.designMaxY, tile,
                                      model_.screenWidth, model_.screenHeight);
   // The editing strip and the status line come on top of the toolbar and the picture.
@@ -1191,7 +1192,13 @@ int DesignerWindow::zoom() const { return designImage->zoom(); }
 void DesignerWindow::setZoom(int zoom) {
   zoom = zoom == 2 ? 2 : 1;
   zoomButton->setChecked(zoom == 2);
+  if (zoom == designImage->zoom()) return;
   designImage->setZoom(zoom);
+  if (!editing_) return;
+  // The window follows the picture, as for a new maze: whole where the screen allows.
+  sizeToDesign();
+  move(0, 0);
+  if (palette_ && palette_->isVisible()) palette_->onActivated();
 }
 
 void DesignerWindow::resizeToFields() {

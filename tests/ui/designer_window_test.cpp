@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 #include <QClipboard>
 #include <QComboBox>
@@ -1324,6 +1325,52 @@ TEST_F(Designer, ThePaletteBelongsToTheDesignerAndHidesNothingOfIt) {
     const QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
     EXPECT_TRUE(screen.contains(shown)) << name;
     EXPECT_FALSE(paletteFrame.intersects(shown)) << name;
+  }
+}
+
+// 2x gives the window the doubled picture's size, whole where it fits on the screen, else as
+// large as the screen allows beside the palette; 1x gives the window back its size.
+TEST_F(Designer, TwoTimesSizesTheWindowToTheDoubledPicture) {
+  struct Case {
+    int maxX, maxY;
+    QSize once, twice;
+    bool twiceScrolls;
+  };
+  const Case cases[] = {
+      {12, 6, {640, 371}, {13 * 64 + 12, 7 * 64 + 147}, false},
+      {20, 15, {21 * 32 + 12, 16 * 32 + 147}, {1024, 768 - 106}, true},
+  };
+  auto* scroll = child<QScrollArea>("ScrollBox1");
+  auto scrolls = [scroll] {
+    return scroll->horizontalScrollBar()->maximum() > 0 ||
+           scroll->verticalScrollBar()->maximum() > 0;
+  };
+  const QRect screen(0, 0, 1024, 768);
+  for (const Case& c : cases) {
+    designer->reject();
+    designer->show();
+    child<SizeField>("SpinSze")->setText(QString::number(c.maxX));
+    designer->widthExited();
+    child<SizeField>("SpinWys")->setText(QString::number(c.maxY));
+    designer->heightExited();
+    child<QPushButton>("Creat_lab")->click();
+    EXPECT_EQ(designer->frameGeometry().size(), c.once) << c.maxX;
+    EXPECT_FALSE(scrolls()) << c.maxX;
+
+    child<QToolButton>("zoomButton")->click();
+    ASSERT_EQ(designer->zoom(), 2);
+    EXPECT_EQ(image()->size(), designer->designPicture().size() * 2);
+    EXPECT_EQ(designer->frameGeometry().size(), c.twice) << c.maxX;
+    EXPECT_EQ(scrolls(), c.twiceScrolls) << c.maxX;
+    EXPECT_TRUE(screen.contains(designer->frameGeometry())) << c.maxX;
+    EXPECT_TRUE(screen.contains(palette->frameGeometry())) << c.maxX;
+    EXPECT_FALSE(palette->frameGeometry().intersects(designer->frameGeometry())) << c.maxX;
+
+    child<QToolButton>("zoomButton")->click();
+    ASSERT_EQ(designer->zoom(), 1);
+    EXPECT_EQ(designer->frameGeometry().size(), c.once) << c.maxX;
+    EXPECT_FALSE(scrolls()) << c.maxX;
+    EXPECT_FALSE(palette->frameGeometry().intersects(designer->frameGeometry())) << c.maxX;
   }
 }
 
