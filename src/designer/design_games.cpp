@@ -2,6 +2,7 @@
 // solver's answer, it can be saved as a replay and watched again without leaving the designer.
 // The recording keeps the maze as it was played, so that it still fits after later edits.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QStyle>
@@ -11,6 +12,7 @@
 #include "desktop/app_context.h"
 #include "desktop/test_games.h"
 #include "game/replay.h"
+#include "maze/maze_file.h"
 
 void DesignerWindow::makeDesignGameButtons() {
   auto make = [this](const char* name, QStyle::StandardPixmap icon, const QString& tip) {
@@ -53,8 +55,45 @@ void DesignerWindow::showDesignGameButtons() {
   layoutParts();
 }
 
+namespace {
+// The maze in the file `name` as the designer would write it; empty when it cannot be read.
+std::string mazeOnDisk(const QString& name) {
+  MazeFile maze;
+  std::string error;
+  if (!readMazeFile(QFile::encodeName(name).toStdString(), maze, error)) return {};
+  return formatMaze(maze);
+}
+}  // namespace
+
+// A replay beside the design's file must be a game of that file: played on anything else, it
+// would tell a different story than the maze it is found with. So it is saved beside the file
+// only when the game was played on the maze the file holds; a game of the design's unsaved
+// changes asks to save the design first ("Nie", the default, writes nothing), and a game of an
+// earlier state that was never saved is refused.
+bool DesignerWindow::designGameFitsFile() {
+  const QString file = designFileName();
+  if (file.isEmpty() || mazeOnDisk(file) == designGameMaze_) return true;
+  if (designGameMaze_ != formatMaze(model_.content())) {
+    app_.dialogs->information(
+        this, QStringLiteral("Ta gra toczyła się na wcześniejszej wersji projektu, której nie ma "
+                             "w pliku %1, więc jej przebieg nie pasowałby do tego pliku.\n\n"
+                             "Zagraj jeszcze raz (Graj), aby zapisać przebieg tego projektu.")
+                  .arg(QFileInfo(file).fileName()));
+    return false;
+  }
+  if (!app_.dialogs->questionLosingWork(
+          this, QStringLiteral("Ta gra toczyła się na projekcie z niezapisanymi zmianami: plik "
+                               "%1 ich nie ma, więc przebieg nie pasowałby do niego.\n\n"
+                               "Zapisać najpierw projekt do pliku %1?")
+                    .arg(QFileInfo(file).fileName())))
+    return false;
+  return saveDesign() && mazeOnDisk(file) == designGameMaze_;
+}
+
 void DesignerWindow::saveDesignGame() {
   if (!app_.dialogs || !designGame_) return;
+  finishStep();
+  if (!designGameFitsFile()) return;
   // <design>.in beside the design's file; a design never saved suggests the home folder.
   const QFileInfo design(designFileName());
   const bool ownFolder = !designFileName().isEmpty() && QFileInfo(design.absolutePath()).isWritable();

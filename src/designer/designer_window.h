@@ -152,6 +152,8 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   // Keeps the recording of the game just over in the test phase, played on `mazeText`.
   void takeDesignGame(const std::string& mazeText);
   void forgetDesignGame();
+  // Whether the last game may be saved as a replay of the design's file (asks or says why not).
+  bool designGameFitsFile();
   void showDesignGameButtons();
   void setInitialState();
   void startDesigning();  // the new-maze step, after "Nowy" or a load

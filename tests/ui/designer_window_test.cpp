@@ -968,6 +968,82 @@ TEST(DesignerPlay, TheLastGameOfTheDesignIsSavedAndWatchedOnTheMazeAsPlayed) {
   EXPECT_FALSE(designer.hasDesignGame());
 }
 
+// A replay saved beside the design's file is a game of that very file. A game of unsaved
+// changes asks to save the design first ("Nie", the default, writes nothing at all); a game of a
+// state the file never held is refused with the reason.
+TEST(DesignerPlay, AReplayBesideTheDesignsFileIsAGameOfThatFile) {
+  ProgramFolder folder;
+  DesignerDialogs dialogs;
+  PebbrixProgram p(folder.path(), dialogs);
+  DesignerWindow& designer = *p.designerWindow;
+  const QString maze =
+      folder.writeMaze(QStringLiteral("short.maz"), {"======", "=P*:E=", "=::::=", "======"}, 1);
+  const QString replay = folder.path() + QStringLiteral("/Maze/short.in");
+  const QByteArray onDisk = slurp(maze);
+  designer.show();
+  QApplication::processEvents();
+  designer.openMazeFile(maze);
+  auto paint = [&](PaletteButton tile, int x, int y) {
+    p.tilePalette->chooseTile(tile);
+    designer.pointerPressed(Qt::LeftButton, false, x * 32 + 4, y * 32 + 4);
+    designer.pictureClicked();
+  };
+  paint(PaletteDiamond, 3, 1);  // not saved: the game is played on it
+  const std::string played = formatMaze(designer.model().content());
+  p.testWindow->slowdown = 1;
+  p.testWindow->lowerSlowdown();
+  {
+    RightKeyHeld keys(p);
+    designer.findChild<QPushButton*>(QStringLiteral("playButton"))->click();
+    ASSERT_TRUE(waitForGameEnd(*p.boardWindow));
+  }
+  ASSERT_EQ(dialogs.errors.value(0), QStringLiteral("Gratulacje !"));
+  auto* saveGameButton = designer.findChild<QToolButton*>(QStringLiteral("saveGameButton"));
+  ASSERT_TRUE(saveGameButton && !saveGameButton->isHidden());
+
+  dialogs.answer = false;  // "Nie", as Enter answers
+  dialogs.saveNames = {replay};
+  saveGameButton->click();
+  ASSERT_EQ(dialogs.losingWork.size(), 1);
+  EXPECT_TRUE(dialogs.losingWork[0].contains(QStringLiteral("Zapisać najpierw projekt")))
+      << dialogs.losingWork[0].toStdString();
+  EXPECT_EQ(dialogs.saveNames.size(), 1u) << "the save dialog never opened";
+  EXPECT_FALSE(QFile::exists(replay));
+  EXPECT_EQ(slurp(maze), onDisk);
+
+  // Edited further, the design is neither the file's maze nor the game's.
+  paint(PaletteWall, 2, 2);
+  dialogs.errors.clear();
+  saveGameButton->click();
+  EXPECT_EQ(dialogs.losingWork.size(), 1) << "nothing to ask: saving would not help";
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("nie pasowałby")))
+      << dialogs.errors[0].toStdString();
+  EXPECT_FALSE(QFile::exists(replay));
+  EXPECT_EQ(slurp(maze), onDisk);
+
+  // Back to the game's maze, and "Tak": the design is saved first, then the replay beside it,
+  // which wins on the file.
+  designer.undo();
+  dialogs.answer = true;
+  saveGameButton->click();
+  EXPECT_EQ(dialogs.losingWork.size(), 2);
+  EXPECT_EQ(slurp(maze).toStdString(), played);
+  EXPECT_EQ(dialogs.saveFolder, replay);
+  ASSERT_TRUE(QFile::exists(replay));
+  std::ostringstream out, err;
+  runCli({"run", maze.toStdString(), "--input", replay.toStdString()}, out, err);
+  EXPECT_NE(out.str().find("message Gratulacje !"), std::string::npos) << out.str() << err.str();
+
+  // Edits after the game leave it the file's game until they are saved: no question.
+  paint(PaletteWall, 2, 2);
+  ASSERT_TRUE(QFile::remove(replay));
+  dialogs.saveNames = {replay};
+  saveGameButton->click();
+  EXPECT_EQ(dialogs.losingWork.size(), 2);
+  EXPECT_TRUE(QFile::exists(replay));
+}
+
 TEST_F(Designer, ActivationShowsOrHidesTheLastFile) {
   EXPECT_FALSE(child<QWidget>("Load_last")->isVisible());  // no record yet
   EXPECT_FALSE(child<QWidget>("Label_last_opened")->isVisible());
