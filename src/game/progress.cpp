@@ -22,8 +22,19 @@ bool isKey(std::string_view text) {
 
 FileError damaged(const std::string& path, std::size_t line) {
   const std::string where = path + ":" + std::to_string(line);
-  return {where + ": the progress file is damaged; it is left as it is and nothing is recorded",
-          where + ": plik postępów jest uszkodzony; zostaje nietknięty i nic nie jest zapisywane"};
+  return {where + ": the progress file is damaged or of another version; it is left as it is, "
+                  "and new wins are kept only until Pebbrix ends, until the file is mended or "
+                  "moved away",
+          where + ": plik postępów jest uszkodzony albo z innej wersji; zostaje nietknięty, a "
+                  "nowe wygrane są pamiętane tylko do końca pracy programu, dopóki plik nie "
+                  "zostanie poprawiony albo przeniesiony"};
+}
+
+// A line without its line end and the spaces an editor may leave after it.
+std::string_view trimmed(std::string_view line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+    line.remove_suffix(1);
+  return line;
 }
 
 }  // namespace
@@ -64,10 +75,11 @@ bool ProgressStore::load(FileError& error) {
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + start, end - start);
+    const std::string_view line = trimmed(std::string_view(text.data() + start, end - start));
     start = end + 1;
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Only this version's header: a store of another version, or another file, is not ours to
+    // rewrite.
     if (lineNumber == 1) {
       if (line != kHeader) break;
       continue;
@@ -84,7 +96,7 @@ bool ProgressStore::load(FileError& error) {
     }
     best[std::string(line.substr(0, space))] = ticks;
   }
-  if (lineNumber == 0 || text.compare(0, kHeader.size(), kHeader) != 0) {
+  if (lineNumber == 0 || trimmed(std::string_view(text).substr(0, text.find('\n'))) != kHeader) {
     error = damaged(path, 1);
     refused_ = true;
     return false;
@@ -109,14 +121,20 @@ std::string ProgressStore::format() const {
 bool ProgressStore::recordWin(std::string_view mazeBytes, std::uint32_t ticks, const Replay& game,
                               bool& improved, FileError& error) {
   improved = false;
-  if (refused_) {
-    error = {recordsPath() + ": the progress file is damaged; nothing is recorded",
-             recordsPath() + ": plik postępów jest uszkodzony; nic nie jest zapisywane"};
-    return false;
-  }
   const std::string key = mazeContentKey(mazeBytes);
   const auto old = best_.find(key);
-  if (ticks == 0 || (old != best_.end() && old->second <= ticks)) return true;
+  const bool better = ticks > 0 && (old == best_.end() || old->second > ticks);
+  if (refused_) {
+    // Kept in memory only: the file on disk may hold records this run could not read.
+    if (better) best_[key] = ticks;
+    error = {recordsPath() + ": the progress file is damaged or of another version; this win is "
+                             "kept only until Pebbrix ends, until the file is mended or moved away",
+             recordsPath() + ": plik postępów jest uszkodzony albo z innej wersji; ta wygrana "
+                             "jest pamiętana tylko do końca pracy programu, dopóki plik nie "
+                             "zostanie poprawiony albo przeniesiony"};
+    return false;
+  }
+  if (!better) return true;
   std::error_code ec;
   std::filesystem::create_directories(folder_ + "/best", ec);
   if (ec) {

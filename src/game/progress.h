@@ -9,8 +9,9 @@
 //
 // Every file is written whole through writeFileReplacing, the replay before the line that names
 // it, so a crash mid-write leaves the old record or the new one, never a broken one. A store
-// whose progress.txt cannot be read is refused with a message and never written over: its
-// records may still be saved by hand.
+// whose progress.txt cannot be read exactly (another header, a line that is no record) is refused
+// with a message naming the file and the line, and never written over: its records may still be
+// saved by hand. A line end of CR LF and spaces at a line's end are no fault.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -40,7 +41,8 @@ class ProgressStore {
 
   // A game won in `ticks` ticks with the input `game`. A win in fewer ticks than the record (or
   // the first win) writes the replay and the record: `improved` says so. False with `error` when
-  // the store is refused or a file cannot be written; the old record then stays whole.
+  // the store is refused or a file cannot be written; the old record then stays whole. A refused
+  // store writes nothing, but keeps the win in memory for bestTicks.
   bool recordWin(std::string_view mazeBytes, std::uint32_t ticks, const Replay& game,
                  bool& improved, FileError& error);
 

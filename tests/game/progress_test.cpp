@@ -81,6 +81,9 @@ TEST(Progress, ADamagedStoreIsRefusedAndLeftAsItIs) {
       {"bad ticks", "pebbrix-progress 1\n0123456789abcdef 4x\n"},
       {"zero ticks", "pebbrix-progress 1\n0123456789abcdef 0\n"},
       {"binary", std::string("pebbrix-progress 1\n\0\xff", 21)},
+      {"another version", "pebbrix-progress 10\n0123456789abcdef 40\n"},
+      {"another header", "pebbrix-progress 1 2\n0123456789abcdef 40\n"},
+      {"junk after a record", "pebbrix-progress 1\n0123456789abcdef 40\ngarbage line\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,8 +97,10 @@ TEST(Progress, ADamagedStoreIsRefusedAndLeftAsItIs) {
     bool improved = true;
     EXPECT_FALSE(store.recordWin(kMaze, 50, gameOf(50), improved, error));
     EXPECT_FALSE(improved);
+    EXPECT_NE(error.english.find("kept only until Pebbrix ends"), std::string::npos);
     EXPECT_EQ(contentOf(file), c.text);
     EXPECT_FALSE(std::filesystem::exists(store.bestReplayPath(kMaze)));
+    EXPECT_EQ(store.bestTicks(kMaze), 50u) << "the win waits in memory";
   }
 }
 
@@ -106,4 +111,26 @@ TEST(Progress, AStoreThatCannotBeReadIsRefused) {
   FileError error;
   EXPECT_FALSE(store.load(error));
   EXPECT_TRUE(store.refused());
+}
+
+// What an editor may leave behind is no damage: every record is read, and kept by the next win.
+TEST(Progress, TrailingSpacesAndCrLfAreRead) {
+  const std::string key = mazeContentKey(kOtherMaze);
+  for (const std::string& text :
+       {"pebbrix-progress 1 \n" + key + " 40\n", "pebbrix-progress 1\r\n" + key + " 40\r\n",
+        "pebbrix-progress 1\n" + key + " 40 \n"}) {
+    SCOPED_TRACE(text);
+    TempFolder folder;
+    const auto file = folder.path() / "progress.txt";
+    std::ofstream(file, std::ios::binary) << text;
+    ProgressStore store(folder.path().string());
+    FileError error;
+    ASSERT_TRUE(store.load(error)) << error.english;
+    EXPECT_EQ(store.bestTicks(kOtherMaze), 40u);
+    win(store, kMaze, 60, true);
+    ProgressStore again(folder.path().string());
+    ASSERT_TRUE(again.load(error)) << error.english;
+    EXPECT_EQ(again.bestTicks(kOtherMaze), 40u) << "the older record survives the new win";
+    EXPECT_EQ(again.bestTicks(kMaze), 60u);
+  }
 }
