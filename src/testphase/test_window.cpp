@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +50,22 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
   button->setGeometry(place);
   button->setAutoDefault(false);
   return button;
+}
+
+// Narrows the widget's letters (never their height) until `text` takes at most `width` pixels;
+// step by step, as a stretch worked out in one go may still leave a pixel or two too many.
+void narrowToFit(QWidget* widget, const QString& text, int width) {
+  QFont font = widget->font();
+  for (int stretch = 100; stretch > 50 && QFontMetrics(font).horizontalAdvance(text) > width;) {
+    stretch -= 2;
+    font.setStretch(stretch);
+  }
+  widget->setFont(font);
+}
+
+// The speed label's one format, the same at the start and after every change.
+QString speedText(int slowdown) {
+  return QStringLiteral("Spowolnienie : ") + QString::number(slowdown);
 }
 
 // Blue 16-pixel captions of the window's action buttons.
@@ -95,11 +112,13 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   setTextColour(diamondCount, QColor(255, 0, 0));
   diamondCount->setFocusPolicy(Qt::NoFocus);
 
-  speedLabel = new QLabel(QStringLiteral("Spowolnienie : 6"), panel);
+  speedLabel = new QLabel(speedText(slowdown), panel);
   speedLabel->setObjectName(QStringLiteral("Label1"));
-  // Bold at the windows' usual 11 pixels, so that "Spowolnienie :40" ends before the arrows.
   speedLabel->setFont(pixelFont(speedLabel, 11, true));
   speedLabel->move(296, 16);
+  // Bold at the windows' usual 11 pixels, narrowed where the widest setting would otherwise run
+  // into the arrows at x = 400: a few pixels stay free before them.
+  narrowToFit(speedLabel, speedText(40), 400 - 296 - 4);
   speedLabel->adjustSize();
 
   speedArrows = new QWidget(panel);
@@ -509,7 +528,7 @@ void TestWindow::finishGame() {
 
 void TestWindow::showSpeed() {
   if (board_) board_->setFrameDelay(5 * slowdown);
-  speedLabel->setText(QStringLiteral("Spowolnienie :") + QString::number(slowdown));
+  speedLabel->setText(speedText(slowdown));
   speedLabel->adjustSize();
 }
 

@@ -238,7 +238,7 @@ TEST_P(SlowdownKeyTest, ChangesTheSlowdownDuringAGame) {
   EXPECT_EQ(testWindow->slowdown, c.to);
   EXPECT_EQ(boardWindow->frameDelay(), 5 * c.to);
   EXPECT_EQ(testWindow->speedLabel->text(),
-            QStringLiteral("Spowolnienie :") + QString::number(c.to));
+            QStringLiteral("Spowolnienie : ") + QString::number(c.to));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -264,16 +264,33 @@ INSTANTIATE_TEST_SUITE_P(Ways, TestWindowQuit,
 
 TEST_F(TestWindowTest, SpeedStaysBetween1And40) {
   testWindow->raiseSlowdownArrow->click();
-  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :7"));
+  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 7"));
   EXPECT_EQ(boardWindow->frameDelay(), 35);
   for (int i = 0; i < 20; ++i) testWindow->lowerSlowdownArrow->click();
   EXPECT_EQ(testWindow->slowdown, 1);
   EXPECT_EQ(boardWindow->frameDelay(), 5);
-  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :1"));
+  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 1"));
   for (int i = 0; i < 50; ++i) testWindow->raiseSlowdownArrow->click();
   EXPECT_EQ(testWindow->slowdown, 40);
   EXPECT_EQ(boardWindow->frameDelay(), 200);
-  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie :40"));
+  EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 40"));
+}
+
+// Every setting reads as the first one does, and the label ends a few pixels before the arrows
+// however many digits it has.
+TEST_F(TestWindowTest, SpeedLabelKeepsOneFormatAndClearsTheArrows) {
+  for (int i = 0; i < 5; ++i) testWindow->lowerSlowdownArrow->click();
+  ASSERT_EQ(testWindow->slowdown, 1);
+  for (int speed = 1; speed <= 40; ++speed) {
+    SCOPED_TRACE(speed);
+    if (speed > 1) testWindow->raiseSlowdownArrow->click();
+    EXPECT_EQ(testWindow->speedLabel->text(),
+              QStringLiteral("Spowolnienie : ") + QString::number(speed));
+    const QLabel* label = testWindow->speedLabel;
+    const int textRight = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+    EXPECT_LE(textRight, testWindow->speedArrows->x() - 3);
+    EXPECT_LT(label->geometry().right(), testWindow->speedArrows->x());
+  }
 }
 
 TEST_F(TestWindowTest, OpenLastWithoutLastFileDoesNothing) {
