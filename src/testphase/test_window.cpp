@@ -52,6 +52,19 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, 
   return button;
 }
 
+// `path` in at most `width` pixels: whole if it fits, else with the middle of its folders left
+// out ("/home/…/Maze/1-pierwsze-kroki/01-first-steps.maz"), the file name kept; only a file name
+// too long by itself loses its own middle.
+QString elidedPath(const QFontMetrics& metrics, const QString& path, int width) {
+  if (metrics.horizontalAdvance(path) <= width) return path;
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  const QString name = path.mid(slash + 1);
+  const int folderRoom = width - metrics.horizontalAdvance(QLatin1Char('/') + name);
+  if (slash < 0 || folderRoom < metrics.horizontalAdvance(QStringLiteral("…")))
+    return metrics.elidedText(name, Qt::ElideMiddle, width);
+  return metrics.elidedText(path.left(slash), Qt::ElideMiddle, folderRoom) + path.mid(slash);
+}
+
 // Narrows the widget's letters (never their height) until `text` takes at most `width` pixels;
 // step by step, as a stretch worked out in one go may still leave a pixel or two too many.
 void narrowToFit(QWidget* widget, const QString& text, int width) {
@@ -397,23 +410,32 @@ void TestWindow::showMazeName() {
     showLastMaze(app_.names.lastFileName);
     return;
   }
-  lastMazeLabel->setText(designName_);
-  lastMazeLabel->adjustSize();
-  lastMazeLabel->show();
   wonMark->hide();
+  showPathRow(designName_, false);
+  lastMazeLabel->show();
 }
 
 void TestWindow::showLastMaze(const QString& path) {
-  lastMazeLabel->setText(path);
-  lastMazeLabel->adjustSize();
   wonMark->setText(playSettings::wonOnlyWithHint(path) ? QStringLiteral("wygrana z podpowiedzią")
                                                        : QStringLiteral("wygrana"));
   wonMark->adjustSize();
-  // Beside the path, but left of "bmpSav"'s column however long the path is.
-  wonMark->move(std::min(lastMazeLabel->x() + lastMazeLabel->width() + 8, 428 - wonMark->width()),
-                lastMazeLabel->y());
-  wonMark->raise();
-  wonMark->setVisible(playSettings::won(path));
+  const bool won = playSettings::won(path);
+  wonMark->setVisible(won);
+  showPathRow(path, won);
+}
+
+// The row left of "bmpSav"'s column: the path, and the won mark right after it. A path too long
+// for what the mark leaves loses the middle of its folders, never its file name; the tooltip
+// has it whole.
+void TestWindow::showPathRow(const QString& path, bool withWonMark) {
+  constexpr int kRowEnd = 428, kGap = 8;
+  const int room =
+      kRowEnd - lastMazeLabel->x() - (withWonMark ? wonMark->width() + kGap : 0);
+  lastMazeLabel->setText(elidedPath(lastMazeLabel->fontMetrics(), path, room));
+  lastMazeLabel->setToolTip(path);
+  lastMazeLabel->adjustSize();
+  lastMazeLabel->resize(std::min(lastMazeLabel->width(), room), lastMazeLabel->height());
+  wonMark->move(lastMazeLabel->x() + lastMazeLabel->width() + kGap, lastMazeLabel->y());
 }
 
 void TestWindow::playNextMaze() {

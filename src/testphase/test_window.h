@@ -143,6 +143,7 @@ class TestWindow : public QDialog, public TestGames {
   void showSpeed();
   void showLastMaze(const QString& path);
   void showMazeName();
+  void showPathRow(const QString& path, bool withWonMark);
   void offerNextMaze(const QString& played);
   void switchSound(bool on);
   void guarded(void (TestWindow::*handler)());

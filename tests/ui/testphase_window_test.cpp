@@ -1,6 +1,7 @@
 // The test-phase window: opening a maze and playing it to its end, quitting, the speed, the
 // bitmap export, and the failures of an open.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "world/world.h"
 #include "maze/maze_file.h"
 #include "testphase/board_window.h"
+#include "testphase/play_settings.h"
 #include "testphase/test_window.h"
 #include "ui/app_fake_dialogs.h"
 
@@ -147,6 +149,70 @@ TEST_F(TestWindowTest, ActivationShowsTheLastFileFromTheRecord) {
   EXPECT_TRUE(testWindow->lastMazeLabel->isVisible());
   EXPECT_TRUE(testWindow->reopenButton->isVisible());
 }
+
+// The last maze's path and its won mark share the row left of "bmpSav": neither covers the other
+// nor reaches under the buttons, and a path too long for the row keeps its file name whole.
+struct PathRow {
+  const char* name;
+  int folderDepth;  // folders of 30 letters each on the way to the maze
+  const char* file;
+  int won;          // 0 not won, 1 won, 2 won only with a hint
+};
+void PrintTo(const PathRow& r, std::ostream* os) { *os << r.name; }
+
+class TestWindowPathRow : public TestWindowTest, public ::testing::WithParamInterface<PathRow> {};
+
+TEST_P(TestWindowPathRow, ShowsTheMazesNameBesideTheWonMarkAndLeftOfTheButtons) {
+  const PathRow& r = GetParam();
+  const QTemporaryDir base(QStringLiteral("/tmp/pbXXXXXX"));  // short enough to show whole
+  QString mazeFolder = base.path();
+  for (int i = 0; i < r.folderDepth; ++i)
+    mazeFolder += QLatin1Char('/') + QString(30, QLatin1Char('a' + i));
+  ASSERT_TRUE(QDir().mkpath(mazeFolder));
+  const QString maze = mazeFolder + QLatin1Char('/') + QString::fromLatin1(r.file);
+  {
+    QFile out(maze);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray::fromStdString(mazText(kWinMaze, 1)));
+  }
+  if (r.won) playSettings::setWon(maze, r.won == 2);
+  std::string error;
+  ASSERT_TRUE(
+      writeLastFileRecord(p->app.names.lastSavePath.toStdString(), maze.toStdString(), error));
+  testWindow->onActivated();
+
+  const QLabel* path = testWindow->lastMazeLabel;
+  ASSERT_TRUE(path->isVisible());
+  EXPECT_TRUE(path->text().endsWith(QLatin1Char('/') + QString::fromLatin1(r.file)))
+      << path->text().toStdString();
+  EXPECT_EQ(path->toolTip(), maze);
+  if (r.folderDepth == 0) {
+    EXPECT_EQ(path->text(), maze);
+  }
+  // The text itself, not only the label, ends before what follows it.
+  const int pathEnd = path->x() + path->fontMetrics().horizontalAdvance(path->text());
+  EXPECT_LE(pathEnd, path->geometry().right() + 1);
+  EXPECT_EQ(testWindow->wonMark->isVisible(), r.won != 0);
+  if (r.won) {
+    EXPECT_EQ(testWindow->wonMark->text(), r.won == 2 ? QStringLiteral("wygrana z podpowiedzią")
+                                                      : QStringLiteral("wygrana"));
+    EXPECT_FALSE(path->geometry().intersects(testWindow->wonMark->geometry()));
+    EXPECT_LT(testWindow->wonMark->geometry().right(), testWindow->saveBitmapButton->x());
+  }
+  for (const QWidget* button : {static_cast<QWidget*>(testWindow->saveBitmapButton),
+                                static_cast<QWidget*>(testWindow->openButton)})
+    EXPECT_FALSE(path->geometry().intersects(button->geometry()))
+        << button->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, TestWindowPathRow,
+    ::testing::Values(PathRow{"short", 0, "a.maz", 0}, PathRow{"shortWon", 0, "a.maz", 1},
+                      PathRow{"shortWonWithHint", 0, "a.maz", 2},
+                      PathRow{"long", 4, "01-first-steps.maz", 0},
+                      PathRow{"longWon", 4, "01-first-steps.maz", 1},
+                      PathRow{"longWonWithHint", 4, "01-first-steps.maz", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 enum class Steer { Keys, Mouse };
 
