@@ -201,6 +201,7 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   connect(mazesButton, &QPushButton::clicked, this, [this] {
     if (!board_ || !board_->gameRunning()) emit mazesRequested();
   });
+  updateReplayButtons();
 
   helpButton = makeButton(panel, "helpButton", QStringLiteral("Pomoc"), {430, 118, 72, 22});
   helpButton->setFont(pixelFont(helpButton, 11));
@@ -523,6 +524,10 @@ void TestWindow::finishGame() {
   diamondCount->hide();
   speedLabel->show();
   board_->close();
+  // "bmpSav" goes as after every game, not only when this window is activated anew: a window
+  // manager may have activated it already, while the board closed with its × was still ending
+  // the game, and then nothing activates it again.
+  saveBitmapButton->hide();
   openButton->show();
   reopenButton->show();
   reopenButton->setFocus();

@@ -121,7 +121,7 @@ class TestWindow : public QDialog, public TestGames {
   QLabel* replayStatus;
   QPushButton* stepButton;
   QPushButton* replaySpeedButtons[3];  // ×1, ×2, ×4
-  QPushButton* mazesButton;  // "Labirynty"
+  QPushButton* mazesButton = nullptr;  // "Labirynty"; made after the replay buttons
   QPushButton* helpButton;
   QPushButton* hintButton;
   // "Podpowiedź" (test_window_hint.cpp); there once the board window is.
@@ -148,6 +148,7 @@ class TestWindow : public QDialog, public TestGames {
   void switchSound(bool on);
   void guarded(void (TestWindow::*handler)());
   void makeReplayButtons();
+  // The buttons that start something else (the replays', "Labirynty"): off while a game runs.
   void updateReplayButtons(bool gameAhead = false);
   void makePlayControls();
   void connectPlayControls(BoardWindow* board);

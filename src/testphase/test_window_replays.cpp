@@ -45,11 +45,13 @@ void TestWindow::makeReplayButtons() {
 }
 
 void TestWindow::updateReplayButtons(bool gameAhead) {
-  // A replay never starts inside a running game.
+  // A replay never starts inside a running game, nor does the chooser open then: their buttons
+  // are off while it runs.
   const bool idle = !gameAhead && !(board_ && board_->gameRunning());
   saveReplayButton->setEnabled(idle && app_.session.hasLastGame());
   watchReplayButton->setEnabled(idle && app_.session.hasLastGame());
   openReplayButton->setEnabled(idle && app_.session.hasPreparedGame());
+  if (mazesButton) mazesButton->setEnabled(idle);
 }
 
 void TestWindow::saveReplay() {

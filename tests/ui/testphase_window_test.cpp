@@ -1,5 +1,6 @@
 // The test-phase window: opening a maze and playing it to its end, quitting, the speed, the
 // bitmap export, and the failures of an open.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,9 @@ const std::vector<std::string> kWinMaze = {
 };
 
 class TestWindowTest : public GameWindowTest {
+ public:
+  BoardWindow* board() const { return boardWindow; }
+
  protected:
   QString recordText() {
     std::string path;
@@ -327,6 +333,87 @@ INSTANTIATE_TEST_SUITE_P(Ways, TestWindowQuit,
                          ::testing::Values(QuitWay{"quitButton", false},
                                            QuitWay{"closeBoard", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// However a game ends (won, lost, or its board closed with the window's ×), the test window has
+// the same controls back; during the game, what cannot act then is hidden or disabled, never
+// shown as if it could.
+struct GameEnd {
+  const char* name;
+  std::vector<std::string> maze;
+  std::function<void(TestWindowTest&)> duringGame;
+};
+void PrintTo(const GameEnd& e, std::ostream* os) { *os << e.name; }
+
+class TestWindowGameEnd : public TestWindowTest, public ::testing::WithParamInterface<GameEnd> {};
+
+// Which of the window's controls are shown, and which of those take a click.
+QStringList shownControls(const TestWindow& w) {
+  QStringList shown;
+  for (const QWidget* control : w.panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!control->isVisibleTo(w.panel) || control->objectName().isEmpty()) continue;
+    shown << control->objectName() + (control->isEnabled() ? QString() : QStringLiteral(" (off)"));
+  }
+  shown.sort();
+  return shown;
+}
+
+TEST_P(TestWindowGameEnd, GivesTheSameControlsBackAsAWin) {
+  boardWindow->setFrameDelay(1);
+  // The controls after a game won, the way to compare every other end with.
+  duringGame([this] { press(boardWindow, Qt::Key_Right); });
+  folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("win.maz"), kWinMaze, 1)};
+  testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
+  ASSERT_TRUE(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")));
+  for (QTimer* t : timers) t->stop();
+  timers.clear();
+  // "Dalej" and the won mark belong to a won maze alone.
+  testWindow->nextMazeButton->hide();
+  testWindow->wonMark->hide();
+  const QStringList afterWin = shownControls(*testWindow);
+  EXPECT_FALSE(afterWin.contains(QStringLiteral("Save_BMP")));
+  EXPECT_TRUE(afterWin.contains(QStringLiteral("Load_lab")));
+  EXPECT_TRUE(afterWin.contains(QStringLiteral("mazesButton")));
+
+  const GameEnd& end = GetParam();
+  QStringList duringTheGame;
+  duringGame([&] {
+    if (duringTheGame.isEmpty()) duringTheGame = shownControls(*testWindow);
+    end.duringGame(*this);
+  });
+  folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("end.maz"), end.maze, 1)};
+  testWindow->openMaze();
+  ASSERT_TRUE(waitForGameEnd());
+  EXPECT_FALSE(duringTheGame.contains(QStringLiteral("Load_lab")));
+  EXPECT_FALSE(duringTheGame.contains(QStringLiteral("mazesButton")))
+      << "\"Labirynty\" looks usable during the game";
+  EXPECT_TRUE(duringTheGame.contains(QStringLiteral("mazesButton (off)")))
+      << duringTheGame.join(' ').toStdString();
+  EXPECT_TRUE(duringTheGame.contains(QStringLiteral("Save_BMP")));
+  testWindow->nextMazeButton->hide();
+  testWindow->wonMark->hide();
+  EXPECT_EQ(shownControls(*testWindow).join(' ').toStdString(), afterWin.join(' ').toStdString());
+}
+
+const std::vector<std::string> kCorridorMaze = {"=======", "=P...E=", "======="};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TestWindowGameEnd,
+    ::testing::Values(
+        GameEnd{"won", kWinMaze, [](TestWindowTest& t) { press(t.board(), Qt::Key_Right); }},
+        GameEnd{"lost", kCorridorMaze,
+                [](TestWindowTest& t) { press(t.board(), Qt::Key_Escape); }},
+        GameEnd{"boardClosed", kCorridorMaze, [](TestWindowTest& t) { t.board()->close(); }},
+        // A window manager closes the board at its ×, and gives the test window the keyboard
+        // at once, while the game is still ending.
+        GameEnd{"boardClosedByTheWindowManager", kCorridorMaze,
+                [](TestWindowTest& t) {
+                  if (!t.board()->isVisible()) return;
+                  t.board()->windowHandle()->close();
+                  t.board()->parentWidget()->activateWindow();
+                  QCoreApplication::processEvents();
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TestWindowTest, SpeedStaysBetween1And40) {
   testWindow->raiseSlowdownArrow->click();
