@@ -2,12 +2,17 @@
 // and the clock.
 #include "desktop/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,9 +20,37 @@
 
 namespace {
 
+// Qt's file dialog, but a folder's name typed and confirmed opens that folder. Qt adds the
+// default suffix to a typed name that it takes for a file, and takes a relative name for a file
+// unless a folder of that name lies in the program's working folder, not in the one shown: the
+// open dialog then said "1-pierwsze-kroki.maz Brak pliku.", the save dialog chose that file.
+class FolderEnteringDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString name = typed ? typed->text().trimmed() : QString();
+    // A quoted list names files; "~" and the like are left to Qt.
+    if (!name.isEmpty() && !name.startsWith(QLatin1Char('"'))) {
+      const QFileInfo target(QDir(directory()).filePath(name));
+      if (target.isDir()) {
+        setDirectory(target.absoluteFilePath());
+        if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+          edit->clear();
+          // The completion list offered for the folder's name is no longer wanted.
+          if (QCompleter* completer = edit->completer()) completer->popup()->hide();
+        }
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+};
+
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& folder,
                       const QString& filter, const QString& defaultSuffix) {
-  QFileDialog dialog(parent, QString(), folder, filter);
+  FolderEnteringDialog dialog(parent, QString(), folder, filter);
   prepareFileDialog(dialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile

@@ -7,6 +7,10 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -77,6 +81,86 @@ TEST_F(PolishLocale, FileDialogShowsSizesAndDatesInPolishInColumnsWideEnough) {
         << shown.toStdString();
   }
 }
+
+// A folder's name typed into the file dialogs and Enter opens that folder, as in any file
+// dialog; the maze's suffix is added to file names only. Then a file's name without its suffix
+// and Enter chooses that file in the folder.
+struct TypedFolder {
+  const char* name;
+  bool save;
+  const char* typedFile;  // typed in the folder once it is open, without the suffix
+};
+void PrintTo(const TypedFolder& t, std::ostream* os) { *os << t.name; }
+
+// Enter, delivered once the driver's turn is over: a message box it opens would otherwise wait
+// inside the driver, which cannot come round again to close it.
+void pressEnterLater(QWidget* widget) {
+  QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+  QCoreApplication::postEvent(widget,
+                              new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+}
+
+class FileDialogTypedFolder : public PolishLocale, public ::testing::WithParamInterface<TypedFolder> {};
+
+TEST_P(FileDialogTypedFolder, IsEnteredNotTakenForAFile) {
+  QTemporaryDir dir;
+  const QString sets = dir.filePath(QStringLiteral("Maze"));
+  const QString set = sets + QStringLiteral("/1-pierwsze-kroki");
+  ASSERT_TRUE(QDir().mkpath(set));
+  QFile maze(set + QStringLiteral("/01-first-steps.maz"));
+  ASSERT_TRUE(maze.open(QIODevice::WriteOnly));
+  maze.close();
+
+  QStringList warnings, foldersShown;
+  int step = 0;
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {  // what the fault showed
+      warnings << box->text();
+      box->reject();
+      return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name || step >= 3) {
+      dialog->reject();
+      return;
+    }
+    if (step == 0) {
+      QTest::keyClicks(name, QStringLiteral("1-pierwsze-kroki"));
+      pressEnterLater(name);
+    } else if (step == 1) {
+      foldersShown << QDir(dialog->directory()).absolutePath();
+      QTest::keyClicks(name, QString::fromLatin1(GetParam().typedFile));
+      pressEnterLater(name);
+    } else {
+      dialog->reject();
+    }
+    ++step;
+  });
+  driver.start();
+  Dialogs& dialogs = systemDialogs();
+  const QString chosen =
+      GetParam().save ? dialogs.getSaveFileName(nullptr, sets, QStringLiteral("Maze (*.maz)"),
+                                                QStringLiteral("maz"))
+                      : dialogs.getOpenFileName(nullptr, sets, QStringLiteral("Maze (*.maz)"),
+                                                QStringLiteral("maz"));
+  driver.stop();
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+  EXPECT_EQ(foldersShown.join('|').toStdString(), QDir(set).absolutePath().toStdString());
+  EXPECT_EQ(chosen.toStdString(), QDir(set)
+                                      .absoluteFilePath(QString::fromLatin1(GetParam().typedFile) +
+                                                        QStringLiteral(".maz"))
+                                      .toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, FileDialogTypedFolder,
+                         ::testing::Values(TypedFolder{"open", false, "01-first-steps"},
+                                           TypedFolder{"save", true, "nowy"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageBox, IsWideEnoughForItsWholeTitle) {
   QFont bold = QApplication::font();
