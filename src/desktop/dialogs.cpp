@@ -123,6 +123,17 @@ class SystemDialogs : public Dialogs {
 
 QString programTitle() { return QStringLiteral("Pebbrix pracki domowe"); }
 
+QString polishDataSize(qint64 bytes) {
+  // Qt's locale data has one word for bytes, "bajty", whatever the number; the Polish plural
+  // has three forms. From a kibibyte on, Qt's "1,46 KiB" needs none.
+  if (bytes < 0 || bytes >= 1024) return QLocale().formattedDataSize(bytes);
+  const qint64 ones = bytes % 10, tens = bytes % 100 / 10;
+  const char* word = bytes == 1                              ? "bajt"
+                     : ones >= 2 && ones <= 4 && tens != 1 ? "bajty"
+                                                            : "bajtów";
+  return QLocale().toString(bytes) + QLatin1Char(' ') + QString::fromUtf8(word);
+}
+
 QString FileDialogLook::shownText(const QModelIndex& index) const {
   QStyleOptionViewItem option;
   initStyleOption(&option, index);
@@ -138,7 +149,7 @@ void FileDialogLook::initStyleOption(QStyleOptionViewItem* option,
   if (!files) return;
   const QLocale polish;
   if (index.column() == kSizeColumn && !files->isDir(index))
-    option->text = polish.formattedDataSize(files->size(index));
+    option->text = polishDataSize(files->size(index));
   else if (index.column() == kDateColumn)
     option->text = polish.toString(files->lastModified(index), QLocale::ShortFormat);
 }

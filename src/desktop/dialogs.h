@@ -38,6 +38,10 @@ class Dialogs {
 // The real dialogs: QFileDialog, QMessageBox, QApplication::beep, the system clock.
 Dialogs& systemDialogs();
 
+// A file's size as the file dialogs show it, in Polish: "1 bajt", "2 bajty", "5 bajtów",
+// "22 bajty", "112 bajtów"; from a kibibyte on as Qt writes it, "1,46 KiB".
+QString polishDataSize(qint64 bytes);
+
 // How the file dialogs show their files: sizes and dates in the program's Polish, not in the
 // system's locale that Qt's file model uses.
 class FileDialogLook : public QStyledItemDelegate {

@@ -82,6 +82,44 @@ TEST_F(PolishLocale, FileDialogShowsSizesAndDatesInPolishInColumnsWideEnough) {
   }
 }
 
+// Sizes under a kibibyte in bytes, with the Polish plural: 1 bajt, 2-4 bajty, 5-21 bajtów, but
+// bajty again after 22-24, 32-34 ..., never after 12-14.
+TEST_F(PolishLocale, FileDialogWritesBytesWithThePolishPlural) {
+  const struct {
+    int size;
+    const char* shown;
+  } sizes[] = {{0, "0 bajtów"},      {1, "1 bajt"},       {2, "2 bajty"},      {4, "4 bajty"},
+               {5, "5 bajtów"},      {11, "11 bajtów"},   {12, "12 bajtów"},   {14, "14 bajtów"},
+               {21, "21 bajtów"},    {22, "22 bajty"},    {24, "24 bajty"},    {25, "25 bajtów"},
+               {101, "101 bajtów"},  {102, "102 bajty"},  {112, "112 bajtów"}, {113, "113 bajtów"},
+               {122, "122 bajty"},   {212, "212 bajtów"}, {937, "937 bajtów"}, {1013, "1013 bajtów"},
+               {1022, "1022 bajty"}, {1023, "1023 bajty"}};
+  QTemporaryDir dir;
+  for (const auto& s : sizes) {
+    QFile file(dir.filePath(QString::number(s.size) + QStringLiteral(".maz")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(s.size, '1'));
+  }
+  QFileDialog dialog(nullptr, QString(), dir.path(), QStringLiteral("Maze (*.maz)"));
+  prepareFileDialog(dialog);
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  auto* look = dynamic_cast<FileDialogLook*>(dialog.itemDelegate());
+  ASSERT_TRUE(model && look);
+  for (const auto& s : sizes) {
+    SCOPED_TRACE(s.size);
+    const QString name = dir.filePath(QString::number(s.size) + QStringLiteral(".maz"));
+    QModelIndex entry;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 &&
+           (!(entry = model->index(name)).isValid() || model->size(entry) != s.size))
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(entry.isValid());
+    EXPECT_EQ(look->shownText(entry.siblingAtColumn(FileDialogLook::kSizeColumn)).toStdString(),
+              s.shown);
+  }
+}
+
 // A folder's name typed into the file dialogs and Enter opens that folder, as in any file
 // dialog; the maze's suffix is added to file names only. Then a file's name without its suffix
 // and Enter chooses that file in the folder.
