@@ -161,16 +161,21 @@ QStringList MazeChooser::ownFolders() const {
 }
 
 void MazeChooser::open() {
-  refresh();
+  // On the first maze not won yet, never on the one chosen last time: that one may have been won
+  // since.
+  fill(QString());
   setWindowModality(Qt::ApplicationModal);
   show();
   raise();
   activateWindow();
   list->setFocus();
+  // In sight however far down the list it is, once the list has its size.
+  if (QTreeWidgetItem* current = list->currentItem()) list->scrollToItem(current);
 }
 
-void MazeChooser::refresh() {
-  const QString chosen = mazePathOf(list->currentItem());
+void MazeChooser::refresh() { fill(mazePathOf(list->currentItem())); }
+
+void MazeChooser::fill(const QString& chosen) {
   list->clear();
   const QDir root(app_.names.mazeFolder);
   // The mazes right in the maze folder, then the sets in name order, then the player's folders.
@@ -189,12 +194,16 @@ void MazeChooser::refresh() {
     for (int m = 0; m < set->childCount(); ++m)
       if (mazePathOf(set->child(m)) == chosen) current = set->child(m);
   }
-  // At first, the first maze not won yet.
+  // Otherwise the first maze not won yet; with every maze won, the first one.
+  QTreeWidgetItem* firstMaze = nullptr;
   for (int s = 0; s < list->topLevelItemCount() && !current; ++s) {
     QTreeWidgetItem* set = list->topLevelItem(s);
-    for (int m = 0; m < set->childCount() && !current; ++m)
+    for (int m = 0; m < set->childCount() && !current; ++m) {
+      if (!firstMaze) firstMaze = set->child(m);
       if (set->child(m)->text(WonColumn).isEmpty()) current = set->child(m);
+    }
   }
+  if (!current) current = firstMaze;
   if (current) {
     current->parent()->setExpanded(true);
     list->setCurrentItem(current);

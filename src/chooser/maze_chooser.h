@@ -31,9 +31,9 @@ class MazeChooser : public QDialog {
   MazeChooser(AppContext& app, TestWindow& testWindow, QWidget* parent = nullptr);
   ~MazeChooser() override;  // stops a generation and waits for it
 
-  // Shown modal, with the records read again.
+  // Shown modal, with the records read again, on the first maze not won yet.
   void open() override;
-  // Reads the sets, the player's folders and the records again.
+  // Reads the sets, the player's folders and the records again; the chosen maze stays chosen.
   void refresh();
   // The chosen maze: played in the test window.
   void playChosen();
@@ -67,6 +67,8 @@ class MazeChooser : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Lists the sets anew and chooses `chosen`, or when it is not listed the first maze not won.
+  void fill(const QString& chosen);
   void addSet(const QString& folder, const QString& fallbackTitle, bool own);
   QPixmap pictureOf(const std::string& mazeBytes);
   void updateButtons();

@@ -153,6 +153,29 @@ TEST_F(ChooserTest, AWinPlayedWithEnterIsMarkedByContentWithItsTicks) {
   EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join('\n').toStdString();
 }
 
+// Whatever was chosen in it before, the chooser opens on the first maze not yet won: after the
+// first maze of a set was won from it, on the second.
+TEST_F(ChooserTest, OpensOnTheFirstMazeNotYetWon) {
+  chooser->open();
+  EXPECT_EQ(MazeChooser::mazePathOf(chooser->list->currentItem()), mazePath("1-a/01-w.maz"));
+  chooser->close();
+  winWithEnter(mazePath("1-a/01-w.maz"));
+  chooser->open();
+  EXPECT_EQ(MazeChooser::mazePathOf(chooser->list->currentItem()), mazePath("1-a/02-x.maz"));
+  // A maze chosen but not played is not where it opens next time either.
+  chooser->list->setCurrentItem(itemOf(mazePath("2-b/01-y.maz")));
+  chooser->close();
+  chooser->open();
+  EXPECT_EQ(MazeChooser::mazePathOf(chooser->list->currentItem()), mazePath("1-a/02-x.maz"));
+  chooser->close();
+  folder.dialogs.messages.clear();
+  winWithEnter(mazePath("1-a/02-x.maz"));
+  chooser->open();
+  // 2-b/01-y has the content of the won 1-a/01-w: won too, by content. With every maze won, the
+  // first one.
+  EXPECT_EQ(MazeChooser::mazePathOf(chooser->list->currentItem()), mazePath("1-a/01-w.maz"));
+}
+
 TEST_F(ChooserTest, ADamagedProgressStoreIsReportedAndLeftAsItIs) {
   QDir().mkpath(playProgress::folder());
   const QString store = playProgress::folder() + QStringLiteral("/progress.txt");
