@@ -82,3 +82,22 @@ int fittingZoom(BoardPlacementInput in) {
   }
   return 1;
 }
+
+BoardArrangement arrangeBoard(BoardPlacementInput in, int chosenZoom) {
+  // "Auto" tries the zooms from the largest; a chosen zoom is tried alone.
+  const int largest = chosenZoom ? chosenZoom : 3, smallest = chosenZoom ? chosenZoom : 1;
+  const QRect placed = in.testFrame;
+  QRect atTop = placed;
+  atTop.moveTop(in.available.top());
+  for (const QRect& frame : {placed, atTop}) {
+    in.testFrame = frame;
+    for (int zoom = largest; zoom >= smallest; --zoom) {
+      in.zoom = zoom;
+      const BoardPlacement board = placeBoard(in);
+      if (board.client == in.picture * zoom) return {zoom, frame.topLeft(), board};
+    }
+  }
+  in.testFrame = placed;
+  in.zoom = smallest;
+  return {smallest, placed.topLeft(), placeBoard(in)};
+}

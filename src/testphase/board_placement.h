@@ -33,3 +33,18 @@ BoardPlacement placeBoard(const BoardPlacementInput& in);
 // The largest zoom, 3 down to 1, at which the whole board fits without scrolling where
 // placeBoard puts it; 1 when none does.
 int fittingZoom(BoardPlacementInput in);
+
+struct BoardArrangement {
+  int zoom = 1;
+  QPoint testWindowAt;  // where the test window's frame goes: where it was, or moved up
+  BoardPlacement board;
+};
+
+// The one rule for every way a game starts (a maze opened, opened again, chosen, designed, a
+// replay watched): the zoom, the test window's place and the board's. The test window stays
+// where it is (in.testFrame) when the whole board shows beside it there, at the zoom chosen
+// (1 to 3), or with 0, "Auto", at the largest zoom that does; otherwise it moves up to the top of
+// the available area, keeping its left edge, when the whole board shows below it there. A board
+// that shows whole nowhere scrolls beside the test window where it is, at the zoom chosen or 1.
+// in.zoom is not read.
+BoardArrangement arrangeBoard(BoardPlacementInput in, int chosenZoom);

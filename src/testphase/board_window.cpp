@@ -205,7 +205,9 @@ QMargins BoardWindow::decoration() const {
                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
-int BoardWindow::fittingZoom() const { return ::fittingZoom(placementInput()); }
+BoardArrangement BoardWindow::arrangement(int chosenZoom) const {
+  return arrangeBoard(placementInput(), chosenZoom);
+}
 
 void BoardWindow::applyPlacement() {
   const BoardPlacementInput in = placementInput();

@@ -68,8 +68,9 @@ class BoardWindow : public QWidget {
   // The zoom of the display (1 to 3): the window is sized and placed anew for it.
   void setZoom(int zoom);
   int zoom() const { return boardImage->zoom(); }
-  // The largest zoom at which the whole board fits below the test window, at least 1.
-  int fittingZoom() const;
+  // The zoom and the places of both windows for the maze loaded, by arrangeBoard: `chosenZoom`
+  // 1 to 3, or 0 for "Auto".
+  BoardArrangement arrangement(int chosenZoom) const;
   // A game shown in this window has not yet ended (its last messages included).
   bool gameRunning() const { return inGame_; }
 

@@ -378,7 +378,6 @@ void TestWindow::openMazeFile(const QString& chosen) {
   app_.session.prepare();  // counters and flags, cleared layers; no game runs until playMaze
   preparedMaze_ = chosen;
   fitBoardWindow();
-  move(0, 0);
   prepareBoard();
   if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
   saveBitmapButton->show();
@@ -465,16 +464,19 @@ void TestWindow::chooseZoom(int zoom) {
   playSettings::setZoom(zoom);
   zoomChooser->setCurrentIndex(zoom);
   if (!board_) return;
-  board_->setZoom(zoom ? zoom : board_->fittingZoom());
+  fitBoardWindow();
   if (board_->gameRunning() && keeper_) keeper_->returnKeyboard();
 }
 
-// The board's zoom: the one the player chose, or with "Auto" the largest at which this maze fits
-// below this window. The board window is placed and sized at it.
+// The board's zoom, the one the player chose or with "Auto" the largest at which this maze shows
+// whole, and the places of both windows, by one rule whatever started the game: this window
+// stays where the player put it unless only moving it up lets the whole board show.
 void TestWindow::fitBoardWindow() {
   const int chosen = playSettings::zoom();
   zoomChooser->setCurrentIndex(chosen);
-  board_->setZoom(chosen ? chosen : board_->fittingZoom());
+  const BoardArrangement arranged = board_->arrangement(chosen);
+  if (arranged.testWindowAt != frameGeometry().topLeft()) move(arranged.testWindowAt);
+  board_->setZoom(arranged.zoom);
 }
 
 // The window's part of the preparation; the game's layers, frame counter and step flags were

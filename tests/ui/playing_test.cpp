@@ -13,10 +13,17 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+#include <optional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
+#include "chooser/maze_chooser.h"
 #include "desktop/qt_translations.h"
 #include "game/replay.h"
 #include "maze/maze_file.h"
@@ -297,6 +304,109 @@ TEST_F(PlayingTest, AutoCanBeChosenAgainAfterAFixedZoom) {
   EXPECT_EQ(boardWindow->zoom(), 2);
   EXPECT_EQ(testWindow->zoomChooser->currentText(), QStringLiteral("Auto"));
 }
+
+// Where the windows go does not depend on the way the game was started: "Otwórz", "Otwórz
+// ostatni", a replay file, the chooser and the designer's "Graj" all leave the test window where
+// the player moved it when the board fits beside it there, and all move it alike when it does
+// not; the zoom and the board's place are the same for all of them.
+struct Arrangement {
+  QPoint testWindow;
+  int zoom;
+  QRect board;
+};
+std::ostream& operator<<(std::ostream& os, const Arrangement& a) {
+  return os << "test window at " << a.testWindow.x() << "," << a.testWindow.y() << ", zoom "
+            << a.zoom << ", board " << a.board.x() << "," << a.board.y() << " "
+            << a.board.width() << "x" << a.board.height();
+}
+bool operator==(const Arrangement& a, const Arrangement& b) {
+  return a.testWindow == b.testWindow && a.zoom == b.zoom && a.board == b.board;
+}
+
+struct MovedTestWindow {
+  const char* name;
+  int rows;          // the maze's rows of 32 pixels; 20 columns
+  QPoint placed;     // where the player moved the test window
+  QPoint expected;   // where it is during the game
+};
+void PrintTo(const MovedTestWindow& m, std::ostream* os) { *os << m.name; }
+
+class StartingWay : public PlayingTest, public ::testing::WithParamInterface<MovedTestWindow> {};
+
+TEST_P(StartingWay, PlacesTheWindowsAlikeForEveryWayOfStartingAGame) {
+  const MovedTestWindow& m = GetParam();
+  std::vector<std::string> rows(m.rows, "=..................=");
+  rows.front() = rows.back() = std::string(20, '=');
+  rows[1][1] = 'P';
+  QDir().mkpath(folder.path() + QStringLiteral("/Maze/1-a"));
+  folder.writeFile(QStringLiteral("1-a/titles.txt"), "Zestaw\n");
+  const QString maze = folder.writeMaze(QStringLiteral("1-a/m.maz"), rows, 0);
+  const QString replay = folder.writeFile(QStringLiteral("1-a/m.in"), "seed 1\n");
+
+  const struct {
+    const char* name;
+    std::function<void()> start;
+  } ways[] = {
+      {"Otwórz",
+       [&] {
+         folder.dialogs.openNames = {maze};
+         testWindow->openButton->click();
+       }},
+      {"Otwórz ostatni", [&] { testWindow->reopenButton->click(); }},
+      {"Otwórz przebieg",
+       [&] {
+         folder.dialogs.openNames = {replay};
+         testWindow->openReplayButton->click();
+       }},
+      {"Labirynty",
+       [&] {
+         testWindow->mazesButton->click();
+         MazeChooser* chooser = p->mazeChooser;
+         for (QTreeWidgetItem* item : chooser->list->findItems(
+                  QStringLiteral("m"), Qt::MatchExactly | Qt::MatchRecursive))
+           chooser->list->setCurrentItem(item);
+         ASSERT_EQ(MazeChooser::mazePathOf(chooser->list->currentItem()),
+                   QFileInfo(maze).absoluteFilePath());
+         chooser->playButton->click();
+       }},
+      {"designer", [&] { testWindow->playMazeText(mazText(rows, 0), QStringLiteral("projekt")); }},
+  };
+  std::optional<Arrangement> first;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    testWindow->move(m.placed);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(testWindow->pos(), m.placed);
+    std::optional<Arrangement> seen;
+    duringGame([&] {
+      if (!seen)
+        seen = Arrangement{testWindow->pos(), boardWindow->zoom(), boardWindow->frameGeometry()};
+      boardWindow->close();
+    });
+    way.start();
+    ASSERT_TRUE(waitForGameEnd());
+    for (QTimer* t : timers) t->stop();
+    timers.clear();
+    ASSERT_TRUE(seen) << "no game was started";
+    EXPECT_EQ(seen->testWindow, m.expected) << *seen;
+    EXPECT_FALSE(seen->board.intersects(QRect(seen->testWindow, testWindow->frameGeometry().size())))
+        << *seen;
+    if (!first)
+      first = seen;
+    else
+      EXPECT_EQ(*seen, *first) << "the first way gave " << *first;
+  }
+}
+
+// The offscreen screen is 800 × 800 and the test window 510 × 148 there.
+INSTANTIATE_TEST_SUITE_P(
+    Places, StartingWay,
+    ::testing::Values(
+        // 384 pixels high: whole above the test window, where it stays.
+        MovedTestWindow{"fitsAboveWhereItStands", 12, QPoint(100, 400), QPoint(100, 400)},
+        // 448 high: whole neither above nor below it there, but below it at the top.
+        MovedTestWindow{"fitsOnlyWithTheWindowAtTheTop", 14, QPoint(100, 400), QPoint(100, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayingTest, WalkAcrossTheLargestMazeKeepsThePlayerInTheMiddleThird) {
   std::vector<std::string> rows(61, std::string(81, '.'));
