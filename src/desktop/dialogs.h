@@ -27,8 +27,9 @@ class Dialogs {
   virtual void error(QWidget* parent, const QString& text) = 0;
   // Modal question with "Tak" / "Nie"; true for "Tak".
   virtual bool question(QWidget* parent, const QString& text) = 0;
-  // Modal question with "Tak" / "Nie" where "Tak" throws work away: "Nie" is the default, so
-  // Enter keeps the work. True for "Tak".
+  // Modal question with "Tak" / "Nie" where "Tak" is the risky answer (it throws work away, or
+  // goes on with what looks like a mistake): "Nie" is the default, so Enter keeps to the safe
+  // side. True for "Tak".
   virtual bool questionLosingWork(QWidget* parent, const QString& text) = 0;
   virtual void beep() = 0;
   // Seed for the random generator, from the clock.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "desktop/test_games.h"
 #include "game/seams.h"
@@ -166,6 +167,9 @@ class TestWindow : public QDialog, public TestGames {
   // Sizes and draws the board for the game prepared in the session.
   bool setUpBoard();
   bool watch(const Replay& replay, const QString& replayName);
+  // Whether the replay file may be watched on the maze prepared: yes when it names that maze or
+  // none, else as the player answers.
+  bool replayMayPlayOnPreparedMaze(std::string_view replayText, const QString& replayPath);
 
   AppContext& app_;
   BoardWindow* board_ = nullptr;

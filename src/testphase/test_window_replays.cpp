@@ -9,6 +9,7 @@
 #include "game/replay.h"
 #include "maze/maze_file.h"
 #include "testphase/board_window.h"
+#include "testphase/replay_owner.h"
 #include "testphase/test_window.h"
 
 namespace {
@@ -92,12 +93,43 @@ void TestWindow::openReplay() {
       app_.dialogs->getOpenFileName(this, folder, replayFilter(), QStringLiteral("in"));
   if (chosen.isEmpty()) return;
   Replay replay;
-  std::string error;
-  if (!readReplayFile(chosen.toStdString(), replay, error)) {
+  std::string text, error;
+  if (!readWholeFile(chosen.toStdString(), text, error) ||
+      !parseReplay(text, chosen.toStdString(), replay, error)) {
     app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
+  // What cannot be played at all is refused before anything is asked.
+  const World& maze = app_.session.preparedGame();
+  if (!replayFitsMaze(replay, chosen.toStdString(), maze.maxX, maze.maxY, kTileSize, error)) {
+    app_.dialogs->error(this, QString::fromStdString(error));
+    return;
+  }
+  if (!replayMayPlayOnPreparedMaze(text, chosen)) return;
   watch(replay, chosen);
+}
+
+// A replay knows its maze only by name, not by content: a copied or renamed maze file is the same
+// maze under another name, and the replay fits it. So a replay of another maze is not refused;
+// the player is asked, and "Nie", the default, plays nothing.
+bool TestWindow::replayMayPlayOnPreparedMaze(std::string_view replayText,
+                                             const QString& replayPath) {
+  const QFileInfo loaded(preparedMaze_);
+  // A design never saved has a name but no folder.
+  const ReplayOwner owner = replayOwner(replayText, replayPath,
+                                        loaded.isAbsolute() ? loaded.absolutePath() : QString());
+  const QString loadedName = loaded.fileName();
+  if (owner.maze.isEmpty() || loadedName.isEmpty() ||
+      owner.maze.compare(loadedName, Qt::CaseInsensitive) == 0)
+    return true;
+  const QString replayName = QFileInfo(replayPath).fileName();
+  const QString why =
+      owner.byFirstLine
+          ? QStringLiteral("Przebieg %1 zapisano dla labiryntu %2, a wczytany jest labirynt %3.")
+          : QStringLiteral("Przebieg %1 nazwą pasuje do labiryntu %2, a wczytany jest labirynt %3.");
+  return app_.dialogs->questionLosingWork(
+      this, why.arg(replayName, owner.maze, loadedName) +
+                QStringLiteral("\nObejrzeć go mimo to na labiryncie %1?").arg(loadedName));
 }
 
 bool TestWindow::watch(const Replay& replay, const QString& replayName) {

@@ -77,8 +77,16 @@ struct FakeDialogs : Dialogs {
     errors << text;
     if (onError) onError(text);
   }
-  bool question(QWidget*, const QString&) override { return answer; }
-  bool questionLosingWork(QWidget*, const QString&) override { return answer; }
+  QStringList questions;  // every question asked, in order; "(Nie) " before those whose default
+                          // answer is "Nie"
+  bool question(QWidget*, const QString& text) override {
+    questions << text;
+    return answer;
+  }
+  bool questionLosingWork(QWidget*, const QString& text) override {
+    questions << QStringLiteral("(Nie) ") + text;
+    return answer;
+  }
   void beep() override { ++beeps; }
   std::uint32_t clockSeed() override {
     if (clockFails) throw std::runtime_error("zegar nie odpowiada");

@@ -209,6 +209,67 @@ TEST_F(ReplayWindowTest, AReplayTextIsWatchedOnAMazeTextFromAnotherWindow) {
   EXPECT_EQ(folder.dialogs.lastSaveFolder, folder.path() + QStringLiteral("/Maze/projekt.in"));
 }
 
+// A replay names the maze it was saved from ("Zapisz przebieg" writes "# name.maz" first), or
+// it is named after it, as "Zapisz przebieg" suggests and the sample solutions are. Opened on
+// another maze it is not played without a word: the player is asked, and "Nie", the default,
+// plays nothing.
+struct OwnerCase {
+  const char* name;
+  const char* file;
+  const char* firstLine;  // before the replay's own lines; "" none
+  bool answer;            // "Tak" to the question, if one is asked
+  const char* ownMaze;    // the maze named in the question; nullptr: no question
+  bool played;
+};
+void PrintTo(const OwnerCase& o, std::ostream* os) { *os << o.name; }
+
+class ReplayWindowOwner : public ReplayWindowTest,
+                          public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(ReplayWindowOwner, AReplayOfAnotherMazeIsPlayedOnlyWhenThePlayerSaysSo) {
+  const OwnerCase& o = GetParam();
+  // Without a player, anything played ends at once with "Nie ma mnie :(".
+  folder.writeMaze(QStringLiteral("01-a.maz"), {"=====", "=..E=", "====="}, 0);
+  openAndQuit(folder.writeMaze(QStringLiteral("03-c.maz"), {"=====", "=..E=", "====="}, 0));
+  folder.dialogs.messages.clear();
+  folder.dialogs.answer = o.answer;
+  const QString file = folder.writeFile(QString::fromLatin1(o.file),
+                                        std::string(o.firstLine) + "seed 1\n5 right\n");
+  folder.dialogs.openNames = {file};
+  testWindow->openReplayButton->click();
+  ASSERT_TRUE(waitForGameEnd());
+  if (o.ownMaze) {
+    ASSERT_EQ(folder.dialogs.questions.size(), 1);
+    const QString question = folder.dialogs.questions.front();
+    EXPECT_TRUE(question.startsWith(QStringLiteral("(Nie) "))) << "\"Nie\" is not the default";
+    for (const QString& named : {QString::fromLatin1(o.file), QString::fromLatin1(o.ownMaze),
+                                 QStringLiteral("03-c.maz")})
+      EXPECT_TRUE(question.contains(named)) << question.toStdString() << " names no " << named.toStdString();
+  } else {
+    EXPECT_TRUE(folder.dialogs.questions.isEmpty())
+        << folder.dialogs.questions.join('\n').toStdString();
+  }
+  EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join('\n').toStdString();
+  EXPECT_EQ(folder.dialogs.messages.contains(QStringLiteral("Nie ma mnie :(")), o.played);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReplayWindowOwner,
+    ::testing::Values(
+        OwnerCase{"savedForTheLoadedMaze", "gra.in", "# 03-c.maz\n", false, nullptr, true},
+        OwnerCase{"savedForAnotherMaze", "gra.in", "# 01-a.maz\n", false, "01-a.maz", false},
+        OwnerCase{"savedForAnotherMazePlayedAllTheSame", "gra.in", "# 01-a.maz\n", true,
+                    "01-a.maz", true},
+        // The line written says more than the file's name.
+        OwnerCase{"savedForAnotherMazeNamedAfterThisOne", "03-c.in", "# 01-a.maz\n", false,
+                    "01-a.maz", false},
+        OwnerCase{"namedAfterAnotherMaze", "01-a.in", "", false, "01-a.maz", false},
+        OwnerCase{"namedAfterTheLoadedMaze", "03-c.in", "", false, nullptr, true},
+        // Neither its lines nor its name point to a maze: nothing to ask.
+        OwnerCase{"namedAfterNoMaze", "rozwiazanie.in", "# pebbrix-cli solve: wins at tick 9\n",
+                    false, nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadReplayFile {
   const char* name;
   const char* content;  // nullptr: a folder
