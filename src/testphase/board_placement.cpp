@@ -87,17 +87,24 @@ BoardArrangement arrangeBoard(BoardPlacementInput in, int chosenZoom) {
   // "Auto" tries the zooms from the largest; a chosen zoom is tried alone.
   const int largest = chosenZoom ? chosenZoom : 3, smallest = chosenZoom ? chosenZoom : 1;
   const QRect placed = in.testFrame;
-  QRect atTop = placed;
-  atTop.moveTop(in.available.top());
-  for (const QRect& frame : {placed, atTop}) {
+  // The board whole, below the test window with its frame at `frame`.
+  auto wholeBelow = [&](const QRect& frame, BoardPlacement& board) {
     in.testFrame = frame;
-    for (int zoom = largest; zoom >= smallest; --zoom) {
-      in.zoom = zoom;
-      const BoardPlacement board = placeBoard(in);
-      if (board.client == in.picture * zoom) return {zoom, frame.topLeft(), board};
-    }
+    board = placeBoard(in);
+    return board.client == in.picture * in.zoom && board.frame.top() > frame.bottom();
+  };
+  for (int zoom = largest; zoom >= smallest; --zoom) {
+    in.zoom = zoom;
+    // Where the player put the test window; else moved up, its left edge kept, no further than
+    // the whole board needs.
+    BoardPlacement board;
+    for (QRect frame = placed; frame.top() >= in.available.top(); frame.translate(0, -1))
+      if (wholeBelow(frame, board)) return {zoom, frame.topLeft(), board};
   }
-  in.testFrame = placed;
+  // Whole at no zoom: at the top, so that the board has all the room there is below it.
+  QRect atTop = placed;
+  atTop.moveTop(std::min(placed.top(), in.available.top()));
+  in.testFrame = atTop;
   in.zoom = smallest;
-  return {smallest, placed.topLeft(), placeBoard(in)};
+  return {smallest, atTop.topLeft(), placeBoard(in)};
 }

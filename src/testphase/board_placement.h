@@ -41,10 +41,10 @@ struct BoardArrangement {
 };
 
 // The one rule for every way a game starts (a maze opened, opened again, chosen, designed, a
-// replay watched): the zoom, the test window's place and the board's. The test window stays
-// where it is (in.testFrame) when the whole board shows beside it there, at the zoom chosen
-// (1 to 3), or with 0, "Auto", at the largest zoom that does; otherwise it moves up to the top of
-// the available area, keeping its left edge, when the whole board shows below it there. A board
-// that shows whole nowhere scrolls beside the test window where it is, at the zoom chosen or 1.
-// in.zoom is not read.
+// replay watched): the zoom, the test window's place and the board's. The board goes below the
+// test window, whole, at the zoom chosen (1 to 3), or with 0, "Auto", at the largest zoom at which
+// it shows whole anywhere below it. The test window stays where the player put it (in.testFrame)
+// when the board shows whole below it there; otherwise it moves up, keeping its left edge, no
+// further than the board needs. A board that shows whole at no zoom scrolls below the test window
+// moved to the top, at the zoom chosen or 1. in.zoom is not read.
 BoardArrangement arrangeBoard(BoardPlacementInput in, int chosenZoom);

@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
              QRect(1, 191, 1278, 320 + 15)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The zoom and both windows' places for a game, by one rule: the test window stays where the
-// player put it whenever the whole board shows beside it there; it moves up, its left edge kept,
-// only when that is the one way the whole board shows.
+// The zoom and both windows' places for a game, by one rule: the board below the test window,
+// whole at the largest zoom that can show it; the test window stays where the player put it
+// whenever that shows the board, and otherwise moves up no further than the board needs.
 struct Arranged {
   const char* name;
   QPoint testWindow;  // where the player put the test window (openbox's frame, 512 × 170)
@@ -160,14 +160,13 @@ struct Arranged {
   int chosenZoom;     // 0: "Auto"
   int zoom;
   QPoint testWindowAfter;
-  bool boardAbove;    // the board above the test window, not below it
   bool whole;         // the whole board shows, without scrolling
 };
 void PrintTo(const Arranged& a, std::ostream* os) { *os << a.name; }
 
 class BoardArrangementTest : public ::testing::TestWithParam<Arranged> {};
 
-TEST_P(BoardArrangementTest, KeepsTheTestWindowWhereItIsUnlessTheBoardShowsWholeOnlyAtTheTop) {
+TEST_P(BoardArrangementTest, PutsTheBoardBelowAndMovesTheTestWindowOnlyAsFarAsItMust) {
   const Arranged& a = GetParam();
   const QRect testFrame(a.testWindow, kFramedTall.size());
   const BoardArrangement arranged =
@@ -179,29 +178,28 @@ TEST_P(BoardArrangementTest, KeepsTheTestWindowWhereItIsUnlessTheBoardShowsWhole
   const BoardPlacement expected =
       placeBoard({k1280, movedTestFrame, kOpenbox, a.picture, arranged.zoom, 15});
   EXPECT_EQ(arranged.board.frame, expected.frame);
-  EXPECT_FALSE(arranged.board.frame.intersects(movedTestFrame));
-  EXPECT_EQ(arranged.board.frame.bottom() < movedTestFrame.top(), a.boardAbove);
+  EXPECT_GT(arranged.board.frame.top(), movedTestFrame.bottom()) << "the board goes below";
   EXPECT_EQ(arranged.board.client == a.picture * arranged.zoom, a.whole);
 }
 
-constexpr QSize kCrossroads(40 * 32, 24 * 32);  // 768 high: whole only with 854 free
+constexpr QSize kCrossroads(40 * 32, 24 * 32);  // 768 high: whole only with 790 free
 
+// 01 at 2x needs 789 pixels below the test window's frame (its bottom border may pass the
+// screen's edge): the frame's top at 65 at most; at 1x, 406 pixels: 448 at most.
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoardArrangementTest,
     ::testing::Values(
-        Arranged{"atTheTop", {0, 0}, kFirstSteps, 0, 2, {0, 0}, false, true},
-        // Low on the screen: 2× would show whole only below the test window moved up; 1× shows
-        // whole above it where it is.
-        Arranged{"lowAuto", {300, 700}, kFirstSteps, 0, 1, {300, 700}, true, true},
-        Arranged{"lowChosen2", {300, 700}, kFirstSteps, 2, 2, {300, 0}, false, true},
-        Arranged{"lowChosen1", {300, 700}, kFirstSteps, 1, 1, {300, 700}, true, true},
-        Arranged{"middleAuto", {100, 400}, kFirstSteps, 0, 1, {100, 400}, false, true},
-        // Whole at no zoom where it stands, at 1× once it is moved up.
-        Arranged{"lowLargeMaze", {300, 700}, kCrossroads, 0, 1, {300, 0}, false, true},
-        // Never whole: it scrolls beside the test window, which stays.
-        Arranged{"lowLargestMaze", {300, 700}, kLargest, 0, 1, {300, 700}, true, false},
-        Arranged{"lowChosen3", {300, 700}, kFirstSteps, 3, 3, {300, 700}, true, false},
-        Arranged{"atTheTopLargestMaze", {0, 0}, kLargest, 0, 1, {0, 0}, false, false}),
+        Arranged{"atTheTop", {0, 0}, kFirstSteps, 0, 2, {0, 0}, true},
+        Arranged{"lowAuto", {300, 700}, kFirstSteps, 0, 2, {300, 65}, true},
+        Arranged{"lowChosen2", {300, 700}, kFirstSteps, 2, 2, {300, 65}, true},
+        Arranged{"lowChosen1", {300, 700}, kFirstSteps, 1, 1, {300, 448}, true},
+        Arranged{"highEnoughStays", {300, 40}, kFirstSteps, 0, 2, {300, 40}, true},
+        Arranged{"middleAuto", {100, 400}, kFirstSteps, 0, 2, {100, 65}, true},
+        Arranged{"lowLargeMaze", {300, 700}, kCrossroads, 0, 1, {300, 65}, true},
+        // Never whole: it scrolls below the test window, moved to the top.
+        Arranged{"lowLargestMaze", {300, 700}, kLargest, 0, 1, {300, 0}, false},
+        Arranged{"lowChosen3", {300, 700}, kFirstSteps, 3, 3, {300, 0}, false},
+        Arranged{"atTheTopLargestMaze", {0, 0}, kLargest, 0, 1, {0, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Follow {

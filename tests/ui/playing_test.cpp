@@ -307,8 +307,8 @@ TEST_F(PlayingTest, AutoCanBeChosenAgainAfterAFixedZoom) {
 
 // Where the windows go does not depend on the way the game was started: "Otwórz", "Otwórz
 // ostatni", a replay file, the chooser and the designer's "Graj" all leave the test window where
-// the player moved it when the board fits beside it there, and all move it alike when it does
-// not; the zoom and the board's place are the same for all of them.
+// the player moved it when the board fits below it there, and all move it up alike, no further
+// than the board needs, when it does not; the zoom and the board's place are the same for all.
 struct Arrangement {
   QPoint testWindow;
   int zoom;
@@ -402,10 +402,13 @@ TEST_P(StartingWay, PlacesTheWindowsAlikeForEveryWayOfStartingAGame) {
 INSTANTIATE_TEST_SUITE_P(
     Places, StartingWay,
     ::testing::Values(
-        // 384 pixels high: whole above the test window, where it stays.
-        MovedTestWindow{"fitsAboveWhereItStands", 12, QPoint(100, 400), QPoint(100, 400)},
-        // 448 high: whole neither above nor below it there, but below it at the top.
-        MovedTestWindow{"fitsOnlyWithTheWindowAtTheTop", 14, QPoint(100, 400), QPoint(100, 0)}),
+        // 384 pixels high (388 with the board's frame): whole below the test window once that is
+        // moved up to 262, and no further.
+        MovedTestWindow{"movedUpAsFarAsTheBoardNeeds", 12, QPoint(100, 400), QPoint(100, 262)},
+        // 448 high: to 198 (the frame's bottom edge may pass the screen's).
+        MovedTestWindow{"aTallerBoardMovesItHigher", 14, QPoint(100, 400), QPoint(100, 198)},
+        // High enough already: it stays where the player put it.
+        MovedTestWindow{"staysWhereTheBoardFitsBelow", 12, QPoint(100, 120), QPoint(100, 120)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayingTest, WalkAcrossTheLargestMazeKeepsThePlayerInTheMiddleThird) {
