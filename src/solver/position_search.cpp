@@ -182,9 +182,11 @@ bool wholeReplayWins(const std::string& mazeText, const Replay& replay, std::uin
   session.startWatching(replay, seed);
   while (session.running()) {
     if (!session.runFrame().failure.empty()) return false;
+    // A key's step is taken in the tick after it: past that, no event of the replay can win.
     if (!g.gameOver && g.ticksRun > lastTick + 1) session.quit();
   }
   if (!session.won()) return false;
+  // The game ends in the tick that wins it.
   if (wonAtTick) *wonAtTick = g.ticksRun;
   return true;
 }

@@ -14,6 +14,7 @@
 
 #include "game/session.h"
 #include "solver/portfolio.h"
+#include "solver/position_search.h"
 #include "solver/search.h"
 
 namespace {
@@ -49,22 +50,7 @@ SolverResult shortestWin(Clock::time_point start, const World& root, const std::
 
 bool replayWins(const std::string& mazeText, std::uint32_t seed,
                 const std::vector<SolverKey>& input, std::uint32_t* wonAtTick) {
-  World g;
-  GameSession session(g);
-  std::string error;
-  if (!session.loadMazeText(mazeText, "replay", error)) return false;  // loaded and prepared
-  std::uint32_t lastTick = 0;
-  for (const SolverKey& k : input) lastTick = std::max(lastTick, k.tick);
-  session.startWatching(solverReplay(input, seed, 0), seed);
-  while (session.running()) {
-    if (!session.runFrame().failure.empty()) return false;
-    // A key's step is taken in the tick after it: past that, no key of the input can win.
-    if (!g.gameOver && g.ticksRun > lastTick + 1) session.quit();
-  }
-  if (!session.won()) return false;
-  // The game ends in the tick that wins it.
-  if (wonAtTick) *wonAtTick = g.ticksRun;
-  return true;
+  return wholeReplayWins(mazeText, solverReplay(input, seed, 0), seed, wonAtTick);
 }
 
 Replay solverReplay(const std::vector<SolverKey>& input, std::uint32_t seed, std::uint32_t ticks) {
