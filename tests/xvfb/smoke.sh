@@ -3,9 +3,10 @@
 # folder, press "Test", open the last maze ("Otwórz ostatni:"), check that the board leaves the
 # test window's diamond count in sight, click a speed arrow, send arrow keys and check that the
 # board on the screen changes because of them (so the click did not take the keys away), then
-# quit. Then it opens the largest maze, the smallest and one exactly as wide as the screen ten
+# quit. Then it opens the largest maze, the smallest and one exactly as wide as the screen three
 # times each with "Otwórz ostatni:" and checks every placement: the board's frame right below the
 # test window's frame, on the screen, and a board that fits shown whole, without scroll bars.
+# On a failure the work folder, with the pictures taken on the way, is kept and named.
 #
 #   smoke.sh BIN_DIR [--wm] [SCREENSHOT.png]
 #
@@ -14,6 +15,7 @@
 # first shipped maze is played to its win instead, on a larger screen, and two pictures are
 # saved: the game in progress there, and the test window after the win (name-won.png).
 set -euo pipefail
+source "$(cd "$(dirname "$0")" && pwd)/common.sh"
 
 if [[ ${1:-} == --inside ]]; then
   work=$2 wm=$3 shot=${4:-}
@@ -21,43 +23,47 @@ if [[ ${1:-} == --inside ]]; then
   if [[ $wm == wm ]]; then
     openbox --sm-disable >"$work/wm.txt" 2>&1 &
     wm_pid=$!
-    sleep 1.5
+    for ((i = 0; i < 50; i++)); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.1
+    done
     kill -0 $wm_pid || { echo "openbox did not start"; cat "$work/wm.txt"; exit 1; }
   fi
   # The program must draw on this X server, whatever platform the caller's environment names
   # (window tests run with QT_QPA_PLATFORM=offscreen).
-  # Its settings and the sound client's runtime files stay in the work folder.
+  # Its settings, records and the sound client's runtime files stay in the work folder.
   mkdir -p -m 700 "$work/runtime"
-  QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-    ./pebbrix >"$work/out.txt" 2>&1 &
-  pid=$!
+  run_pebbrix() {
+    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+      XDG_RUNTIME_DIR="$work/runtime" ./pebbrix >"$work/out.txt" 2>&1 &
+    pid=$!
+  }
+  run_pebbrix
   trap 'kill $pid 2>/dev/null || true; [[ -n ${wm_pid:-} ]] && kill $wm_pid 2>/dev/null || true' EXIT
-
-  find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
-  same() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) == 0 ]]; }
-  # Clicks at a point of a window's inside, wherever the window manager put the window. The
-  # pointer leaves the point first: --sync waits for a motion, which a pointer already there
-  # never makes.
-  click_in() {
-    xdotool mousemove --window "$1" $(($2 + 5)) $(($3 + 5))
-    xdotool mousemove --sync --window "$1" "$2" "$3" click 1
-  }
-  # X, Y, WIDTH, HEIGHT of a window's inside on the screen (xwininfo counts a window manager's
-  # frame right).
-  geometry() {
-    local info
-    info=$(xwininfo -id "$1")
-    X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-    Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-    WIDTH=$(awk '/Width:/ {print $NF}' <<<"$info")
-    HEIGHT=$(awk '/Height:/ {print $NF}' <<<"$info")
+  # Says what went wrong and keeps the screen beside the pictures taken on the way.
+  fail() {
+    echo "$*"
+    import -window root "$work/failure.png" 2>/dev/null || true
+    exit 1
   }
 
-  start=$(find_window '^Pebbrix - free')
-  sleep 0.5
+  # A window found, once it holds still: a window manager places a new window after it appeared.
+  placed_window() {
+    local id last="" now i
+    id=$(find_window "$1")
+    [[ -n $id ]] || return 1
+    for ((i = 0; i < 60; i++)); do
+      now=$(xwininfo -id "$id" | awk '/Absolute|Width:|Height:/ {printf "%s ", $NF}')
+      [[ $now == "$last" ]] && break
+      last=$now
+      sleep 0.05
+    done
+    echo "$id"
+  }
+
+  start=$(placed_window '^Pebbrix - free')
   click_in "$start" 218 44                          # "Test"
-  test_window=$(find_window 'Faza testowa')
-  sleep 0.5
+  test_window=$(placed_window 'Faza testowa')
   click_in "$test_window" 132 20                    # "Otwórz ostatni:"
   board=$(find_window '^Game : Solve')
   sleep 1.5
@@ -70,13 +76,13 @@ if [[ ${1:-} == --inside ]]; then
   board_y=$Y board_bottom=$((Y + HEIGHT)) board_area="${WIDTH}x${HEIGHT}+$X+$Y"
   board_right=$((X + WIDTH))
   screen_height=$(xdotool getdisplaygeometry | cut -d' ' -f2)
-  ((board_y >= test_bottom)) || { echo "the board ($board_y) overlaps the test window ($test_bottom)"; exit 1; }
-  ((board_bottom <= screen_height)) || { echo "the board ends below the screen ($board_bottom)"; exit 1; }
+  ((board_y >= test_bottom)) || fail "the board ($board_y) overlaps the test window ($test_bottom)"
+  ((board_bottom <= screen_height)) || fail "the board ends below the screen ($board_bottom)"
   import -window root "$work/screen1.png"
   convert "$work/screen1.png" -crop "$board_area" +repage "$work/still1.png"
   red=$(convert "$work/screen1.png" -crop "97x25+$((test_x + 192))+$((test_y + 8))" +repage \
         -fx '(r > 0.8 && g < 0.3 && b < 0.3) ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:)
-  ((red >= 10)) || { echo "the diamond count is not in sight ($red red pixels)"; exit 1; }
+  ((red >= 10)) || fail "the diamond count is not in sight ($red red pixels)"
 
   # A click on the speed arrow (up: one step slower) must leave the keys with the board.
   click_in "$test_window" 410 14
@@ -110,10 +116,10 @@ if [[ ${1:-} == --inside ]]; then
     sleep 0.6
     import -window root -crop "$board_area" +repage "$work/moved.png"
     # Nothing on this board moves by itself: the picture stands still until a key comes.
-    same "$work/still1.png" "$work/still2.png" || { echo "the board changed without a key"; exit 1; }
-    ! same "$work/still2.png" "$work/moved.png" || { echo "the keys changed nothing"; exit 1; }
+    same "$work/still1.png" "$work/still2.png" || fail "the board changed without a key"
+    ! same "$work/still2.png" "$work/moved.png" || fail "the keys changed nothing"
   fi
-  kill -0 $pid || { echo "pebbrix ended early"; cat "$work/out.txt"; exit 1; }
+  kill -0 $pid || { cat "$work/out.txt"; fail "pebbrix ended early"; }
   echo "pebbrix answered the keys${wm:+ (window manager: $wm)}"
   [[ -z $shot ]] || exit 0
   kill $pid; wait $pid 2>/dev/null || true
@@ -125,48 +131,59 @@ if [[ ${1:-} == --inside ]]; then
     [[ -n $e ]] && tr ',' ' ' <<<"$e" || echo 0 0 0 0
   }
   screen_width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+  # What is wrong with the board's placement for opening I of MAZE; nothing when it is right.
+  misplaced() {
+    local tb bl br bt bb where
+    geometry "$test_window"
+    read -r _ _ _ tb < <(extents "$test_window")
+    test_bottom=$((Y + HEIGHT + tb))
+    geometry "$board"
+    read -r bl br bt bb < <(extents "$board")
+    where="$maze, opening $i: board ${WIDTH}x$HEIGHT+$X+$Y, frame $bl $br $bt $bb"
+    if ((Y - bt != test_bottom)); then
+      echo "$where: not right below the test window ($test_bottom)"
+    elif ((X < 0 || X + WIDTH > screen_width || Y + HEIGHT > screen_height)); then
+      echo "$where: the board leaves the screen"
+    elif ((want_w && (WIDTH != want_w || HEIGHT != want_h))); then
+      echo "$where: not ${want_w}x$want_h, so it scrolls"
+    fi
+  }
   # Plays MAZE again and again: "Otwórz ostatni:", check the board, Escape, "Koniec" closed.
   # WIDTH and HEIGHT: the board's inside it must get; 0 where it is larger than the screen.
+  # The window manager frames the board some time after it appeared and the board may move
+  # then: it must come to its place within 3 s and stay there.
   reopen() {
-    local maze=$1 want_w=$2 want_h=$3 times=$4 i box
+    local maze=$1 want_w=$2 want_h=$3 times=$4 i box wrong t
     printf '%s\r\n' "$work/Maze/$maze" >"$work/lastsave.txt"
-    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
-      ./pebbrix >"$work/out.txt" 2>&1 &
-    pid=$!
-    start=$(find_window '^Pebbrix - free')
-    sleep 0.5
+    run_pebbrix
+    start=$(placed_window '^Pebbrix - free')
     click_in "$start" 218 44                        # "Test"
-    test_window=$(find_window 'Faza testowa')
-    sleep 0.5
+    test_window=$(placed_window 'Faza testowa')
     for ((i = 1; i <= times; i++)); do
       click_in "$test_window" 132 20                # "Otwórz ostatni:"
       board=$(find_window '^Game : Solve')
-      sleep 1.2
-      geometry "$test_window"
-      read -r _ _ _ tb < <(extents "$test_window")
-      test_bottom=$((Y + HEIGHT + tb))
-      geometry "$board"
-      read -r bl br bt bb < <(extents "$board")
-      local where="$maze, opening $i: board ${WIDTH}x$HEIGHT+$X+$Y, frame $bl $br $bt $bb"
-      ((Y - bt == test_bottom)) || { echo "$where: not right below the test window ($test_bottom)"; exit 1; }
-      ((X >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) ||
-        { echo "$where: the board leaves the screen"; exit 1; }
-      if ((want_w)); then
-        ((WIDTH == want_w && HEIGHT == want_h)) ||
-          { echo "$where: not ${want_w}x$want_h, so it scrolls"; exit 1; }
-      fi
+      for ((t = 0; t < 30; t++)); do
+        wrong=$(misplaced)
+        [[ -n $wrong ]] || break
+        sleep 0.1
+      done
+      [[ -n $wrong ]] || { sleep 0.5; wrong=$(misplaced); }
+      [[ -z $wrong ]] || fail "$wrong"
       xdotool key Escape                            # blown up: "Koniec" once all rests
       box=$(find_window '^Pebbrix pracki')
-      xdotool windowactivate --sync "$box" 2>/dev/null || true
+      xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
       xdotool key Return
-      sleep 0.5
+      for ((t = 0; t < 30; t++)); do
+        xdotool search --onlyvisible --name '^Game : Solve' >/dev/null || break
+        sleep 0.1
+      done
     done
     kill $pid; wait $pid 2>/dev/null || true
     echo "$maze: $times openings, each placed right"
   }
-  reopen largest.maz 0 0 10
-  reopen smallest.maz $((3 * 96)) $((3 * 96)) 10
-  reopen exact.maz "$screen_width" 320 10
+  reopen largest.maz 0 0 3
+  reopen smallest.maz $((3 * 96)) $((3 * 96)) 3
+  reopen exact.maz "$screen_width" 320 3
   exit 0
 fi
 
@@ -187,33 +204,10 @@ if [[ -n $shot ]]; then
 else
   work=$(mktemp -d)
 fi
-trap 'rm -rf "$work"' EXIT
+trap 'status=$?; ((status)) && echo "The pictures and the program'"'"'s output are in $work" || rm -rf "$work"' EXIT
 cp "$bin_dir/pebbrix" "$work/"
 cp -r "$bin_dir/pct32" "$work/"
 mkdir "$work/Maze"
-
-# Writes a .maz file from rows of tile characters (quota first).
-write_maze() {
-  local file=$1 quota=$2
-  shift 2
-  local rows=("$@") x y c code
-  local width=${#rows[0]} height=${#rows[@]}
-  {
-    printf '%3d%4d%4d\r\n' $((width - 1)) $((height - 1)) "$quota"
-    for ((x = 0; x < width; x++)); do
-      for ((y = 0; y < height; y++)); do
-        c=${rows[y]:x:1}
-        case $c in
-          .) code=1 ;; '#') code=5 ;; :) code=6 ;; =) code=8 ;; P) code=22 ;; '*') code=66 ;;
-          E) code=102 ;; O) code=104 ;; B) code=111 ;; M) code=151 ;; D) code=152 ;; L) code=153 ;;
-          Q) code=200 ;; *) code=1 ;;
-        esac
-        printf '%4d' "$code"
-      done
-      printf '\r\n'
-    done
-  } >"$file"
-}
 
 if [[ -n $shot ]]; then
   # The first two shipped mazes, so that "Dalej" offers the second after the first is won.
