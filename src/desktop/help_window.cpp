@@ -3,6 +3,7 @@
 // shows what the board shows.
 #include "desktop/help_window.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -164,6 +165,15 @@ HelpWindow::HelpWindow(const PictureLists& pictures, QWidget* owner)
   const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600);
   resize(std::min(620, area.width()), std::min(760, area.height()));
   move(area.right() + 1 - width(), area.top());
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape closes it, as it closes every other window the program opens on top of its own.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 HelpWindow* showHelp(const PictureLists& pictures, QWidget* owner) {

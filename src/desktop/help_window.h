@@ -16,6 +16,9 @@ class HelpWindow : public QWidget {
   HelpWindow(const PictureLists& pictures, QWidget* owner);
 
   QTextBrowser* text;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The help text as HTML; each tile's picture is the image named tileImageName(code).

@@ -110,7 +110,12 @@ void GameHint::cancel() {
 void GameHint::stop(bool resume) {
   task_->cancel();
   closeProgress();
-  if (resume && board_.gameRunning()) resumeUnlessPausedBefore();
+  if (resume && board_.gameRunning()) {
+    // The keys go back to the board, which the progress window had taken them from.
+    board_.activateWindow();
+    board_.setFocus();
+    resumeUnlessPausedBefore();
+  }
   emit finished(SolverAnswer::NotFound);
 }
 

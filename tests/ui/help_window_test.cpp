@@ -85,6 +85,13 @@ TEST_F(HelpTest, PomocOpensTheHelpWithoutTakingTheFocus) {
   EXPECT_TRUE(help->isVisible());
 }
 
+TEST_F(HelpTest, EscapeClosesIt) {
+  HelpWindow* help = showHelp(p->app.pictures, testWindow);
+  ASSERT_TRUE(help->isVisible());
+  QTest::keyClick(help->text, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+}
+
 TEST_F(HelpTest, ShowsEveryTileOfAMazeWithThePictureTheBoardShows) {
   HelpWindow* help = showHelp(p->app.pictures, testWindow);
   const QString html = helpHtml();
