@@ -203,9 +203,12 @@ if [[ ${1:-} == --inside ]]; then
   # of every window afterwards, so that no tooltip comes up; one xdotool for all.
   press() {
     xdotool mousemove --window "$1" $(($2 + 5)) $(($3 + 5)) \
-      mousemove --sync --window "$1" "$2" "$3" mousedown 1 sleep 0.05 mouseup 1 \
+      mousemove --sync --window "$1" "$2" "$3" mousedown 1 sleep "${hold:-0.05}" mouseup 1 \
       mousemove 1275 1019
   }
+  # A slower click, as a hand gives the test window's buttons during a game, while the board
+  # keeps the keys.
+  press_slowly() { hold=0.2 press "$@"; }
   # A point given from the window's bottom right corner.
   press_corner() {
     geometry "$1"
@@ -390,7 +393,8 @@ if [[ ${1:-} == --inside ]]; then
     press "$start" 112 44 # "Projekt"
     expect "\"Projekt\"" start designer && designer=$(wait_for designer)
   }
-  # A file dialog opened by CLICK (window x y) closed in each way; OPEN: the windows without it.
+  # WHAT: the file dialog that a click at X Y of window OWNER opens, closed in each way; the
+  # windows KIND... are those shown without it.
   file_dialog_ways() {
     local what=$1 owner=$2 x=$3 y=$4 way
     shift 4
@@ -403,12 +407,14 @@ if [[ ${1:-} == --inside ]]; then
     done
   }
 
+  # Escape leaves the start window; its quit button ends the program.
   start_window() {
     key_to "$start" Escape
     expect_still "Escape in the start window" start || return 1
     end_program "the start window" button
   }
 
+  # The help of the start window, closed by Escape and ×; the program ends with it open.
   help_of_start() {
     key_to "$start" F1
     expect "F1 in the start window" start help || return 1
@@ -425,6 +431,7 @@ if [[ ${1:-} == --inside ]]; then
     end_program "with the help window open"
   }
 
+  # The idle designer: Escape leaves it, × and its quit button close it.
   designer_closes() {
     open_designer || return 1
     key_to "$designer" Escape
@@ -647,6 +654,7 @@ if [[ ${1:-} == --inside ]]; then
     end_program "after the designer"
   }
 
+  # The test window without a game: Escape leaves it, × and its quit button close it.
   test_window_closes() {
     open_test_window || return 1
     key_to "$test_window" Escape
@@ -673,7 +681,7 @@ if [[ ${1:-} == --inside ]]; then
     wait_for board >/dev/null
     game_runs "play.maz opened" || return 1
     keys_reach_game "play.maz opened" Right
-    press "$test_window" 464 44 # "bmpSav"
+    press_slowly "$test_window" 464 44 # "bmpSav"
     expect_still "\"bmpSav\"" start test board || return 1
     poll 2000 test -f "$work/Maze/play.BMP" || fail "\"bmpSav\": no play.BMP beside play.maz"
     game_runs "\"bmpSav\"" && keys_reach_game "\"bmpSav\"" Left
@@ -821,7 +829,7 @@ if [[ ${1:-} == --inside ]]; then
     for way in $(ways); do
       if [[ $way == button ]]; then
         asked="\"Podpowiedź\" in the test window"
-        press "$test_window" 454 101
+        press_slowly "$test_window" 454 101
       else
         asked="H on the board"
         key_to "$board" h
