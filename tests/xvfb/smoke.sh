@@ -204,7 +204,9 @@ if [[ -n $shot ]]; then
 else
   work=$(mktemp -d)
 fi
-trap 'status=$?; ((status)) && echo "The pictures and the program'"'"'s output are in $work" || rm -rf "$work"' EXIT
+# On a failure the pictures and the program's output are kept, not the program.
+trap 'status=$?; if ((status)); then rm -rf "$work/pebbrix" "$work/pct32"
+  echo "The pictures and the program'"'"'s output are in $work"; else rm -rf "$work"; fi' EXIT
 cp "$bin_dir/pebbrix" "$work/"
 cp -r "$bin_dir/pct32" "$work/"
 mkdir "$work/Maze"

@@ -957,6 +957,7 @@ status=$?
 if ((status == 0)); then
   rm -rf "$work"
 else
+  rm -rf "$work/pebbrix" "$work/pct32" # what is worth keeping is small
   echo "The screens of the failures and the program's output are in $work"
 fi
 exit $status
