@@ -2,6 +2,8 @@
 // playing and checking the design, and the design picture drawn from the picture lists.
 #include "designer/designer_window.h"
 
+#include <QApplication>
+
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -558,6 +560,8 @@ void DesignerWindow::onActivated() {
   // The palette is never lost: closed while a maze is edited, it comes back with the designer,
   // beside it again.
   if (!palette_ || !editing_ || inTestPhase_ || !isVisible()) return;
+  if (paletteDismissed_ && !leftDesigner_) return;  // just closed by the user, from here
+  paletteDismissed_ = false;
   if (palette_->isVisible() && !palette_->isMinimized())
     palette_->onActivated();
   else
@@ -578,6 +582,7 @@ void DesignerWindow::setEditingTools(bool shown) {
 void DesignerWindow::showPalette() {
   // Never over a game of the design: it comes back when the game is over.
   if (!palette_ || !editing_ || inTestPhase_) return;
+  paletteDismissed_ = false;
   if (palette_->isMinimized()) palette_->showNormal();
   if (palette_->isVisible()) {
     palette_->onActivated();  // back in its place beside the designer,
@@ -1064,7 +1069,23 @@ void DesignerWindow::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_
 
 void DesignerWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) onActivated();
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    onActivated();
+    return;
+  }
+  // Gone to another program, or to a window that is not the palette nor one of the designer's.
+  QWidget* now = QApplication::activeWindow();
+  if (!now || (now != palette_ && !isAncestorOf(now))) leftDesigner_ = true;
+}
+
+void DesignerWindow::setTilePalette(TilePalette* palette) {
+  palette_ = palette;
+  if (!palette_) return;
+  connect(palette_, &TilePalette::closedByUser, this, [this] {
+    paletteDismissed_ = true;
+    leftDesigner_ = false;
+  });
 }
 
 // The sizes are those of the whole window, frame and caption included: 95 pixels high shows

@@ -39,7 +39,7 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
  public:
   explicit DesignerWindow(AppContext& app, QWidget* parent = nullptr);
   // The palette is created after the designer; the program hands it over once it exists.
-  void setTilePalette(TilePalette* palette) { palette_ = palette; }
+  void setTilePalette(TilePalette* palette);
   // "Graj" plays the design in the test phase, whose window the program hands over too.
   // Where "Graj" and "Pokaż" play: the test phase.
   void setTestGames(TestGames* testGames) { testGames_ = testGames; }
@@ -179,6 +179,10 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
 
   AppContext& app_;
   TilePalette* palette_ = nullptr;
+  // The user closed the palette, and has not left the designer since: coming back to the
+  // designer from the palette's own close does not bring it back.
+  bool paletteDismissed_ = false;
+  bool leftDesigner_ = false;
   TestGames* testGames_ = nullptr;
   QUndoStack* undoStack_ = nullptr;
   DesignSnapshot shown_;  // the design as the last finished step left it

@@ -2,6 +2,8 @@
 // reading the diamond quota from its field.
 #include "designer/palette_window.h"
 
+#include <QCloseEvent>
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -211,6 +213,11 @@ void TilePalette::quotaEntered() {
 void TilePalette::quotaExited() {
   readQuota();
   host_.finishStep();
+}
+
+void TilePalette::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->spontaneous()) emit closedByUser();
 }
 
 void TilePalette::changeEvent(QEvent* event) {

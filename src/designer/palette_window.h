@@ -65,7 +65,12 @@ class TilePalette : public QWidget {
   // A tile button was pressed: its tile becomes the one a click paints.
   void chooseTile(PaletteButton b);
 
+ signals:
+  // The user closed it (its close box), as opposed to the designer hiding it.
+  void closedByUser();
+
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

@@ -3,6 +3,7 @@
 // shows what the board shows.
 #include "desktop/help_window.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
@@ -174,6 +175,13 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Back to the window it belongs to, as a window manager would: without one the keys would go
+  // nowhere (and a running game, which the test window passes them on to, would not get them).
+  if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
 }
 
 HelpWindow* showHelp(const PictureLists& pictures, QWidget* owner) {

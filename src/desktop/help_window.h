@@ -19,6 +19,7 @@ class HelpWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 };
 
 // The help text as HTML; each tile's picture is the image named tileImageName(code).

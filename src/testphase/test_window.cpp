@@ -155,7 +155,9 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
 
   saveBitmapButton = makeButton(panel, "Save_BMP", QStringLiteral("bmpSav"), {432, 32, 65, 25});
   makeBlue(saveBitmapButton);
-  saveBitmapButton->setFocusPolicy(Qt::ClickFocus);
+  // A click during a game must not take the keys: the board would take them back between the
+  // press and the release, and the click would be lost.
+  saveBitmapButton->setFocusPolicy(Qt::NoFocus);
 
   importButton = makeButton(panel, "BB_import", QStringLiteral("Import"), {296, 40, 49, 17});
   importButton->setFocusPolicy(Qt::NoFocus);

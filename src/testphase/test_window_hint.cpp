@@ -14,7 +14,7 @@ void TestWindow::makeHintButton() {
   hintButton->setGeometry(406, 90, 96, 22);
   hintButton->setAutoDefault(false);
   hintButton->setFont(pixelFont(hintButton, 11));
-  hintButton->setFocusPolicy(Qt::ClickFocus);
+  hintButton->setFocusPolicy(Qt::NoFocus);  // as bmpSav: clicked during a game
   hintButton->setToolTip(QStringLiteral("Wstrzymaj grę i pokaż, jak stąd wygrać (klawisz H)"));
   hintButton->setEnabled(false);
 }
