@@ -160,7 +160,8 @@ int playGiven(const SolveOptions& o, const std::string& mazeText, Replay& given,
   const std::string over = overAlready(where, o.afterPath);
   if (!over.empty()) {
     err << over << "; nothing is left to search\n";
-    return kSolveGameOver;
+    // A game that broke inside a frame is an internal error, not an end of the game.
+    return where.end == ReplayEnd::Failed ? kExitOutputLost : kSolveGameOver;
   }
   return 0;
 }
