@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -22,6 +21,7 @@
 #include "desktop/app_context.h"
 #include "desktop/widget_style.h"
 #include "drawing/board_drawing.h"
+#include "desktop/user_settings.h"
 #include "maze/maze_file.h"
 #include "testphase/play_progress.h"
 #include "testphase/play_settings.h"
@@ -34,10 +34,6 @@ constexpr int kPathRole = Qt::UserRole;
 constexpr int kPictureWidth = 96, kPictureHeight = 64;
 
 enum Column { TitleColumn, SizeColumn, WonColumn, TicksColumn, ParColumn };
-
-QSettings userSettings() {
-  return QSettings(QStringLiteral("Pebbrix"), QStringLiteral("pebbrix"));
-}
 
 // The lines of a set's text file without comments and blank lines.
 QStringList meaningfulLines(const QString& path) {
@@ -112,11 +108,18 @@ MazeChooser::MazeChooser(AppContext& app, TestWindow& testWindow, QWidget* paren
   saveGeneratedButton->setEnabled(false);
   generateState = new QLabel(this);
   generateState->setObjectName(QStringLiteral("generateState"));
+  // Shown only when the record of wins could not be read, so that no ✔ missing goes unexplained.
+  progressProblem = new QLabel(this);
+  progressProblem->setObjectName(QStringLiteral("progressProblem"));
+  progressProblem->setWordWrap(true);
+  progressProblem->setStyleSheet(QStringLiteral("color: #a00000"));
+  progressProblem->hide();
   for (QPushButton* button : {playButton, watchButton, addFolderButton, removeFolderButton,
                               generateButton, saveGeneratedButton})
     button->setAutoDefault(false);
 
   auto* rows = new QVBoxLayout(this);
+  rows->addWidget(progressProblem);
   rows->addWidget(list);
   auto* mazeRow = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{playButton, watchButton, addFolderButton,
@@ -157,7 +160,7 @@ QString MazeChooser::mazePathOf(const QTreeWidgetItem* item) {
 }
 
 QStringList MazeChooser::ownFolders() const {
-  return userSettings().value(kOwnFoldersKey).toStringList();
+  return userSettings::value(kOwnFoldersKey).toStringList();
 }
 
 void MazeChooser::open() {
@@ -177,16 +180,20 @@ void MazeChooser::refresh() { fill(mazePathOf(list->currentItem())); }
 
 void MazeChooser::fill(const QString& chosen) {
   list->clear();
+  QString refused;
+  const ProgressStore store = playProgress::load(refused);
+  showProgressProblem(refused);
   const QDir root(app_.names.mazeFolder);
   // The mazes right in the maze folder, then the sets in name order, then the player's folders.
   if (!root.entryList({QStringLiteral("*.maz")}, QDir::Files).isEmpty())
-    addSet(root.absolutePath(), QStringLiteral("Labirynty"), false);
+    addSet(store, root.absolutePath(), QStringLiteral("Labirynty"), false);
   for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
                                             QDir::Name | QDir::IgnoreCase)) {
     const QString folder = root.absoluteFilePath(name);
-    if (QFileInfo(folder + QStringLiteral("/titles.txt")).isFile()) addSet(folder, name, false);
+    if (QFileInfo(folder + QStringLiteral("/titles.txt")).isFile())
+      addSet(store, folder, name, false);
   }
-  for (const QString& folder : ownFolders()) addSet(folder, QDir(folder).dirName(), true);
+  for (const QString& folder : ownFolders()) addSet(store, folder, QDir(folder).dirName(), true);
 
   QTreeWidgetItem* current = nullptr;
   for (int s = 0; s < list->topLevelItemCount() && !current; ++s) {
@@ -212,16 +219,27 @@ void MazeChooser::fill(const QString& chosen) {
   updateButtons();
 }
 
-void MazeChooser::addSet(const QString& folderPath, const QString& fallbackTitle, bool own) {
+void MazeChooser::showProgressProblem(const QString& refused) {
+  progressProblem->setVisible(!refused.isEmpty());
+  if (refused.isEmpty()) return;
+  const int waiting = playProgress::waitingWins();
+  progressProblem->setText(
+      QStringLiteral("Nie można odczytać zapisanych wygranych, więc znaczki ✔ i ticki mogą być "
+                     "niepełne.") +
+      (waiting > 0 ? QStringLiteral(" Wygrane z tej sesji (%1) czekają w pamięci.").arg(waiting)
+                   : QString()) +
+      QStringLiteral("\n") + refused);
+  progressProblem->setToolTip(refused);
+}
+
+void MazeChooser::addSet(const ProgressStore& store, const QString& folderPath,
+                         const QString& fallbackTitle, bool own) {
   const QDir folder(folderPath);
   QStringList titleLines = meaningfulLines(folder.filePath(QStringLiteral("titles.txt")));
   const QString setTitle = titleLines.isEmpty() ? fallbackTitle : titleLines.takeFirst();
   const QHash<QString, QString> titles = byName(titleLines);
   const QHash<QString, QString> pars =
       byName(meaningfulLines(folder.filePath(QStringLiteral("pars.txt"))));
-
-  QString refused;
-  const ProgressStore store = playProgress::load(refused);
 
   auto* set = new QTreeWidgetItem(list, {own ? setTitle + QStringLiteral(" (twój folder)")
                                              : setTitle});
@@ -365,6 +383,12 @@ void MazeChooser::watchBest() {
   testWindow_.watchReplay(maze, path, replay);
 }
 
+void MazeChooser::saveOwnFolders(const QStringList& folders) {
+  const QString warning = userSettings::setValue(kOwnFoldersKey, folders);
+  refresh();
+  if (!warning.isEmpty() && app_.dialogs) app_.dialogs->error(this, warning);
+}
+
 void MazeChooser::addFolder() {
   if (!app_.dialogs) return;
   const QString maze = app_.dialogs->getOpenFileName(this, app_.names.saveFolder(),
@@ -374,8 +398,7 @@ void MazeChooser::addFolder() {
   const QString folder = QFileInfo(maze).absolutePath();
   QStringList folders = ownFolders();
   if (!folders.contains(folder)) folders << folder;
-  userSettings().setValue(kOwnFoldersKey, folders);
-  refresh();
+  saveOwnFolders(folders);
 }
 
 void MazeChooser::removeFolder() {
@@ -384,8 +407,7 @@ void MazeChooser::removeFolder() {
   if (!set) return;
   QStringList folders = ownFolders();
   folders.removeAll(set->data(TitleColumn, kPathRole + 1).toString());
-  userSettings().setValue(kOwnFoldersKey, folders);
-  refresh();
+  saveOwnFolders(folders);
 }
 
 void MazeChooser::generate() {

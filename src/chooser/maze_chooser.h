@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "game/progress.h"
 #include "generate/generator.h"
 
 struct AppContext;
@@ -62,6 +63,8 @@ class MazeChooser : public QDialog {
   QPushButton* generateButton;
   QPushButton* saveGeneratedButton;
   QLabel* generateState;
+  // Why the record of wins could not be read; hidden when it could.
+  QLabel* progressProblem;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -69,7 +72,10 @@ class MazeChooser : public QDialog {
  private:
   // Lists the sets anew and chooses `chosen`, or when it is not listed the first maze not won.
   void fill(const QString& chosen);
-  void addSet(const QString& folder, const QString& fallbackTitle, bool own);
+  void addSet(const ProgressStore& store, const QString& folder, const QString& fallbackTitle,
+              bool own);
+  void showProgressProblem(const QString& refused);
+  void saveOwnFolders(const QStringList& folders);
   QPixmap pictureOf(const std::string& mazeBytes);
   void updateButtons();
   void poll();

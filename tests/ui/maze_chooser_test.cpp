@@ -16,6 +16,7 @@
 
 #include "app/start_window.h"
 #include "chooser/maze_chooser.h"
+#include "game/progress.h"
 #include "game/replay.h"
 #include "maze/maze_file.h"
 #include "testphase/play_progress.h"
@@ -52,6 +53,10 @@ class ChooserTest : public GameWindowTest {
   }
   void TearDown() override {
     GameWindowTest::TearDown();
+    // Wins left waiting by a damaged store go into a sound one and away, not into the next test.
+    QDir(playProgress::folder()).removeRecursively();
+    QString ignored;
+    playProgress::load(ignored);
     QDir(playProgress::folder()).removeRecursively();
   }
   QString mazePath(const char* relative) const {
@@ -191,6 +196,43 @@ TEST_F(ChooserTest, ADamagedProgressStoreIsReportedAndLeftAsItIs) {
   QFile in(store);
   ASSERT_TRUE(in.open(QIODevice::ReadOnly));
   EXPECT_EQ(in.readAll(), damaged);
+}
+
+// The chooser says when it could not read the record of wins, instead of showing none; a win made
+// meanwhile waits in memory, shows in the list, and is written once the file is mended.
+TEST_F(ChooserTest, AnUnreadableStoreIsSaidAndItsWaitingWinWrittenOnceMended) {
+  QDir().mkpath(playProgress::folder());
+  const QString store = playProgress::folder() + QStringLiteral("/progress.txt");
+  QFile maze(mazePath("1-a/02-x.maz"));
+  ASSERT_TRUE(maze.open(QIODevice::ReadOnly));
+  const QByteArray record =
+      QByteArray::fromStdString(mazeContentKey(maze.readAll().toStdString())) + " 60\n";
+  auto writeStore = [&](const QByteArray& text) {
+    QFile out(store);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(text);
+  };
+  writeStore("pebbrix-progress 1\n" + record + "garbage line\n");
+  chooser->open();
+  ASSERT_TRUE(chooser->progressProblem->isVisible());
+  EXPECT_TRUE(chooser->progressProblem->text().contains(store + QStringLiteral(":3")))
+      << chooser->progressProblem->text().toStdString();
+  chooser->close();
+
+  winWithEnter(mazePath("1-a/01-w.maz"));
+  chooser->open();
+  EXPECT_TRUE(chooser->progressProblem->text().contains(QStringLiteral("czekają w pamięci")));
+  EXPECT_FALSE(itemOf(mazePath("1-a/01-w.maz"))->text(3).isEmpty());
+  chooser->close();
+
+  writeStore("pebbrix-progress 1\n" + record);  // mended by hand
+  chooser->open();
+  EXPECT_FALSE(chooser->progressProblem->isVisible());
+  EXPECT_EQ(playProgress::waitingWins(), 0);
+  EXPECT_EQ(itemOf(mazePath("1-a/02-x.maz"))->text(3), QStringLiteral("60"));
+  QFile in(store);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  EXPECT_EQ(in.readAll().count('\n'), 3) << "the header, the old record and the waiting win";
 }
 
 TEST_F(ChooserTest, OpensFromTheStartAndTheTestWindow) {
