@@ -21,6 +21,7 @@
 #include <functional>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <exception>
 #include <QClipboard>
@@ -812,7 +813,15 @@ bool DesignerWindow::writeDesign(const QString& name) {
     lastMazeLabel->adjustSize();
   }
   if (saved) fileNames_[model_.snapshot().baseline.get()] = name;
-  if (!error.empty()) app_.dialogs->error(this, QString::fromStdString(error));
+  if (recordWritten) lastFileWarned_ = false;
+  if (!saved) {
+    app_.dialogs->error(this, QString::fromStdString(error));
+  } else if (!recordWritten && !std::exchange(lastFileWarned_, true) && recordError_.isEmpty()) {
+    // The maze is saved; only the record of the last file is not, which is worth one word.
+    app_.dialogs->error(this, QString::fromStdString(error) +
+                                  QStringLiteral("\nLabirynt jest zapisany; nie zostanie tylko "
+                                                 "zapamiętany jako ostatni plik."));
+  }
   updateTitle();
   return saved;
 }

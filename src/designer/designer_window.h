@@ -195,6 +195,7 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   ImageCanvas canvas_;
   bool hidingToolbar_ = false;
   QString recordError_;  // shown once, not at every activation
+  bool lastFileWarned_ = false;  // the record could not be written, and the user was told
   QSize outerSize_{640, 95};
   QHash<const MazeFile*, QString> fileNames_;
   QString loadingName_;  // the file a load has just read, for the new-maze step  // by the design's saved state (its baseline)

@@ -4,11 +4,10 @@
 #include "testphase/play_settings.h"
 
 #include <QFileInfo>
-#include <QSettings>
+
+#include "desktop/user_settings.h"
 
 namespace {
-
-QSettings store() { return QSettings(QStringLiteral("Pebbrix"), QStringLiteral("pebbrix")); }
 
 QString wonKey(const QString& mazePath) {
   return QStringLiteral("won/") + QFileInfo(mazePath).absoluteFilePath();
@@ -23,26 +22,27 @@ QString hintKey(const QString& mazePath) {
 namespace playSettings {
 
 int zoom() {
-  const int zoom = store().value(QStringLiteral("zoom"), 0).toInt();
+  const int zoom = userSettings::value(QStringLiteral("zoom"), 0).toInt();
   return zoom >= 1 && zoom <= 3 ? zoom : 0;
 }
 
-void setZoom(int zoom) { store().setValue(QStringLiteral("zoom"), zoom); }
+QString setZoom(int zoom) { return userSettings::setValue(QStringLiteral("zoom"), zoom); }
 
-bool won(const QString& mazePath) { return store().value(wonKey(mazePath), false).toBool(); }
+bool won(const QString& mazePath) { return userSettings::value(wonKey(mazePath), false).toBool(); }
 
 bool wonOnlyWithHint(const QString& mazePath) {
-  return won(mazePath) && store().value(hintKey(mazePath), false).toBool();
+  return won(mazePath) && userSettings::value(hintKey(mazePath), false).toBool();
 }
 
-void setWon(const QString& mazePath, bool withHint) {
-  QSettings settings = store();
+QString setWon(const QString& mazePath, bool withHint) {
   // A win with a hint does not take away a win without one.
+  QString warning;
   if (!withHint)
-    settings.remove(hintKey(mazePath));
-  else if (!settings.value(wonKey(mazePath), false).toBool())
-    settings.setValue(hintKey(mazePath), true);
-  settings.setValue(wonKey(mazePath), true);
+    warning = userSettings::remove(hintKey(mazePath));
+  else if (!won(mazePath))
+    warning = userSettings::setValue(hintKey(mazePath), true);
+  const QString second = userSettings::setValue(wonKey(mazePath), true);
+  return warning.isEmpty() ? second : warning;
 }
 
 }  // namespace playSettings

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +23,7 @@
 #include "desktop/app_context.h"
 #include "desktop/help_window.h"
 #include "desktop/quit_icon.h"
+#include "desktop/user_settings.h"
 #include "desktop/widget_style.h"
 #include "assets/first_drawing.h"
 #include "game/game_setup.h"
@@ -38,10 +38,6 @@
 
 namespace {
 
-// The user's settings of the desktop program.
-QSettings userSettings() {
-  return QSettings(QStringLiteral("Pebbrix"), QStringLiteral("pebbrix"));
-}
 const QString kSoundKey = QStringLiteral("sound");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place) {
@@ -190,7 +186,7 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   soundSwitch->setGeometry(330, 62, 80, 22);
   soundSwitch->setFont(pixelFont(soundSwitch, 11));
   soundSwitch->setFocusPolicy(Qt::NoFocus);  // the arrow keys belong to the game
-  soundSwitch->setChecked(userSettings().value(kSoundKey, true).toBool());
+  soundSwitch->setChecked(userSettings::value(kSoundKey, true).toBool());
   sounds_.setEnabled(soundSwitch->isChecked());
 
   makeReplayButtons();
@@ -321,7 +317,8 @@ void TestWindow::onActivated() {
   // box would otherwise come back with every activation it causes.
   if (!error.empty() && recordError_ != QString::fromStdString(error) && app_.dialogs) {
     recordError_ = QString::fromStdString(error);
-    app_.dialogs->error(this, recordError_);
+    // One word about the record is enough: not a second one when writing it failed already.
+    if (!lastFileWarned_) app_.dialogs->error(this, recordError_);
   }
   if (error.empty()) recordError_.clear();
   if (read) app_.names.lastFileName = QString::fromStdString(path);
@@ -368,11 +365,7 @@ void TestWindow::openMazeFile(const QString& chosen) {
     app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
-  makeRecordFolder(app_.names);
-  if (!writeLastFileRecord(app_.names.lastSavePath.toStdString(), chosen.toStdString(), error)) {
-    app_.dialogs->error(this, QString::fromStdString(error));
-    return;
-  }
+  rememberLastFile(chosen);
   app_.names.lastFileName = chosen;
   designName_.clear();
   showLastMaze(chosen);
@@ -385,6 +378,21 @@ void TestWindow::openMazeFile(const QString& chosen) {
   saveBitmapButton->show();
   playedFile_ = chosen;
   playMaze();
+}
+
+// The record of the last file is a convenience: when it cannot be written the player is told once
+// (the box names the file) and the game starts all the same; this run still knows the file.
+void TestWindow::rememberLastFile(const QString& chosen) {
+  std::string error;
+  makeRecordFolder(app_.names);
+  if (writeLastFileRecord(app_.names.lastSavePath.toStdString(), chosen.toStdString(), error)) {
+    lastFileWarned_ = false;
+    return;
+  }
+  // A record that could not be read was reported already; that report covers this too.
+  if (std::exchange(lastFileWarned_, true) || !recordError_.isEmpty()) return;
+  warn(QString::fromStdString(error) + QStringLiteral("\nGra toczy się dalej, ale ten plik nie zostanie "
+                                     "zapamiętany jako ostatni."));
 }
 
 void TestWindow::reopenLastMaze() {
@@ -463,7 +471,7 @@ void TestWindow::offerNextMaze(const QString& played) {
 
 void TestWindow::chooseZoom(int zoom) {
   zoom = std::clamp(zoom, 0, 3);
-  playSettings::setZoom(zoom);
+  warn(playSettings::setZoom(zoom));
   zoomChooser->setCurrentIndex(zoom);
   if (!board_) return;
   fitBoardWindow();
@@ -542,10 +550,9 @@ void TestWindow::finishGame() {
   const QString played = std::exchange(playedFile_, QString());
   try {
     if (!played.isEmpty() && app_.session.won()) {
-      playSettings::setWon(played, app_.session.hinted());
+      warn(playSettings::setWon(played, app_.session.hinted()));
       const Replay& game = app_.session.lastGame();
-      const QString refused = playProgress::recordWin(played, game.ticks.value_or(0), game);
-      if (!refused.isEmpty() && app_.dialogs) app_.dialogs->error(this, refused);
+      warn(playProgress::recordWin(played, game.ticks.value_or(0), game));
     }
     showMazeName();
     offerNextMaze(played);
@@ -566,7 +573,17 @@ void TestWindow::showSpeed() {
 // The switch takes effect at once, during a game too, and is remembered for the next run.
 void TestWindow::switchSound(bool on) {
   sounds_.setEnabled(on);
-  userSettings().setValue(kSoundKey, on);
+  warn(userSettings::setValue(kSoundKey, on));
+}
+
+// A warning that does not stop the player: during a game it waits in a box of its own, so that
+// the game never waits for it.
+void TestWindow::warn(const QString& text) {
+  if (text.isEmpty() || !app_.dialogs) return;
+  if (board_ && board_->gameRunning())
+    app_.dialogs->inform(this, text, [] {});
+  else
+    app_.dialogs->error(this, text);
 }
 
 void TestWindow::raiseSlowdown() {

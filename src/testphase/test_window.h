@@ -147,6 +147,8 @@ class TestWindow : public QDialog, public TestGames {
   void showPathRow(const QString& path, bool withWonMark);
   void offerNextMaze(const QString& played);
   void switchSound(bool on);
+  void warn(const QString& text);
+  void rememberLastFile(const QString& chosen);
   void guarded(void (TestWindow::*handler)());
   void makeReplayButtons();
   // The buttons that start something else (the replays', "Labirynty"): off while a game runs.
@@ -181,6 +183,7 @@ class TestWindow : public QDialog, public TestGames {
   GameSounds sounds_;
   bool shownOnce_ = false;
   QString recordError_;  // shown once, not at every activation
+  bool lastFileWarned_ = false;  // the record could not be written, and the player was told
   // The maze prepared last and the maze of the last game, for the replay's default name.
   QString preparedMaze_, lastGameMaze_;
   std::function<void()> afterGame_;  // what the one who started the game wants done after it

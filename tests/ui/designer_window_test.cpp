@@ -371,6 +371,24 @@ TEST_F(Designer, FailedSaveKeepsTheDesignerOpenForAnotherTry) {
   EXPECT_FALSE(designer->isVisible());
 }
 
+// A maze saved is saved, even when the record of the last file cannot be written: one word
+// about the record, naming it, and not another at the next save.
+TEST_F(Designer, ARecordThatCannotBeWrittenIsReportedOnceAndTheMazesAreSaved) {
+  QDir().mkpath(app.names.lastSavePath);  // a folder where the record should go
+  for (const char* name : {"a.maz", "b.maz"}) {
+    child<QPushButton>("Creat_lab")->click();
+    dialogs.answer = true;  // saved although the quota is 0
+    const QString path = app.names.mazeFolder + QString::fromLatin1(name);
+    dialogs.saveNames.push_back(path);
+    child<QPushButton>("Save_lab")->click();
+    EXPECT_TRUE(QFile::exists(path)) << name;
+    EXPECT_FALSE(designer->isVisible()) << name;
+  }
+  ASSERT_EQ(dialogs.errors.size(), 1) << dialogs.errors.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("lastsave.txt")));
+  EXPECT_TRUE(dialogs.errors[0].contains(QStringLiteral("Labirynt jest zapisany")));
+}
+
 TEST_F(Designer, ARecordThatCannotBeReadIsReportedOnce) {
   QDir().mkpath(app.names.lastSavePath);  // a folder in the record's place
   designer->onActivated();

@@ -2,6 +2,8 @@
 // bitmap export, and the failures of an open.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 
 #include "world/world.h"
 #include "maze/maze_file.h"
+#include "desktop/user_settings.h"
 #include "testphase/board_window.h"
 #include "testphase/play_settings.h"
 #include "testphase/test_window.h"
@@ -524,15 +527,49 @@ TEST_F(TestWindowTest, MazeThatFailsToReadShowsTheErrorStartsNoGameAndKeepsTheRe
   EXPECT_TRUE(testWindow->openButton->isVisible());
 }
 
-TEST_F(TestWindowTest, RecordThatCannotBeWrittenStopsTheOpen) {
+// Remembering the last file is a convenience: when the record cannot be written the player hears
+// of it once, naming the file, and plays all the same, twice over.
+TEST_F(TestWindowTest, ARecordThatCannotBeWrittenIsReportedOnceAndTheGameIsPlayed) {
   QDir().mkpath(p->app.names.lastSavePath);  // a folder where the record should go
-  folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("ok.maz"), kWinMaze, 1)};
-  testWindow->openMaze();
-  ASSERT_EQ(folder.dialogs.errors.size(), 1);
+  const QString maze = folder.writeMaze(QStringLiteral("ok.maz"), kWinMaze, 1);
+  testWindow->slowdown = 1;
+  duringGame([&] { press(boardWindow, Qt::Key_Right); });
+  for (int game = 0; game < 2; ++game) {
+    folder.dialogs.openNames = {maze};
+    testWindow->openMaze();
+    ASSERT_TRUE(waitForGameEnd());
+    EXPECT_TRUE(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")));
+    folder.dialogs.messages.clear();
+  }
+  ASSERT_EQ(folder.dialogs.errors.size(), 1) << folder.dialogs.errors.join('\n').toStdString();
   EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("lastsave.txt")));
-  EXPECT_TRUE(folder.dialogs.messages.isEmpty());
-  EXPECT_FALSE(boardWindow->gameRunning());
-  EXPECT_EQ(game().ticksRun, 0u);
+  // This run still knows the file: "Otwórz ostatni" plays it.
+  EXPECT_EQ(p->app.names.lastFileName, maze);
+}
+
+// Settings that cannot be written (here a folder in the settings file's place) are worth one
+// word naming the file; the games, the sound switch and the zoom go on.
+TEST_F(TestWindowTest, SettingsThatCannotBeWrittenAreReportedOnceAndPlayGoesOn) {
+  const QString settingsFile = userSettings::fileName();
+  QFile::remove(settingsFile);
+  ASSERT_TRUE(QDir().mkpath(settingsFile));
+  const QString maze = folder.writeMaze(QStringLiteral("ok.maz"), kWinMaze, 1);
+  testWindow->slowdown = 1;
+  duringGame([&] { press(boardWindow, Qt::Key_Right); });
+  for (int game = 0; game < 2; ++game) {
+    folder.dialogs.openNames = {maze};
+    testWindow->openMaze();
+    ASSERT_TRUE(waitForGameEnd());
+    EXPECT_TRUE(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")));
+  }
+  testWindow->soundSwitch->click();
+  testWindow->zoomChooser->setCurrentIndex(2);
+  QDir(settingsFile).removeRecursively();
+  ASSERT_EQ(folder.dialogs.errors.size(), 1) << folder.dialogs.errors.join('\n').toStdString();
+  EXPECT_TRUE(folder.dialogs.errors[0].contains(settingsFile));
+  EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("Gra toczy się dalej")));
+  // Within this run the win is still known.
+  EXPECT_TRUE(playSettings::won(maze));
 }
 
 TEST_F(TestWindowTest, ARecordThatCannotBeReadIsReportedOnceNotAtEveryActivation) {
