@@ -23,11 +23,11 @@ bool isKey(std::string_view text) {
 FileError damaged(const std::string& path, std::size_t line) {
   const std::string where = path + ":" + std::to_string(line);
   return {where + ": the progress file is damaged or of another version; it is left as it is, "
-                  "and new wins are kept only until Pebbrix ends, until the file is mended or "
-                  "moved away",
+                  "and new wins wait in memory until it is mended or moved away (kept only "
+                  "until Pebbrix ends)",
           where + ": plik postępów jest uszkodzony albo z innej wersji; zostaje nietknięty, a "
-                  "nowe wygrane są pamiętane tylko do końca pracy programu, dopóki plik nie "
-                  "zostanie poprawiony albo przeniesiony"};
+                  "nowe wygrane czekają w pamięci, aż plik zostanie poprawiony albo "
+                  "przeniesiony (najdłużej do zamknięcia programu)"};
 }
 
 // A line without its line end and the spaces an editor may leave after it.
@@ -127,11 +127,12 @@ bool ProgressStore::recordWin(std::string_view mazeBytes, std::uint32_t ticks, c
   if (refused_) {
     // Kept in memory only: the file on disk may hold records this run could not read.
     if (better) best_[key] = ticks;
-    error = {recordsPath() + ": the progress file is damaged or of another version; this win is "
-                             "kept only until Pebbrix ends, until the file is mended or moved away",
+    error = {recordsPath() + ": the progress file is damaged or of another version; this win "
+                             "waits in memory until it is mended or moved away (kept only until "
+                             "Pebbrix ends)",
              recordsPath() + ": plik postępów jest uszkodzony albo z innej wersji; ta wygrana "
-                             "jest pamiętana tylko do końca pracy programu, dopóki plik nie "
-                             "zostanie poprawiony albo przeniesiony"};
+                             "czeka w pamięci, aż plik zostanie poprawiony albo przeniesiony "
+                             "(najdłużej do zamknięcia programu)"};
     return false;
   }
   if (!better) return true;

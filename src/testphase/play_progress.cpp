@@ -30,9 +30,9 @@ void offerWaiting(ProgressStore& store, QString& error) {
       if (error.isEmpty())
         error = QString::fromStdString(why.polish) +
                 (store.refused() ? QString()
-                                 : QStringLiteral("\nWygrana jest pamiętana do końca pracy "
-                                                  "programu i zostanie zapisana przy następnej "
-                                                  "wygranej."));
+                                 : QStringLiteral("\nWygrana czeka w pamięci i zostanie "
+                                                  "zapisana przy następnej okazji (najdłużej do "
+                                                  "zamknięcia programu)."));
       still.push_back(std::move(win));
     }
   }
