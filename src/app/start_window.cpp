@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "desktop/app_context.h"
+#include "desktop/failure_text.h"
 #include "desktop/quit_icon.h"
 #include "desktop/widget_style.h"
 #include "designer/designer_window.h"
@@ -63,9 +64,8 @@ StartWindow::StartWindow(AppContext& app, const QString& programFolder, QWidget*
   // A failure in the creation is reported and the program goes on with what was set up.
   try {
     loadNamesAndPictures(programFolder);
-  } catch (const std::exception& e) {
-    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
   } catch (...) {
+    if (app_.dialogs) app_.dialogs->error(this, currentFailure());
   }
 }
 

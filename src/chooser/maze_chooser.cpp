@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -21,6 +20,7 @@
 #include "desktop/app_context.h"
 #include "desktop/widget_style.h"
 #include "drawing/board_drawing.h"
+#include "desktop/background_task.h"
 #include "desktop/user_settings.h"
 #include "maze/maze_file.h"
 #include "testphase/play_progress.h"
@@ -134,9 +134,11 @@ MazeChooser::MazeChooser(AppContext& app, TestWindow& testWindow, QWidget* paren
   freshRow->addWidget(generateState, 1);
   rows->addLayout(freshRow);
 
-  pollTimer_ = new QTimer(this);
-  pollTimer_->setInterval(100);
-  connect(pollTimer_, &QTimer::timeout, this, &MazeChooser::poll);
+  task_ = new BackgroundTask(this);
+  connect(task_, &BackgroundTask::failed, this, [this](const QString& message) {
+    generateState->setText(QStringLiteral("Nie udało się wylosować labiryntu: ") + message);
+    generateButton->setEnabled(true);
+  });
 
   connect(list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     if (!mazePathOf(item).isEmpty()) playChosen();
@@ -150,10 +152,10 @@ MazeChooser::MazeChooser(AppContext& app, TestWindow& testWindow, QWidget* paren
   connect(saveGeneratedButton, &QPushButton::clicked, this, &MazeChooser::saveGenerated);
 }
 
-MazeChooser::~MazeChooser() {
-  cancel_ = true;
-  if (worker_.joinable()) worker_.join();
-}
+// The task, a child of the chooser, stops the generator and waits for it as the chooser goes.
+MazeChooser::~MazeChooser() = default;
+
+bool MazeChooser::generating() const { return task_->running(); }
 
 QString MazeChooser::mazePathOf(const QTreeWidgetItem* item) {
   return item ? item->data(TitleColumn, kPathRole).toString() : QString();
@@ -415,11 +417,7 @@ void MazeChooser::generate() {
   const FreshSize size = kFreshSizes[std::max(0, sizeChooser->currentIndex())];
   // The first fresh maze of a run takes its seed from the clock, the next ones count on.
   if (!seeded_) {
-    try {
-      nextSeed_ = app_.dialogs ? app_.dialogs->clockSeed() : 1;
-    } catch (...) {
-      nextSeed_ = 1;
-    }
+    nextSeed_ = app_.dialogs ? app_.dialogs->clockSeed() : 1;
     seeded_ = true;
   }
   GeneratorRequest request;
@@ -427,24 +425,17 @@ void MazeChooser::generate() {
   request.width = size.width;
   request.height = size.height;
   request.difficulty = difficultyChooser->value();
-  cancel_ = false;
-  done_ = false;
   generateState->setText(QStringLiteral("Szukam labiryntu do wygrania…"));
   generateButton->setEnabled(false);
   saveGeneratedButton->setEnabled(false);
-  worker_ = std::jthread([this, request] {
-    GeneratedMaze made = generateMaze(request, &cancel_);
-    generated_ = std::move(made);
-    done_ = true;
+  task_->start([this, request](BackgroundTask::Control& control) -> std::function<void()> {
+    GeneratedMaze made = generateMaze(request, &control.cancel);
+    return [this, made = std::move(made)]() mutable { showGenerated(std::move(made)); };
   });
-  pollTimer_->start();
 }
 
-void MazeChooser::poll() {
-  if (!done_) return;
-  pollTimer_->stop();
-  worker_.join();
-  worker_ = std::jthread();
+void MazeChooser::showGenerated(GeneratedMaze made) {
+  generated_ = std::move(made);
   generateButton->setEnabled(true);
   if (!generated_.found) {
     generateState->setText(QString::fromStdString(generated_.whyPolish));
@@ -472,8 +463,10 @@ void MazeChooser::saveGenerated() {
   if (!file.endsWith(QStringLiteral(".maz"), Qt::CaseInsensitive)) file += QStringLiteral(".maz");
   const QString replay = file.left(file.size() - 4) + QStringLiteral(".in");
   FileError error;
-  if (!writeFileReplacing(file.toStdString(), generated_.mazeText, error) ||
-      !writeReplayFile(replay.toStdString(), generated_.win, "winning game", error)) {
+  // A pair: both files replaced, or neither.
+  if (!writeFilesReplacing({{file.toStdString(), generated_.mazeText},
+                            {replay.toStdString(), formatReplay(generated_.win, "winning game")}},
+                           error)) {
     app_.dialogs->error(this, QString::fromStdString(error.polish));
     return;
   }

@@ -8,21 +8,19 @@
 #include <QHash>
 #include <QPixmap>
 #include <QStringList>
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "game/progress.h"
 #include "generate/generator.h"
 
 struct AppContext;
 class TestWindow;
+class BackgroundTask;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -46,7 +44,7 @@ class MazeChooser : public QDialog {
   void removeFolder();
   // "Losuj": a fresh maze of the chosen size and difficulty, played once it is proven.
   void generate();
-  bool generating() const { return worker_.joinable(); }
+  bool generating() const;
   // "Zapisz wylosowany": the last fresh maze and its winning game, saved as F.maz and F.in.
   void saveGenerated();
 
@@ -78,7 +76,7 @@ class MazeChooser : public QDialog {
   void saveOwnFolders(const QStringList& folders);
   QPixmap pictureOf(const std::string& mazeBytes);
   void updateButtons();
-  void poll();
+  void showGenerated(GeneratedMaze made);
   void playGenerated();
   QStringList ownFolders() const;
 
@@ -87,11 +85,8 @@ class MazeChooser : public QDialog {
   QHash<QString, QPixmap> pictures_;  // by the maze's content key
   QHash<int, QImage> tiles_;          // a tile code's picture at the pictures' cell size
   int tileSize_ = 0;
-  std::jthread worker_;
-  std::atomic<bool> cancel_{false};
-  std::atomic<bool> done_{false};
-  GeneratedMaze generated_;  // written by the worker before done_
-  QTimer* pollTimer_;
+  BackgroundTask* task_;  // makes the fresh maze
+  GeneratedMaze generated_;
   std::uint32_t nextSeed_ = 0;
   bool seeded_ = false;
 };

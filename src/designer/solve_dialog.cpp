@@ -5,11 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
 
+#include "desktop/background_task.h"
 #include "desktop/widget_style.h"
 #include "game/replay.h"
 
@@ -21,7 +21,11 @@ QString secondsText(double seconds) {
 
 SolveDialog::SolveDialog(std::string mazeText, std::uint32_t seed, const SolverLimits& limits,
                          QWidget* parent)
-    : QDialog(parent), mazeText_(std::move(mazeText)), seed_(seed), limits_(limits) {
+    : QDialog(parent),
+      mazeText_(std::move(mazeText)),
+      seed_(seed),
+      limits_(limits),
+      task_(new BackgroundTask(this)) {
   setObjectName(QStringLiteral("solveDialog"));
   setWindowTitle(QStringLiteral("Czy da się przejść?"));
   setFont(sansFont(13));
@@ -78,59 +82,46 @@ SolveDialog::SolveDialog(std::string mazeText, std::uint32_t seed, const SolverL
     accept();
     emit showSolution(text);
   });
-  timer = new QTimer(this);
-  timer->setInterval(100);
-  connect(timer, &QTimer::timeout, this, &SolveDialog::poll);
-  poll();
+  connect(task_, &BackgroundTask::progress, this, &SolveDialog::showProgress);
+  connect(task_, &BackgroundTask::failed, this, [this](const QString& message) {
+    SolverResult failed;
+    failed.answer = SolverAnswer::NotFound;
+    failed.why = {"the search failed (" + message.toStdString() + ")",
+                  "szukanie przerwał błąd (" + message.toStdString() + ")"};
+    finish(std::move(failed));
+  });
+  showProgress(0, 0);
 }
 
-SolveDialog::~SolveDialog() {
-  // The worker writes members declared after it: it must be done before they go.
-  worker_.request_stop();
-  if (worker_.joinable()) worker_.join();
-}
+// The task, a child of the dialog, asks its search to stop and waits for it as the dialog goes.
+SolveDialog::~SolveDialog() = default;
+
+bool SolveDialog::searching() const { return task_->running(); }
 
 void SolveDialog::start() {
-  if (worker_.joinable() || done_) return;
-  worker_ = std::jthread([this](std::stop_token stop) {
-    std::stop_callback cancelOnStop(stop, [this] { cancel_ = true; });
-    SolverResult result;
-    try {
-      // The dialog keeps the time the maker chose, which may change while it searches.
-      SolverLimits untilStopped = limits_;
-      untilStopped.seconds = 1e7;
-      result = solveMaze(mazeText_, "projekt", seed_, untilStopped, &cancel_,
-                         [this](const SolverProgress& p) {
-                           states_ = p.states;
-                           milliseconds_ = static_cast<std::uint64_t>(p.seconds * 1000);
-                         });
-    } catch (...) {
-      // The solver answers its own failures; this is only for a failure in handing it over.
-      result.answer = SolverAnswer::NotFound;
-      result.why = {"out of memory", "zabrakło pamięci"};
-    }
-    result_ = std::move(result);
-    done_.store(true, std::memory_order_release);
+  if (task_->running() || done_) return;
+  // The dialog keeps the time the maker chose, which may change while it searches.
+  SolverLimits untilStopped = limits_;
+  untilStopped.seconds = 1e7;
+  task_->start([this, maze = mazeText_, seed = seed_, untilStopped](
+                   BackgroundTask::Control& control) -> std::function<void()> {
+    SolverResult result = solveMaze(maze, "projekt", seed, untilStopped, &control.cancel,
+                                    [&control](const SolverProgress& p) { control.count = p.states; });
+    return [this, result = std::move(result)]() mutable { finish(std::move(result)); };
   });
-  clock_.start();
-  timer->start();
 }
 
 void SolveDialog::cancel() {
-  cancel_ = true;
   timeUp_ = false;  // the maker's own stop: the dialog closes
-  cancelButton->setEnabled(false);
-  statusLabel->setText(QStringLiteral("Przerywam…"));
-  if (!worker_.joinable()) QDialog::reject();
-}
-
-void SolveDialog::reject() {
-  if (worker_.joinable()) {
-    cancel();  // the dialog closes when the search has stopped
-    return;
+  if (task_->running()) {
+    task_->cancel();
+    result_ = SolverResult{};
+    result_.cancelled = true;
   }
   QDialog::reject();
 }
+
+void SolveDialog::reject() { cancel(); }
 
 QString SolveDialog::solutionText() const {
   if (!done_ || result_.answer != SolverAnswer::Found) return {};
@@ -139,20 +130,20 @@ QString SolveDialog::solutionText() const {
                    "Czy da się przejść? - wygrana w takcie " + std::to_string(result_.ticks)));
 }
 
-void SolveDialog::poll() {
-  if (!done_.load(std::memory_order_acquire)) {
-    progressLabel->setText(QStringLiteral("Sprawdzone stany: %1   Czas: %2")
-                               .arg(states_.load())
-                               .arg(secondsText(milliseconds_.load() / 1000.0)));
-    const double seconds = timeChoice->currentData().toDouble();
-    if (clock_.isValid() && seconds > 0 && clock_.elapsed() >= seconds * 1000 && !cancel_) {
-      timeUp_ = true;
-      cancel_ = true;
-    }
-    return;
+void SolveDialog::showProgress(std::uint64_t states, double seconds) {
+  progressLabel->setText(QStringLiteral("Sprawdzone stany: %1   Czas: %2")
+                             .arg(states)
+                             .arg(secondsText(seconds)));
+  const double chosen = timeChoice->currentData().toDouble();
+  if (task_->running() && chosen > 0 && seconds >= chosen && !timeUp_) {
+    timeUp_ = true;
+    task_->stop();  // its answer still comes: the search's, cut short
   }
-  timer->stop();
-  if (worker_.joinable()) worker_.join();
+}
+
+void SolveDialog::finish(SolverResult result) {
+  done_ = true;
+  result_ = std::move(result);
   timeChoice->setEnabled(false);
   if (result_.cancelled && timeUp_) {
     // Stopped for the time the maker chose: the answer of a search that ran out of time.

@@ -1,22 +1,20 @@
 // "Czy da się przejść?": the solver at work on a design, in a thread of its own. The dialog shows
-// the states explored and the time while it searches ("Anuluj" stops it within a moment), then
-// the answer, with "Pokaż" when it has found a winning game. The maker chooses how long it may
-// search (10 s, 1 min, 5 min or until "Anuluj"), before or during the search.
+// the states explored and the time while it searches ("Anuluj" closes it at once, the search
+// stopping behind it), then the answer, with "Pokaż" when it has found a winning game. The maker
+// chooses how long it may search (10 s, 1 min, 5 min or until "Anuluj"), before or during the
+// search.
 #pragma once
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QString>
-#include <atomic>
 #include <cstdint>
 #include <string>
-#include <thread>
 
 #include "solver/solver.h"
 
+class BackgroundTask;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 class SolveDialog : public QDialog {
   Q_OBJECT
@@ -27,7 +25,7 @@ class SolveDialog : public QDialog {
   ~SolveDialog() override;  // stops the search and waits for it
 
   void start();
-  bool searching() const { return worker_.joinable(); }
+  bool searching() const;
   // The answer, once the search has ended.
   const SolverResult& result() const { return result_; }
   // The winning game as a replay text, for watching it; empty unless one was found.
@@ -43,19 +41,16 @@ class SolveDialog : public QDialog {
   void reject() override;  // Escape or the close box: as "Anuluj" while searching
 
  private:
-  void poll();
+  void showProgress(std::uint64_t states, double seconds);
+  void finish(SolverResult result);
   void showAnswer();
 
   std::string mazeText_;
   std::uint32_t seed_;
   SolverLimits limits_;
-  std::jthread worker_;  // its stop request cancels the search
-  std::atomic<bool> cancel_{false};
-  std::atomic<bool> done_{false};
-  std::atomic<std::uint64_t> states_{0};
-  std::atomic<std::uint64_t> milliseconds_{0};
-  SolverResult result_;  // written by the worker before done_
-  QElapsedTimer clock_;  // since the search started
+  BackgroundTask* task_;
+  bool done_ = false;
+  SolverResult result_;
   bool timeUp_ = false;  // the chosen time passed and the search was told to stop
 
   QLabel* statusLabel;
@@ -64,5 +59,4 @@ class SolveDialog : public QDialog {
   QPushButton* cancelButton;
   QPushButton* showButton;
   QPushButton* closeButton;
-  QTimer* timer;
 };

@@ -3,8 +3,9 @@
 
 #include <QMetaObject>
 #include <QTimer>
-#include <exception>
 #include <utility>
+
+#include "desktop/failure_text.h"
 
 BackgroundTask::BackgroundTask(QObject* parent) : QObject(parent), timer_(new QTimer(this)) {
   timer_->setInterval(100);
@@ -33,11 +34,8 @@ bool BackgroundTask::start(Job job) {
     std::function<void()> deliver;
     try {
       deliver = job(*control);
-    } catch (const std::exception& e) {
-      const QString message = QString::fromUtf8(e.what());
-      deliver = [this, message] { emit failed(message); };
     } catch (...) {
-      deliver = [this] { emit failed(QStringLiteral("nieznany błąd")); };
+      deliver = [this, message = currentFailure()] { emit failed(message); };
     }
     // Queued to this object's thread; dropped with the object should it go first.
     QMetaObject::invokeMethod(
@@ -51,6 +49,10 @@ void BackgroundTask::cancel() {
   current_->cancel = true;
   current_ = nullptr;
   timer_->stop();
+}
+
+void BackgroundTask::stop() {
+  if (current_) current_->cancel = true;
 }
 
 void BackgroundTask::finish(const std::shared_ptr<Control>& control,

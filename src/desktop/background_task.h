@@ -33,6 +33,8 @@ class BackgroundTask : public QObject {
   bool start(Job job);
   // Asks the running job to stop; nothing it answers is delivered.
   void cancel();
+  // Asks the running job to stop and still delivers what it answers: a search ended for time.
+  void stop();
   bool running() const { return current_ != nullptr; }
   double seconds() const { return clock_.isValid() ? clock_.elapsed() / 1000.0 : 0.0; }
 

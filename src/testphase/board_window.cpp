@@ -22,6 +22,7 @@
 #include <exception>
 
 #include "desktop/app_context.h"
+#include "desktop/failure_text.h"
 #include "rules/player.h"
 #include "testphase/view_follow.h"
 
@@ -260,11 +261,8 @@ void BoardWindow::runFrames(int count, bool untilTick) {
       if (!messages_.empty() || !app_.session.running() || (untilTick && frame.ticked)) break;
     }
     present();
-  } catch (const std::exception& e) {
-    fail(QString::fromStdString(e.what()));
-    return;
   } catch (...) {
-    fail(QStringLiteral("nieznany błąd"));
+    fail(currentFailure());
     return;
   }
   if (!messages_.empty()) {
@@ -326,10 +324,8 @@ void BoardWindow::showNextMessage() {
   }
   try {
     app_.dialogs->inform(this, text, [this] { showNextMessage(); });
-  } catch (const std::exception& e) {
-    fail(QString::fromStdString(e.what()));
   } catch (...) {
-    fail(QStringLiteral("nieznany błąd"));
+    fail(currentFailure());
   }
 }
 

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "desktop/app_context.h"
+#include "desktop/failure_text.h"
 #include "desktop/help_window.h"
 #include "desktop/quit_icon.h"
 #include "desktop/user_settings.h"
@@ -224,12 +225,14 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
     try {
       chooseZoom(index);
     } catch (...) {
+      warn(QStringLiteral("Nie udało się zmienić powiększenia: ") + currentFailure());
     }
   });
   connect(soundSwitch, &QCheckBox::toggled, this, [this](bool on) {
     try {
       switchSound(on);
     } catch (...) {
+      warn(QStringLiteral("Nie udało się przełączyć dźwięku: ") + currentFailure());
     }
   });
 
@@ -258,7 +261,8 @@ void TestWindow::setBoardWindow(BoardWindow* board) {
     try {
       finishGame();
     } catch (...) {
-      // Whatever happened, the window keeps its controls.
+      // Whatever happened, the window keeps its controls, and the player hears what it was.
+      warn(QStringLiteral("Błąd po zakończeniu gry: ") + currentFailure());
     }
   });
 }
@@ -267,9 +271,8 @@ void TestWindow::guarded(void (TestWindow::*handler)()) {
   // No exception may leave a Qt event handler.
   try {
     (this->*handler)();
-  } catch (const std::exception& e) {
-    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
   } catch (...) {
+    warn(currentFailure());
   }
 }
 
@@ -557,6 +560,7 @@ void TestWindow::finishGame() {
     showMazeName();
     offerNextMaze(played);
   } catch (...) {
+    warn(QStringLiteral("Nie udało się zapamiętać tej gry: ") + currentFailure());
   }
   if (nextMazeButton->isVisible()) nextMazeButton->setFocus();
   activateWindow();

@@ -304,6 +304,23 @@ TEST_F(ChooserTest, AFreshMazeIsMadeAsideThenPlayedAndCanBeSaved) {
       << error;
   EXPECT_EQ(maze.maxX, 19);
   EXPECT_TRUE(win.ticks.has_value());
+
+  // The maze and its replay are a pair: when the replay cannot be written, an old maze of that
+  // name stays as it was.
+  const QString old = saved.filePath(QStringLiteral("stary.maz"));
+  {
+    QFile out(old);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("OLD\n");
+  }
+  ASSERT_TRUE(QDir().mkpath(saved.filePath(QStringLiteral("stary.in"))));
+  folder.dialogs.saveNames = {old};
+  chooser->saveGeneratedButton->click();
+  ASSERT_EQ(folder.dialogs.errors.size(), 1);
+  EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("stary.in")));
+  QFile in(old);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  EXPECT_EQ(in.readAll(), QByteArray("OLD\n"));
 }
 
 }  // namespace
