@@ -140,6 +140,11 @@ class TestWindow : public QDialog, public TestGames {
 
  private:
   void setInitialState();
+  void makeTopRow();
+  void makeSecondRow();
+  void connectControls();
+  static QString speedText(int slowdown);
+  static QString soundKey();
   bool readMaze();
   void showSpeed();
   void showLastMaze(const QString& path);
