@@ -4,14 +4,16 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 
 #include "cli/arguments.h"
 #include "cli/frame_picture.h"
-#include "cli/output.h"
 #include "cli/generate_command.h"
+#include "cli/options.h"
+#include "cli/output.h"
 #include "cli/solve_command.h"
 #include "cli/state_text.h"
 #include "game/game_setup.h"
@@ -223,50 +225,42 @@ class RunPrinter {
   bool printed_ = false;
 };
 
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+struct RunOptions {
   std::string mazePath, inputPath, format = "board";
   unsigned long long ticks = 1000, seed = 0;
   bool haveTicks = false, haveSeed = false, trace = false, listEvents = false, frames = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& v) {
-      if (i + 1 >= args.size()) return false;
-      v = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--ticks") {
-      if (!value(v) || !parseUnsigned(v, 0xFFFFFFFFULL, ticks) || ticks == 0)
-        return usage(err, "--ticks takes a whole number from 1 to 4294967295");
-      haveTicks = true;
-    } else if (a == "--seed") {
-      if (!value(v) || !parseUnsigned(v, 0xFFFFFFFFULL, seed))
-        return usage(err, "--seed takes a whole number from 0 to 4294967295");
-      haveSeed = true;
-    } else if (a == "--input") {
-      if (!value(inputPath)) return usage(err, "--input takes a file name");
-    } else if (a == "--trace") {
-      trace = true;
-    } else if (a == "--events") {
-      listEvents = true;
-    } else if (a == "--frames") {
-      frames = true;
-    } else if (a == "--format") {
-      if (!value(format) || (format != "layers" && format != "board"))
-        return usage(err, "--format takes \"layers\" or \"board\"");
-    } else if (!a.empty() && a[0] == '-' && a != "-") {
-      return usage(err, "unknown option \"" + a + "\"");
-    } else if (mazePath.empty()) {
-      mazePath = a;
-    } else {
-      return usage(err, "more than one maze given");
-    }
-  }
-  if (mazePath.empty()) return usage(err, "run needs a maze file");
+};
+
+std::optional<std::string> readRunOptions(const std::vector<std::string>& args, RunOptions& o) {
+  const Option options[] = {
+      {"--ticks", Whole{&o.ticks, 1, 0xFFFFFFFFULL},
+       "--ticks takes a whole number from 1 to 4294967295", &o.haveTicks},
+      seedOption(o.seed, &o.haveSeed),
+      // An empty name plays no replay, as no --input does.
+      {"--input", Text{&o.inputPath}, "--input takes a file name"},
+      {"--trace", Flag{&o.trace}},
+      {"--events", Flag{&o.listEvents}},
+      {"--frames", Flag{&o.frames}},
+      {"--format", Word{&o.format, {"layers", "board"}}, "--format takes \"layers\" or \"board\""},
+  };
+  std::vector<std::string> mazes;
+  const char* const needsMaze = "run needs a maze file";
+  if (auto problem = readCommandLine(
+          wordsAfterCommand(args),
+          {options, {&mazes, 1, 1, needsMaze, "more than one maze given"}, kUnknownOption}))
+    return problem;
+  o.mazePath = mazes.front();
+  if (o.mazePath.empty()) return needsMaze;  // an empty name names no maze
+  return std::nullopt;
+}
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  RunOptions o;
+  if (const auto problem = readRunOptions(args, o)) return usage(err, *problem);
 
   Replay input;
   FileError error;
-  if (!inputPath.empty() && !readReplayFile(inputPath, input, error)) {
+  if (!o.inputPath.empty() && !readReplayFile(o.inputPath, input, error)) {
     err << error.english << '\n';
     return 2;
   }
@@ -274,30 +268,30 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   // The maze is read here for the reader's English message; the session then loads the same
   // text as the test window's "Otwórz" does.
   std::string mazeText, polish;
-  if (!readMazeText(mazePath, mazeText, err)) return 1;
+  if (!readMazeText(o.mazePath, mazeText, err)) return 1;
   World g;
   GameSession session(g);
-  if (!session.loadMazeText(mazeText, mazePath, polish)) {
+  if (!session.loadMazeText(mazeText, o.mazePath, polish)) {
     err << "pebbrix-cli: the maze was read but cannot be loaded\n";  // never: it was just read
     return 1;
   }
-  if (!replayFitsMaze(input, inputPath, g.maxX, g.maxY, kTileSize, error)) {
+  if (!replayFitsMaze(input, o.inputPath, g.maxX, g.maxY, kTileSize, error)) {
     err << error.english << '\n';
     return 2;
   }
   // The command line wins over the input file.
-  if (!haveSeed && input.seed) {
-    seed = *input.seed;
-    haveSeed = true;
+  if (!o.haveSeed && input.seed) {
+    o.seed = *input.seed;
+    o.haveSeed = true;
   }
-  if (!haveTicks && input.ticks) ticks = *input.ticks;
-  if (!haveSeed) {
-    seed = static_cast<std::uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
-    err << "seed " << seed << '\n';
+  if (!o.haveTicks && input.ticks) o.ticks = *input.ticks;
+  if (!o.haveSeed) {
+    o.seed =
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    err << "seed " << o.seed << '\n';
   }
   std::unique_ptr<FramePicture> picture;
-  if (frames) {
+  if (o.frames) {
     std::string pictureError;
     picture = makeFramePicture(g, pictureError);
     if (!picture) {
@@ -306,13 +300,13 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     session.setCanvas(&picture->canvas());
   }
-  const bool layers = format == "layers";
+  const bool layers = o.format == "layers";
   EventLog log;
-  RunPrinter printer(session, out, static_cast<std::uint32_t>(ticks), trace, layers,
-                     listEvents ? &log : nullptr, picture.get());
-  if (listEvents) session.setListener(&log);
+  RunPrinter printer(session, out, static_cast<std::uint32_t>(o.ticks), o.trace, layers,
+                     o.listEvents ? &log : nullptr, picture.get());
+  if (o.listEvents) session.setListener(&log);
   if (!layers) out << boardLegend();
-  session.startWatching(input, static_cast<std::uint32_t>(seed));
+  session.startWatching(input, static_cast<std::uint32_t>(o.seed));
   try {
     while (session.running()) {
       const GameSession::Frame frame = session.runFrame();
@@ -373,16 +367,30 @@ int checkOne(const std::string& path, std::ostream& out, std::ostream& err,
 }
 
 int checkCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() < 2) return usage(err, "check needs a maze file");
-  if (args.size() == 2) return checkOne(args[1], out, err, nullptr);
+  // No options: every word names a maze, whatever it starts with.
+  std::vector<std::string> mazes;
+  if (const auto problem = readCommandLine(
+          wordsAfterCommand(args), {{}, {&mazes, 1, kAnyNumber, "check needs a maze file"}}))
+    return usage(err, *problem);
+  if (mazes.size() == 1) return checkOne(mazes.front(), out, err, nullptr);
   // Several mazes: a line each. An unreadable maze outweighs a warning in the exit status.
   int status = 0;
-  for (std::size_t i = 1; i < args.size(); ++i) {
+  for (const std::string& maze : mazes) {
     std::ostringstream report;
-    const int one = checkOne(args[i], report, err, &out);
+    const int one = checkOne(maze, report, err, &out);
     if (one == 1 || status == 0) status = one;
   }
   return status;
+}
+
+int renderCommand(const std::vector<std::string>& args, std::ostream& err) {
+  // No options: the two words are the maze and the picture, whatever they start with.
+  std::vector<std::string> files;
+  const char* const needs = "render needs a maze file and an output file";
+  if (const auto problem =
+          readCommandLine(wordsAfterCommand(args), {{}, {&files, 2, 2, needs, needs}}))
+    return usage(err, *problem);
+  return renderMaze(files[0], files[1], "", err);
 }
 
 int runAnyCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -400,10 +408,7 @@ int runAnyCommand(const std::vector<std::string>& args, std::ostream& out, std::
   if (command == "check") return checkCommand(args, out, err);
   if (command == "solve") return solveCommand(args, out, err);
   if (command == "generate") return generateCommand(args, out, err);
-  if (command == "render") {
-    if (args.size() != 3) return usage(err, "render needs a maze file and an output file");
-    return renderMaze(args[1], args[2], "", err);
-  }
+  if (command == "render") return renderCommand(args, err);
   return usage(err, "unknown command \"" + command + "\"");
 }
 

@@ -67,6 +67,11 @@ struct CommandLine {
 std::optional<std::string> readCommandLine(std::span<const std::string> words,
                                            const CommandLine& line);
 
+// The words after the command's name: all of them but the first.
+inline std::span<const std::string> wordsAfterCommand(const std::vector<std::string>& args) {
+  return std::span<const std::string>(args).subspan(1);
+}
+
 // What run, solve and generate say of an option they do not know.
 constexpr std::string_view kUnknownOption = "unknown option \"{}\"";
 // The lava's seed, as run, solve and generate take it.
