@@ -4,31 +4,23 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
 
 #include "cli/arguments.h"
+#include "cli/options.h"
 #include "cli/output.h"
-#include "game/session.h"
 #include "game/replay.h"
+#include "game/session.h"
 #include "maze/maze_file.h"
 #include "solver/position_search.h"
 #include "solver/solver.h"
 
 namespace {
-
-// Seconds as a decimal number such as 60 or 0.5.
-bool parseSeconds(const std::string& text, double& value) {
-  std::istringstream in(text);
-  double v = 0;
-  if (!(in >> v) || !in.eof() || !(v > 0) || v > 1e7) return false;
-  value = v;
-  return true;
-}
 
 std::string fixed(double v, int decimals) {
   std::ostringstream s;
@@ -58,47 +50,26 @@ struct SolveOptions {
 
 // Reads the command line into `o`; a usage error's status, or 0.
 int parseOptions(const std::vector<std::string>& args, SolveOptions& o, std::ostream& err) {
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    std::string v;
-    auto value = [&] {
-      if (i + 1 >= args.size()) return false;
-      v = args[++i];
-      return true;
-    };
-    if (a == "--seed") {
-      if (!value() || !parseUnsigned(v, 0xFFFFFFFFULL, o.seed))
-        return usage(err, "--seed takes a whole number from 0 to 4294967295");
-      o.haveSeed = true;
-    } else if (a == "--time-limit") {
-      if (!value() || !parseSeconds(v, o.seconds))
-        return usage(err, "--time-limit takes a number of seconds above 0");
-    } else if (a == "--max-ticks") {
-      if (!value() || !parseUnsigned(v, 0xFFFFFFF0ULL, o.ticks) || o.ticks == 0)
-        return usage(err, "--max-ticks takes a whole number from 1 to 4294967280");
-    } else if (a == "--memory") {
-      if (!value() || !parseUnsigned(v, 1ULL << 30, o.memory) || o.memory < 16)
-        return usage(err, "--memory takes a number of megabytes, 16 or more");
-    } else if (a == "--threads") {
-      if (!value() || !parseUnsigned(v, 2, o.threads) || o.threads == 0)
-        return usage(err, "--threads takes 1 or 2");
-    } else if (a == "--shortest") {
-      o.shortest = true;
-    } else if (a == "--out") {
-      if (!value() || v.empty()) return usage(err, "--out takes a file name");
-      o.outPath = v;
-    } else if (a == "--after") {
-      if (!value() || v.empty()) return usage(err, "--after takes a replay file");
-      o.afterPath = v;
-    } else if (!a.empty() && a[0] == '-' && a != "-") {
-      return usage(err, "unknown option \"" + a + "\"");
-    } else if (o.mazePath.empty()) {
-      o.mazePath = a;
-    } else {
-      return usage(err, "more than one maze given");
-    }
-  }
-  if (o.mazePath.empty()) return usage(err, "solve needs a maze file");
+  const Option options[] = {
+      seedOption(o.seed, &o.haveSeed),
+      {"--time-limit", Seconds{&o.seconds}, "--time-limit takes a number of seconds above 0"},
+      {"--max-ticks", Whole{&o.ticks, 1, 0xFFFFFFF0ULL},
+       "--max-ticks takes a whole number from 1 to 4294967280"},
+      {"--memory", Whole{&o.memory, 16, 1ULL << 30},
+       "--memory takes a number of megabytes, 16 or more"},
+      {"--threads", Whole{&o.threads, 1, 2}, "--threads takes 1 or 2"},
+      {"--shortest", Flag{&o.shortest}},
+      {"--out", File{&o.outPath}, "--out takes a file name"},
+      {"--after", File{&o.afterPath}, "--after takes a replay file"},
+  };
+  std::vector<std::string> mazes;
+  const char* const needsMaze = "solve needs a maze file";
+  if (const auto problem = readCommandLine(
+          wordsAfterCommand(args),
+          {options, {&mazes, 1, 1, needsMaze, "more than one maze given"}, kUnknownOption}))
+    return usage(err, *problem);
+  o.mazePath = mazes.front();
+  if (o.mazePath.empty()) return usage(err, needsMaze);  // an empty name names no maze
   if (o.shortest && !o.afterPath.empty())
     return usage(err, "--shortest and --after cannot be used together");
   // The answer is a replay: written over the maze, it would take the maze's place.
