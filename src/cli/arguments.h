@@ -1,5 +1,5 @@
-// What every pebbrix-cli command needs to read its arguments and its maze: the usage error, whole
-// numbers, the maze file and the exit status of lost output.
+// What every pebbrix-cli command needs besides its options (cli/options.h): the usage error, the
+// maze file and the exit status of lost output.
 #pragma once
 #include <iosfwd>
 #include <string>
@@ -10,9 +10,6 @@ constexpr int kExitOutputLost = 4;
 
 // Prints "pebbrix-cli: WHAT" and the hint to --help; returns the usage exit status, 2.
 int usage(std::ostream& err, const std::string& what);
-
-// A decimal number of digits only, at most `max`.
-bool parseUnsigned(const std::string& text, unsigned long long max, unsigned long long& value);
 
 // Reads the maze file `path` whole (at most kMaxMazeFileBytes) into `text` and makes sure it
 // reads as a maze. False with the reader's English message on `err` otherwise.

@@ -1,9 +1,11 @@
 // pebbrix-cli generate: reads the options, runs the generator, writes the maze and its win.
 #include "cli/generate_command.h"
 
+#include <optional>
 #include <ostream>
 
 #include "cli/arguments.h"
+#include "cli/options.h"
 #include "cli/output.h"
 #include "cli/solve_command.h"
 #include "game/replay.h"
@@ -12,16 +14,30 @@
 
 namespace {
 
-// "WxH": the maze's size in cells, border included.
-bool parseSize(const std::string& text, int& width, int& height) {
-  const std::size_t x = text.find_first_of("xX");
-  unsigned long long w = 0, h = 0;
-  if (x == std::string::npos || !parseUnsigned(text.substr(0, x), kMaxMaxX + 1, w) ||
-      !parseUnsigned(text.substr(x + 1), kMaxMaxY + 1, h) || w < 8 || h < 6)
-    return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return true;
+// Reads the command line into `request` and `outPath`; the usage message, or nothing.
+std::optional<std::string> readOptions(const std::vector<std::string>& args,
+                                       GeneratorRequest& request, std::string& outPath) {
+  // Read as whole numbers, from the request's defaults.
+  unsigned long long seed = request.seed, difficulty = request.difficulty;
+  unsigned long long width = request.width, height = request.height;
+  const Option options[] = {
+      seedOption(seed),
+      // The maze's size in cells, border included.
+      {"--size", Size{{&width, 8, kMaxMaxX + 1}, {&height, 6, kMaxMaxY + 1}},
+       "--size takes WxH, from 8x6 to 81x61"},
+      {"--difficulty", Whole{&difficulty, 1, 5}, "--difficulty takes 1 to 5"},
+      {"--out", File{&outPath}, "--out takes a file name"},
+  };
+  // No names: a word that is no option is as wrong as an unknown option.
+  const char* const unknown = "unknown option or argument \"{}\"";
+  if (auto problem = readCommandLine(wordsAfterCommand(args),
+                                     {options, {nullptr, 0, 0, {}, unknown}, unknown}))
+    return problem;
+  request.seed = static_cast<std::uint32_t>(seed);
+  request.width = static_cast<int>(width);
+  request.height = static_cast<int>(height);
+  request.difficulty = static_cast<int>(difficulty);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -29,33 +45,7 @@ bool parseSize(const std::string& text, int& width, int& height) {
 int generateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   GeneratorRequest request;
   std::string outPath;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    std::string v;
-    auto value = [&] {
-      if (i + 1 >= args.size()) return false;
-      v = args[++i];
-      return true;
-    };
-    unsigned long long number = 0;
-    if (a == "--seed") {
-      if (!value() || !parseUnsigned(v, 0xFFFFFFFFULL, number))
-        return usage(err, "--seed takes a whole number from 0 to 4294967295");
-      request.seed = static_cast<std::uint32_t>(number);
-    } else if (a == "--size") {
-      if (!value() || !parseSize(v, request.width, request.height))
-        return usage(err, "--size takes WxH, from 8x6 to 81x61");
-    } else if (a == "--difficulty") {
-      if (!value() || !parseUnsigned(v, 5, number) || number == 0)
-        return usage(err, "--difficulty takes 1 to 5");
-      request.difficulty = static_cast<int>(number);
-    } else if (a == "--out") {
-      if (!value() || v.empty()) return usage(err, "--out takes a file name");
-      outPath = v;
-    } else {
-      return usage(err, "unknown option or argument \"" + a + "\"");
-    }
-  }
+  if (const auto problem = readOptions(args, request, outPath)) return usage(err, *problem);
 
   const GeneratedMaze made = generateMaze(request);
   if (!made.found) {
