@@ -129,34 +129,33 @@ std::optional<std::string> readRunOptions(const std::vector<std::string>& args, 
   return std::nullopt;
 }
 
-}  // namespace
-
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  RunOptions o;
-  if (const auto problem = readRunOptions(args, o)) return usage(err, *problem);
-
-  Replay input;
+// Reads the replay and the maze and loads the maze into `session`, as the test window's "Otwórz"
+// does. A status other than 0 when either cannot be read or the replay does not fit the maze.
+int loadGame(const RunOptions& o, GameSession& session, Replay& input, std::ostream& err) {
   FileError error;
   if (!o.inputPath.empty() && !readReplayFile(o.inputPath, input, error)) {
     err << error.english << '\n';
     return 2;
   }
-
   // The maze is read here for the reader's English message; the session then loads the same
-  // text as the test window's "Otwórz" does.
+  // text.
   std::string mazeText, polish;
   if (!readMazeText(o.mazePath, mazeText, err)) return 1;
-  World g;
-  GameSession session(g);
   if (!session.loadMazeText(mazeText, o.mazePath, polish)) {
     err << "pebbrix-cli: the maze was read but cannot be loaded\n";  // never: it was just read
     return 1;
   }
+  const World& g = session.state();
   if (!replayFitsMaze(input, o.inputPath, g.maxX, g.maxY, kTileSize, error)) {
     err << error.english << '\n';
     return 2;
   }
-  // The command line wins over the input file.
+  return 0;
+}
+
+// The seed and the last tick: the command line wins over the input file; without either the
+// seed comes from the clock and is printed, so that the run can be repeated.
+void settleLimits(RunOptions& o, const Replay& input, std::ostream& err) {
   if (!o.haveSeed && input.seed) {
     o.seed = *input.seed;
     o.haveSeed = true;
@@ -167,6 +166,38 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     err << "seed " << o.seed << '\n';
   }
+}
+
+// Runs the frames until the game ends, printing as it goes. kExitGameFailed, with the reason on
+// `err`, when the game stops inside its loop or its output cannot be written.
+int play(GameSession& session, RunPrinter& printer, std::ostream& err) {
+  try {
+    while (session.running()) {
+      const GameSession::Frame frame = session.runFrame();
+      for (const std::string& text : frame.messages) printer.printMessage(text);
+      if (!frame.failure.empty()) throw std::runtime_error(frame.failure);
+      printer.afterFrame();
+      if (!frame.closing.empty()) printer.printMessage(frame.closing);
+    }
+    printer.finish();
+  } catch (const std::exception& e) {
+    err << "pebbrix-cli: the game stopped at tick " << session.state().ticksRun << ": " << e.what()
+        << '\n';
+    return kExitGameFailed;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  RunOptions o;
+  if (const auto problem = readRunOptions(args, o)) return usage(err, *problem);
+  World g;
+  GameSession session(g);
+  Replay input;
+  if (const int status = loadGame(o, session, input, err)) return status;
+  settleLimits(o, input, err);
   std::unique_ptr<FramePicture> picture;
   if (o.frames) {
     std::string pictureError;
@@ -184,18 +215,6 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (o.listEvents) session.setListener(&log);
   if (!layers) out << boardLegend();
   session.startWatching(input, static_cast<std::uint32_t>(o.seed));
-  try {
-    while (session.running()) {
-      const GameSession::Frame frame = session.runFrame();
-      for (const std::string& text : frame.messages) printer.printMessage(text);
-      if (!frame.failure.empty()) throw std::runtime_error(frame.failure);
-      printer.afterFrame();
-      if (!frame.closing.empty()) printer.printMessage(frame.closing);
-    }
-    printer.finish();
-  } catch (const std::exception& e) {
-    err << "pebbrix-cli: the game stopped at tick " << g.ticksRun << ": " << e.what() << '\n';
-    return kExitGameFailed;
-  }
-  return 0;  // whether the output was written is checked for every command alike
+  // Whether the output was written is checked for every command alike.
+  return play(session, printer, err);
 }

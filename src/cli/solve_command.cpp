@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "cli/arguments.h"
@@ -48,8 +49,8 @@ struct SolveOptions {
   bool haveSeed = false, shortest = false;
 };
 
-// Reads the command line into `o`; a usage error's status, or 0.
-int parseOptions(const std::vector<std::string>& args, SolveOptions& o, std::ostream& err) {
+// Reads the command line into `o`; the usage message, or nothing.
+std::optional<std::string> readOptions(const std::vector<std::string>& args, SolveOptions& o) {
   const Option options[] = {
       seedOption(o.seed, &o.haveSeed),
       {"--time-limit", Seconds{&o.seconds}, "--time-limit takes a number of seconds above 0"},
@@ -64,21 +65,20 @@ int parseOptions(const std::vector<std::string>& args, SolveOptions& o, std::ost
   };
   std::vector<std::string> mazes;
   const char* const needsMaze = "solve needs a maze file";
-  if (const auto problem = readCommandLine(
+  if (auto problem = readCommandLine(
           wordsAfterCommand(args),
           {options, {&mazes, 1, 1, needsMaze, "more than one maze given"}, kUnknownOption}))
-    return usage(err, *problem);
+    return problem;
   o.mazePath = mazes.front();
-  if (o.mazePath.empty()) return usage(err, needsMaze);  // an empty name names no maze
+  if (o.mazePath.empty()) return needsMaze;  // an empty name names no maze
   if (o.shortest && !o.afterPath.empty())
-    return usage(err, "--shortest and --after cannot be used together");
+    return "--shortest and --after cannot be used together";
   // The answer is a replay: written over the maze, it would take the maze's place.
   std::error_code same;
   if (!o.outPath.empty() && (o.outPath == o.mazePath ||
                              std::filesystem::equivalent(o.outPath, o.mazePath, same)))
-    return usage(err, "--out names the maze itself (\"" + o.mazePath +
-                          "\"): the answer would replace the maze");
-  return 0;
+    return "--out names the maze itself (\"" + o.mazePath + "\"): the answer would replace the maze";
+  return std::nullopt;
 }
 
 SolverLimits limitsOf(const SolveOptions& o) {
@@ -155,24 +155,10 @@ bool writeAnswer(const SolveOptions& o, const Replay& replay, const std::string&
   return true;
 }
 
-}  // namespace
-
-int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  SolveOptions o;
-  if (const int status = parseOptions(args, o, err)) return status;
-  std::string text;
-  if (!readMazeText(o.mazePath, text, err)) return 1;
-  std::uint32_t seed = o.haveSeed ? static_cast<std::uint32_t>(o.seed)
-                                  : static_cast<std::uint32_t>(std::chrono::system_clock::now()
-                                                                   .time_since_epoch()
-                                                                   .count());
-  const bool after = !o.afterPath.empty();
-  Replay given;
-  ReplayPosition where;
-  if (after)
-    if (const int status = playGiven(o, text, given, seed, where, err)) return status;
-
-  // Progress only for a person watching a terminal, on one line rewritten in place.
+// The search, from the maze's start or from where --after's replay left the game (`from`), with
+// its progress on one line rewritten in place for a person watching a terminal.
+SolverResult search(const SolveOptions& o, const std::string& mazeText, std::uint32_t seed,
+                    const ReplayPosition* from, std::ostream& err) {
   const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO);
   std::function<void(const SolverProgress&)> progress;
   if (showProgress)
@@ -181,22 +167,28 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
           << std::flush;
     };
   const SolverLimits limits = limitsOf(o);
-  SolverResult result = after ? solvePosition(where.world, limits, nullptr, progress)
-                              : solveMaze(text, o.mazePath, seed, limits, nullptr, progress);
+  SolverResult result = from ? solvePosition(from->world, limits, nullptr, progress)
+                             : solveMaze(mazeText, o.mazePath, seed, limits, nullptr, progress);
   if (showProgress) err << '\r' << std::string(60, ' ') << '\r';
+  return result;
+}
 
-  const std::string effort = std::to_string(result.states) + " states explored in " +
-                             fixed(result.seconds, 2) + " s, seed " + std::to_string(seed);
-  Replay replay;
-  if (result.answer == SolverAnswer::Found) {
-    replay = after ? continuedReplay(given, result.input, seed, result.ticks)
-                   : solverReplay(result.input, seed, result.ticks);
-    // From the start, the given keys and the found ones together must win as one game.
-    if (after && !wholeReplayWins(text, replay, seed)) {
-      result.answer = SolverAnswer::NotFound;
-      result.why.english = "the win found does not win when the whole replay is played";
-    }
+// The replay of the win `result` found. After --after's replay (`given`) it holds the given keys
+// and then the found ones, and from the maze's start the two must win as one game, or no win
+// was found.
+Replay winningReplay(const std::string& mazeText, const Replay* given, std::uint32_t seed,
+                     SolverResult& result) {
+  if (!given) return solverReplay(result.input, seed, result.ticks);
+  Replay replay = continuedReplay(*given, result.input, seed, result.ticks);
+  if (!wholeReplayWins(mazeText, replay, seed)) {
+    result.answer = SolverAnswer::NotFound;
+    result.why.english = "the win found does not win when the whole replay is played";
   }
+  return replay;
+}
+
+// Says why a search found no win and returns its exit status; 0 when it found one.
+int tellNoWin(const SolverResult& result, const std::string& effort, std::ostream& err) {
   switch (result.answer) {
     case SolverAnswer::BadMaze:
       err << result.why.english << '\n';
@@ -210,16 +202,50 @@ int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     case SolverAnswer::Found:
       break;
   }
+  return 0;
+}
+
+// Writes the win's replay and then says what was found; the exit status.
+int deliver(const SolveOptions& o, const SolverResult& result, const Replay& replay,
+            const ReplayPosition* from, const std::string& effort, std::ostream& out,
+            std::ostream& err) {
   std::string comment = "pebbrix-cli solve: wins at tick " + std::to_string(result.ticks);
-  if (after) comment += ", going on from tick " + std::to_string(where.tick) + " of the replay";
+  if (from) comment += ", going on from tick " + std::to_string(from->tick) + " of the replay";
   if (o.shortest) comment += result.provenShortest ? ", the shortest win" : ", the shortest found";
   if (!writeAnswer(o, replay, comment, out, err)) return kExitOutputLost;
   err << "found: wins at tick " << result.ticks << " with " << result.input.size() << " keys";
-  if (after) err << " after tick " << where.tick << " of the replay";
+  if (from) err << " after tick " << from->tick << " of the replay";
   err << "; ";
   if (o.shortest && result.provenShortest) err << "the shortest win: no game of fewer ticks wins; ";
   if (o.shortest && !result.provenShortest)
     err << "the shortest found, not proven (" << result.why.english << "); ";
   err << effort << '\n';
   return o.shortest && !result.provenShortest ? kSolveNotProvenShortest : 0;
+}
+
+}  // namespace
+
+int solveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  SolveOptions o;
+  if (const auto problem = readOptions(args, o)) return usage(err, *problem);
+  std::string text;
+  if (!readMazeText(o.mazePath, text, err)) return 1;
+  std::uint32_t seed = o.haveSeed ? static_cast<std::uint32_t>(o.seed)
+                                  : static_cast<std::uint32_t>(std::chrono::system_clock::now()
+                                                                   .time_since_epoch()
+                                                                   .count());
+  const bool after = !o.afterPath.empty();
+  Replay given;
+  ReplayPosition where;
+  if (after)
+    if (const int status = playGiven(o, text, given, seed, where, err)) return status;
+
+  SolverResult result = search(o, text, seed, after ? &where : nullptr, err);
+  const std::string effort = std::to_string(result.states) + " states explored in " +
+                             fixed(result.seconds, 2) + " s, seed " + std::to_string(seed);
+  Replay replay;
+  if (result.answer == SolverAnswer::Found)
+    replay = winningReplay(text, after ? &given : nullptr, seed, result);
+  if (const int status = tellNoWin(result, effort, err)) return status;
+  return deliver(o, result, replay, after ? &where : nullptr, effort, out, err);
 }
