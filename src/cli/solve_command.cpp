@@ -71,13 +71,13 @@ std::optional<std::string> readOptions(const std::vector<std::string>& args, Sol
     return problem;
   o.mazePath = mazes.front();
   if (o.mazePath.empty()) return needsMaze;  // an empty name names no maze
-  if (o.shortest && !o.afterPath.empty())
-    return "--shortest and --after cannot be used together";
+  if (o.shortest && !o.afterPath.empty()) return "--shortest and --after cannot be used together";
   // The answer is a replay: written over the maze, it would take the maze's place.
   std::error_code same;
   if (!o.outPath.empty() && (o.outPath == o.mazePath ||
                              std::filesystem::equivalent(o.outPath, o.mazePath, same)))
-    return "--out names the maze itself (\"" + o.mazePath + "\"): the answer would replace the maze";
+    return "--out names the maze itself (\"" + o.mazePath +
+           "\"): the answer would replace the maze";
   return std::nullopt;
 }
 
