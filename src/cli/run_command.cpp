@@ -100,12 +100,14 @@ class RunPrinter {
   bool printed_ = false;
 };
 
+// What the command line asks of a run; the seed and the last tick may come from the replay too.
 struct RunOptions {
   std::string mazePath, inputPath, format = "board";
   unsigned long long ticks = 1000, seed = 0;
   bool haveTicks = false, haveSeed = false, trace = false, listEvents = false, frames = false;
 };
 
+// Reads the command line into `o`; the usage message, or nothing.
 std::optional<std::string> readRunOptions(const std::vector<std::string>& args, RunOptions& o) {
   const Option options[] = {
       {"--ticks", Whole{&o.ticks, 1, 0xFFFFFFFFULL},
