@@ -111,3 +111,16 @@ Option seedOption(unsigned long long& seed, bool* given) {
   return {"--seed", Whole{&seed, 0, 0xFFFFFFFFULL},
           "--seed takes a whole number from 0 to 4294967295", given};
 }
+
+std::optional<std::string> readOneMazeCommandLine(const std::vector<std::string>& args,
+                                                  std::span<const Option> options,
+                                                  std::string& maze, std::string_view needsMaze) {
+  std::vector<std::string> mazes;
+  if (auto problem = readCommandLine(
+          wordsAfterCommand(args),
+          {options, {&mazes, 1, 1, needsMaze, "more than one maze given"}, kUnknownOption}))
+    return problem;
+  maze = mazes.front();
+  if (maze.empty()) return std::string(needsMaze);
+  return std::nullopt;
+}

@@ -72,6 +72,12 @@ inline std::span<const std::string> wordsAfterCommand(const std::vector<std::str
   return std::span<const std::string>(args).subspan(1);
 }
 
+// The command line of run and solve: `options` and exactly one maze, its name in `maze`; the
+// usage message `needsMaze` when there is none (an empty name names none).
+std::optional<std::string> readOneMazeCommandLine(const std::vector<std::string>& args,
+                                                  std::span<const Option> options,
+                                                  std::string& maze, std::string_view needsMaze);
+
 // What run, solve and generate say of an option they do not know.
 constexpr std::string_view kUnknownOption = "unknown option \"{}\"";
 // The lava's seed, as run, solve and generate take it.

@@ -120,14 +120,8 @@ std::optional<std::string> readRunOptions(const std::vector<std::string>& args, 
       {"--frames", Flag{&o.frames}},
       {"--format", Word{&o.format, {"layers", "board"}}, "--format takes \"layers\" or \"board\""},
   };
-  std::vector<std::string> mazes;
-  const char* const needsMaze = "run needs a maze file";
-  if (auto problem = readCommandLine(
-          wordsAfterCommand(args),
-          {options, {&mazes, 1, 1, needsMaze, "more than one maze given"}, kUnknownOption}))
+  if (auto problem = readOneMazeCommandLine(args, options, o.mazePath, "run needs a maze file"))
     return problem;
-  o.mazePath = mazes.front();
-  if (o.mazePath.empty()) return needsMaze;  // an empty name names no maze
   return std::nullopt;
 }
 

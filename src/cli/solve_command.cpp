@@ -63,14 +63,8 @@ std::optional<std::string> readOptions(const std::vector<std::string>& args, Sol
       {"--out", File{&o.outPath}, "--out takes a file name"},
       {"--after", File{&o.afterPath}, "--after takes a replay file"},
   };
-  std::vector<std::string> mazes;
-  const char* const needsMaze = "solve needs a maze file";
-  if (auto problem = readCommandLine(
-          wordsAfterCommand(args),
-          {options, {&mazes, 1, 1, needsMaze, "more than one maze given"}, kUnknownOption}))
+  if (auto problem = readOneMazeCommandLine(args, options, o.mazePath, "solve needs a maze file"))
     return problem;
-  o.mazePath = mazes.front();
-  if (o.mazePath.empty()) return needsMaze;  // an empty name names no maze
   if (o.shortest && !o.afterPath.empty()) return "--shortest and --after cannot be used together";
   // The answer is a replay: written over the maze, it would take the maze's place.
   std::error_code same;

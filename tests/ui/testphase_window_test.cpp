@@ -33,11 +33,26 @@ const std::vector<std::string> kWinMaze = {
     "=====",
 };
 
+void press(QWidget* window, Qt::Key key);
+
 class TestWindowTest : public GameWindowTest {
  public:
   BoardWindow* board() const { return boardWindow; }
 
  protected:
+  // Opens `maze` (a step right wins it) and wins it, twice over.
+  void winTwice(const QString& maze) {
+    testWindow->slowdown = 1;
+    duringGame([&] { press(boardWindow, Qt::Key_Right); });
+    for (int game = 0; game < 2; ++game) {
+      folder.dialogs.openNames = {maze};
+      testWindow->openMaze();
+      ASSERT_TRUE(waitForGameEnd());
+      EXPECT_TRUE(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")));
+      folder.dialogs.messages.clear();
+    }
+  }
+
   QString recordText() {
     std::string path;
     return readLastFileRecord(p->app.names.lastSavePath.toStdString(), path)
@@ -532,15 +547,7 @@ TEST_F(TestWindowTest, MazeThatFailsToReadShowsTheErrorStartsNoGameAndKeepsTheRe
 TEST_F(TestWindowTest, ARecordThatCannotBeWrittenIsReportedOnceAndTheGameIsPlayed) {
   QDir().mkpath(p->app.names.lastSavePath);  // a folder where the record should go
   const QString maze = folder.writeMaze(QStringLiteral("ok.maz"), kWinMaze, 1);
-  testWindow->slowdown = 1;
-  duringGame([&] { press(boardWindow, Qt::Key_Right); });
-  for (int game = 0; game < 2; ++game) {
-    folder.dialogs.openNames = {maze};
-    testWindow->openMaze();
-    ASSERT_TRUE(waitForGameEnd());
-    EXPECT_TRUE(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")));
-    folder.dialogs.messages.clear();
-  }
+  winTwice(maze);
   ASSERT_EQ(folder.dialogs.errors.size(), 1) << folder.dialogs.errors.join('\n').toStdString();
   EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("lastsave.txt")));
   // This run still knows the file: "Otwórz ostatni" plays it.
@@ -554,14 +561,7 @@ TEST_F(TestWindowTest, SettingsThatCannotBeWrittenAreReportedOnceAndPlayGoesOn) 
   QFile::remove(settingsFile);
   ASSERT_TRUE(QDir().mkpath(settingsFile));
   const QString maze = folder.writeMaze(QStringLiteral("ok.maz"), kWinMaze, 1);
-  testWindow->slowdown = 1;
-  duringGame([&] { press(boardWindow, Qt::Key_Right); });
-  for (int game = 0; game < 2; ++game) {
-    folder.dialogs.openNames = {maze};
-    testWindow->openMaze();
-    ASSERT_TRUE(waitForGameEnd());
-    EXPECT_TRUE(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")));
-  }
+  winTwice(maze);
   testWindow->soundSwitch->click();
   testWindow->zoomChooser->setCurrentIndex(2);
   QDir(settingsFile).removeRecursively();
