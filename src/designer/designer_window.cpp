@@ -898,7 +898,7 @@ void DesignerWindow::pointerPressed(Qt::MouseButton button, bool shift, int x, i
                         : button == Qt::RightButton ? MouseButton::Right
                                                     : MouseButton::Middle;
   finishStep();  // a press ends a Shift stroke
-  model_.FormMouseDown(b, shift, x, y);
+  model_.pressAt(b, shift, x, y);
 }
 
 void DesignerWindow::pickTile(int x, int y) {
@@ -907,17 +907,17 @@ void DesignerWindow::pickTile(int x, int y) {
 }
 
 void DesignerWindow::pictureClicked() {
-  model_.ImageClick();
+  model_.placeAtCursor();
   finishStep();
 }
 
 void DesignerWindow::pointerMoved(bool shift, int x, int y) {
   // The quick fill's stroke lasts while Shift is held.
   if (!shift) finishStep();
-  model_.ImageMouseMove(shift, x, y);
+  model_.moveOver(shift, x, y);
 }
 
-void DesignerWindow::pointerDragged(int x, int y) { model_.ImageDrag(x, y); }
+void DesignerWindow::pointerDragged(int x, int y) { model_.dragTo(x, y); }
 
 void DesignerWindow::pointerReleased() { finishStep(); }
 
@@ -1068,8 +1068,8 @@ class DrawTileCanvas : public Canvas {
 };
 }  // namespace
 
-void DesignerWindow::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
-                        std::uint8_t lastY) {
+void DesignerWindow::redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+                                 std::uint8_t lastY) {
   DrawTileCanvas canvas(*this);
   drawDesignCells(model_.designGrid, model_.tileSize, firstX, lastX, firstY, lastY, canvas);
   const QRect dirty = canvas_.takeDirty();

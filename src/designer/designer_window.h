@@ -174,8 +174,8 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
 
   // DesignView
   void newPicture(std::uint8_t maxX, std::uint8_t maxY) override;
-  void Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
-              std::uint8_t lastY) override;
+  void redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+                   std::uint8_t lastY) override;
 
   AppContext& app_;
   TilePalette* palette_ = nullptr;

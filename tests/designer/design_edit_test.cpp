@@ -26,8 +26,8 @@ class ShownPicture : public DesignView {
   void newPicture(std::uint8_t maxX, std::uint8_t maxY) override {
     rows_.assign(maxY + 1u, std::string(maxX + 1u, '0'));
   }
-  void Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
-              std::uint8_t lastY) override {
+  void redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+                   std::uint8_t lastY) override {
     for (int x = firstX; x <= lastX; ++x) {
       for (int y = firstY; y <= lastY; ++y) {
         PictureList list;
@@ -90,8 +90,8 @@ struct Designer : ::testing::Test {
   }
   void click(int x, int y) {
     step([&] {
-      m.FormMouseDown(MouseButton::Left, false, x * 32 + 7, y * 32 + 9);
-      m.ImageClick();
+      m.pressAt(MouseButton::Left, false, x * 32 + 7, y * 32 + 9);
+      m.placeAtCursor();
     });
   }
   std::string bytes() const { return formatMaze(m.content()); }
@@ -113,15 +113,15 @@ TEST_F(Designer, EveryStepUndoesAndRedoesToTheExactDesign) {
   remember();
   choose(PaletteDiamond);
   step([&] {  // a dragged stroke
-    m.FormMouseDown(MouseButton::Left, false, 2 * 32 + 4, 3 * 32 + 4);
-    m.ImageDrag(4 * 32 + 30, 3 * 32 + 4);
-    m.ImageDrag(6 * 32 + 2, 5 * 32 + 2);
+    m.pressAt(MouseButton::Left, false, 2 * 32 + 4, 3 * 32 + 4);
+    m.dragTo(4 * 32 + 30, 3 * 32 + 4);
+    m.dragTo(6 * 32 + 2, 5 * 32 + 2);
   });
   remember();
   choose(PaletteStone);
   step([&] {  // a Shift quick-fill stroke
-    m.ImageMouseMove(true, 7 * 32 + 1, 1 * 32 + 1);
-    m.ImageMouseMove(true, 7 * 32 + 1, 2 * 32 + 1);
+    m.moveOver(true, 7 * 32 + 1, 1 * 32 + 1);
+    m.moveOver(true, 7 * 32 + 1, 2 * 32 + 1);
   });
   remember();
   step([&] { m.diamondQuota = 4; });
@@ -228,13 +228,13 @@ TEST(CellsCrossed, FollowThePathWithoutGaps) {
 TEST_F(Designer, DraggingPaintsEveryCrossedCellOnce) {
   m.newMazeStep();
   choose(PaletteWall);
-  m.FormMouseDown(MouseButton::Left, false, 32 + 10, 32 + 10);
-  m.ImageDrag(32 + 25, 32 + 20);  // still the press cell: nothing yet
+  m.pressAt(MouseButton::Left, false, 32 + 10, 32 + 10);
+  m.dragTo(32 + 25, 32 + 20);  // still the press cell: nothing yet
   EXPECT_FALSE(m.dragged());
   EXPECT_EQ(m.designGrid.at(1, 1), tile::Player);
-  m.ImageDrag(6 * 32 + 10, 4 * 32 + 10);  // one fast move across the maze
+  m.dragTo(6 * 32 + 10, 4 * 32 + 10);  // one fast move across the maze
   EXPECT_TRUE(m.dragged());
-  m.ImageDrag(20 * 32, 4 * 32 + 10);  // on out past the last column
+  m.dragTo(20 * 32, 4 * 32 + 10);  // on out past the last column
   EXPECT_EQ(picture(m), (std::vector<std::string>{
                             "=========",
                             "=##:::::=",
@@ -251,8 +251,8 @@ TEST_F(Designer, DraggingPaintsEveryCrossedCellOnce) {
 TEST_F(Designer, DraggingThePlayerMovesIt) {
   m.newMazeStep();
   choose(PalettePlayer);
-  m.FormMouseDown(MouseButton::Left, false, 3 * 32, 3 * 32);
-  m.ImageDrag(5 * 32, 3 * 32);
+  m.pressAt(MouseButton::Left, false, 3 * 32, 3 * 32);
+  m.dragTo(5 * 32, 3 * 32);
   EXPECT_EQ(picture(m)[1], "=:::::::=");
   EXPECT_EQ(picture(m)[3], "=::::P::=");
 }

@@ -26,8 +26,8 @@ class RecordingView : public DesignView {
   void newPicture(std::uint8_t maxX, std::uint8_t maxY) override {
     pictures.push_back({maxX, maxY});
   }
-  void Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
-              std::uint8_t lastY) override {
+  void redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+                   std::uint8_t lastY) override {
     reloads.push_back({firstX, lastX, firstY, lastY});
   }
   std::vector<std::pair<int, int>> pictures;
@@ -68,8 +68,8 @@ struct NewMaze : ::testing::Test {
     m.paletteFlags[b] = true;
   }
   void clickCell(int x, int y) {
-    m.FormMouseDown(MouseButton::Left, false, x * 32 + 5, y * 32 + 5);
-    m.ImageClick();
+    m.pressAt(MouseButton::Left, false, x * 32 + 5, y * 32 + 5);
+    m.placeAtCursor();
   }
 };
 
@@ -217,23 +217,23 @@ TEST_F(NewMaze, PlacementWritesTheChosenTileAndRedrawsOneCell) {
 TEST(DesignModel, NoPlacementBeforeTheFirstMazeOrWithoutAChoice) {
   DesignModel m;
   m.paletteFlags[PaletteWall] = true;
-  m.FormMouseDown(MouseButton::Left, false, 40, 40);
-  m.ImageClick();
+  m.pressAt(MouseButton::Left, false, 40, 40);
+  m.placeAtCursor();
   EXPECT_EQ(m.designGrid.at(1, 1), 0);
   m.newMazeStep();  // clears the choice
-  m.ImageClick();
+  m.placeAtCursor();
   EXPECT_EQ(m.designGrid.at(1, 1), tile::Player);
 }
 
 TEST_F(NewMaze, RightPressMovesTheCursorOnly) {
   choose(PaletteWall);
-  m.FormMouseDown(MouseButton::Right, false, 3 * 32 + 31, 2 * 32);
+  m.pressAt(MouseButton::Right, false, 3 * 32 + 31, 2 * 32);
   EXPECT_EQ(m.cursorX, 3);
   EXPECT_EQ(m.cursorY, 2);
   EXPECT_EQ(m.designGrid.at(3, 2), tile::Grass);
-  m.ImageMouseMove(true, 3 * 32 + 1, 2 * 32 + 30);  // same cell: nothing
+  m.moveOver(true, 3 * 32 + 1, 2 * 32 + 30);  // same cell: nothing
   EXPECT_EQ(m.designGrid.at(3, 2), tile::Grass);
-  m.ImageMouseMove(true, 4 * 32, 2 * 32);
+  m.moveOver(true, 4 * 32, 2 * 32);
   EXPECT_EQ(m.designGrid.at(4, 2), tile::Wall);
 }
 
@@ -270,42 +270,42 @@ TEST(DesignModel, PlacingAPlayerRemovesEveryLoadedPlayer) {
   EXPECT_EQ(picture(m), (std::vector<std::string>{"=====", "=P:P=", "=:E:=", "====="}));
   view.reloads.clear();
   m.paletteFlags[PalettePlayer] = true;
-  m.FormMouseDown(MouseButton::Left, false, 2 * 32, 2 * 32);
-  m.ImageClick();
+  m.pressAt(MouseButton::Left, false, 2 * 32, 2 * 32);
+  m.placeAtCursor();
   EXPECT_EQ(picture(m), (std::vector<std::string>{"=====", "=:::=", "=:P:=", "====="}));
   EXPECT_EQ(view.reloads, (std::vector<Rect>{{1, 1, 1, 1}, {3, 3, 1, 1}, {2, 2, 2, 2}}));
 }
 
 TEST_F(NewMaze, QuickFillWritesEachEnteredCellOnce) {
   choose(PaletteDiamond);
-  m.FormMouseDown(MouseButton::Left, false, 32 + 5, 32 + 5);
-  m.ImageMouseMove(false, 2 * 32 + 5, 32 + 5);  // no Shift: nothing
+  m.pressAt(MouseButton::Left, false, 32 + 5, 32 + 5);
+  m.moveOver(false, 2 * 32 + 5, 32 + 5);  // no Shift: nothing
   EXPECT_EQ(m.designGrid.at(2, 1), tile::Grass);
-  m.ImageMouseMove(true, 2 * 32 + 5, 32 + 5);
-  m.ImageMouseMove(true, 2 * 32 + 20, 32 + 20);  // still the same cell
-  m.ImageMouseMove(true, 4 * 32 + 5, 32 + 5);    // a jump skips column 3
+  m.moveOver(true, 2 * 32 + 5, 32 + 5);
+  m.moveOver(true, 2 * 32 + 20, 32 + 20);  // still the same cell
+  m.moveOver(true, 4 * 32 + 5, 32 + 5);    // a jump skips column 3
   EXPECT_EQ(picture(m)[1], "=P*:*:::=");
   EXPECT_EQ(view.reloads, (std::vector<Rect>{{2, 2, 1, 1}, {4, 4, 1, 1}}));
 }
 
 TEST_F(NewMaze, QuickFillOutsideThePicture) {
   choose(PaletteWall);
-  m.FormMouseDown(MouseButton::Left, false, 40, 40);
+  m.pressAt(MouseButton::Left, false, 40, 40);
   // Left of or above the picture: no cell.
-  m.ImageMouseMove(true, -1, 40);
-  m.ImageMouseMove(true, 40, -20);
-  m.ImageMouseMove(true, -100, -100);
+  m.moveOver(true, -1, 40);
+  m.moveOver(true, 40, -20);
+  m.moveOver(true, -100, -100);
   EXPECT_TRUE(view.reloads.empty());
   EXPECT_EQ(m.cursorX, 1);
   // Just beyond the last column: written into the grid, not part of the maze.
-  m.ImageMouseMove(true, 9 * 32 + 1, 40);
+  m.moveOver(true, 9 * 32 + 1, 40);
   EXPECT_EQ(m.designGrid.at(9, 1), tile::Wall);
   EXPECT_FALSE(m.hasUnsavedChanges());
   // Far beyond column 255 or row 255: nothing wraps back onto the maze.
   const DesignModel before = m;
-  m.ImageMouseMove(true, 257 * 32 + 3, 40);
-  m.ImageMouseMove(true, 40, 258 * 32 + 3);
-  m.ImageMouseMove(true, 81 * 32, 61 * 32);
+  m.moveOver(true, 257 * 32 + 3, 40);
+  m.moveOver(true, 40, 258 * 32 + 3);
+  m.moveOver(true, 81 * 32, 61 * 32);
   EXPECT_TRUE(m.designGrid == before.designGrid);
 }
 

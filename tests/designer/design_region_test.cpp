@@ -52,8 +52,8 @@ struct Redraws : DesignView {
     ++newPictures;
     drawn.assign(maxY + 1u, std::string(maxX + 1u, '.'));
   }
-  void Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
-              std::uint8_t lastY) override {
+  void redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+                   std::uint8_t lastY) override {
     for (int x = firstX; x <= lastX; ++x)
       for (int y = firstY; y <= lastY; ++y)
         if (y < static_cast<int>(drawn.size()) && x < static_cast<int>(drawn[0].size()))

@@ -93,9 +93,9 @@ void DesignModel::fillDefaultMaze() {
   designGrid.set(designMaxX - 1, designMaxY - 1, tile::ExitDoor);
 }
 
-void DesignModel::Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
-                         std::uint8_t lastY) {
-  if (view) view->Reload(firstX, lastX, firstY, lastY);
+void DesignModel::redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+                              std::uint8_t lastY) {
+  if (view) view->redrawCells(firstX, lastX, firstY, lastY);
 }
 
 void DesignModel::newMazeStep() {
@@ -105,7 +105,7 @@ void DesignModel::newMazeStep() {
     designLoaded = false;
   else
     fillDefaultMaze();
-  Reload(0, designMaxX, 0, designMaxY);
+  redrawCells(0, designMaxX, 0, designMaxY);
   baseline_ = std::make_shared<MazeFile>(content());
 }
 
@@ -130,7 +130,7 @@ bool DesignModel::saveMaze(const std::string& recordPath, const std::string& pat
   return true;
 }
 
-void DesignModel::FormMouseDown(MouseButton, bool, int x, int y) {
+void DesignModel::pressAt(MouseButton, bool, int x, int y) {
   lastPressX = x;
   lastPressY = y;
   dragX_ = x;
@@ -140,7 +140,7 @@ void DesignModel::FormMouseDown(MouseButton, bool, int x, int y) {
   cursorY = y / tileSize;
 }
 
-void DesignModel::ImageClick() {
+void DesignModel::placeAtCursor() {
   if (cursorX < 0 || cursorY < 0 || cursorX > kMaxMaxX || cursorY > kMaxMaxY || !designActive)
     return;
   for (PaletteButton button : kPlacementOrder) {
@@ -150,8 +150,8 @@ void DesignModel::ImageClick() {
       moveSingleTile(code);
     } else {
       designGrid.set(cursorX, cursorY, code);
-      Reload(static_cast<std::uint8_t>(cursorX), static_cast<std::uint8_t>(cursorX),
-             static_cast<std::uint8_t>(cursorY), static_cast<std::uint8_t>(cursorY));
+      redrawCells(static_cast<std::uint8_t>(cursorX), static_cast<std::uint8_t>(cursorX),
+                  static_cast<std::uint8_t>(cursorY), static_cast<std::uint8_t>(cursorY));
     }
   }
 }
@@ -161,23 +161,23 @@ void DesignModel::moveSingleTile(std::uint8_t code) {
     for (int y = 0; y <= designMaxY; ++y) {
       if (designGrid.at(x, y) != code) continue;
       designGrid.set(x, y, tile::Grass);
-      Reload(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x),
-             static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y));
+      redrawCells(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x),
+                  static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y));
     }
   }
   designGrid.set(cursorX, cursorY, code);
-  Reload(static_cast<std::uint8_t>(cursorX), static_cast<std::uint8_t>(cursorX),
-         static_cast<std::uint8_t>(cursorY), static_cast<std::uint8_t>(cursorY));
+  redrawCells(static_cast<std::uint8_t>(cursorX), static_cast<std::uint8_t>(cursorX),
+              static_cast<std::uint8_t>(cursorY), static_cast<std::uint8_t>(cursorY));
 }
 
-void DesignModel::ImageMouseMove(bool shift, int x, int y) {
+void DesignModel::moveOver(bool shift, int x, int y) {
   if (!designActive || !shift) return;
   if (x < 0 || y < 0) return;  // dragged out to the left or above: no cell there
   lastFillX = x;
   lastFillY = y;
   if (x / tileSize != cursorX || y / tileSize != cursorY) {
-    FormMouseDown(MouseButton::Left, shift, x, y);
-    ImageClick();
+    pressAt(MouseButton::Left, shift, x, y);
+    placeAtCursor();
   }
 }
 
@@ -223,17 +223,17 @@ void DesignModel::markSaved() {
 void DesignModel::placeAt(int x, int y) {
   cursorX = x;
   cursorY = y;
-  ImageClick();
+  placeAtCursor();
 }
 
-void DesignModel::ImageDrag(int x, int y) {
+void DesignModel::dragTo(int x, int y) {
   const std::vector<CellStep> cells = cellsCrossed(dragX_, dragY_, x, y, tileSize);
   dragX_ = x;
   dragY_ = y;
   if (cells.size() < 2) return;  // still in the same cell
   if (!dragged_) {
     dragged_ = true;
-    ImageClick();  // the press cell, which the release will no longer place
+    placeAtCursor();  // the press cell, which the release will no longer place
   }
   for (std::size_t i = 1; i < cells.size(); ++i) {
     const CellStep c = cells[i];
@@ -326,11 +326,11 @@ void DesignEdit::put(DesignModel& model, bool after) const {
   model.baseline_ = to.baseline;
   if (whole) {
     if (model.view) model.view->newPicture(to.maxX, to.maxY);
-    model.Reload(0, to.maxX, 0, to.maxY);
+    model.redrawCells(0, to.maxX, 0, to.maxY);
     return;
   }
   for (const CellChange& c : cells_)
-    if (c.x <= to.maxX && c.y <= to.maxY) model.Reload(c.x, c.x, c.y, c.y);
+    if (c.x <= to.maxX && c.y <= to.maxY) model.redrawCells(c.x, c.x, c.y, c.y);
 }
 
 WindowSize designWindowSize(std::uint8_t maxX, std::uint8_t maxY, int tileSize, int screenWidth,

@@ -33,8 +33,8 @@ class DesignView {
   // A new blank picture of (maxX + 1) x (maxY + 1) cells replaces the old one.
   virtual void newPicture(std::uint8_t maxX, std::uint8_t maxY) = 0;
   // Redraw columns firstX..lastX, rows firstY..lastY (nothing when a last is below its first).
-  virtual void Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
-                      std::uint8_t lastY) = 0;
+  virtual void redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+                           std::uint8_t lastY) = 0;
 };
 
 // Draws the cells of a rectangle on `canvas`: columns in the outer loop, rows in the inner,
@@ -91,7 +91,9 @@ struct DesignModel {
 
   void clearDesign();
   void fillDefaultMaze();
-  void Reload(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY, std::uint8_t lastY);
+  // Asks the view to redraw columns firstX..lastX, rows firstY..lastY.
+  void redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
+                   std::uint8_t lastY);
 
   // The model's part of the new-maze step: designActive, clearDesign, the default content unless a
   // load has just filled the grid, and the whole picture drawn.
@@ -108,16 +110,20 @@ struct DesignModel {
   bool saveMaze(const std::string& recordPath, const std::string& path, std::string& error,
                 bool& recordWritten);
 
-  // Placement and quick fill, from plain pointer values.
-  void FormMouseDown(MouseButton button, bool shift, int x, int y);
-  void ImageClick();
-  void ImageMouseMove(bool shift, int x, int y);
+  // Placement and quick fill, from plain pointer values (pixels of the design picture).
+  // A press at (x, y): its cell becomes the cursor cell, and a drag starts from there.
+  void pressAt(MouseButton button, bool shift, int x, int y);
+  // The chosen tile goes into the cursor cell (the Player and the Exit are moved there).
+  void placeAtCursor();
+  // The pointer over (x, y) with no button held: with Shift, the quick fill places the chosen
+  // tile in every new cell it enters.
+  void moveOver(bool shift, int x, int y);
   void moveSingleTile(std::uint8_t code);
 
   // Painting by dragging with the left button held: every maze cell that the pointer's path from
   // its last position (the press, at first) to (x, y) crosses gets the chosen tile as a click
   // would place it, the press cell first. Moves within the press cell place nothing.
-  void ImageDrag(int x, int y);
+  void dragTo(int x, int y);
   // Whether the last left press has become a drag; its release then places nothing more.
   bool dragged() const { return dragged_; }
 

@@ -11,8 +11,8 @@ namespace {
 
 void redraw(DesignModel& model, const CellRect& r) {
   if (r.empty()) return;
-  model.Reload(static_cast<std::uint8_t>(r.x), static_cast<std::uint8_t>(r.x + r.width - 1),
-               static_cast<std::uint8_t>(r.y), static_cast<std::uint8_t>(r.y + r.height - 1));
+  model.redrawCells(static_cast<std::uint8_t>(r.x), static_cast<std::uint8_t>(r.x + r.width - 1),
+                    static_cast<std::uint8_t>(r.y), static_cast<std::uint8_t>(r.y + r.height - 1));
 }
 
 void redrawCell(DesignModel& model, int x, int y) { redraw(model, {x, y, 1, 1}); }
@@ -57,7 +57,7 @@ bool resizeDesign(DesignModel& model, int maxX, int maxY, std::uint8_t fill) {
   model.designMaxX = static_cast<std::uint8_t>(maxX);
   model.designMaxY = static_cast<std::uint8_t>(maxY);
   if (model.view) model.view->newPicture(model.designMaxX, model.designMaxY);
-  model.Reload(0, model.designMaxX, 0, model.designMaxY);
+  model.redrawCells(0, model.designMaxX, 0, model.designMaxY);
   return true;
 }
 
