@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -35,6 +34,8 @@
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
 #include "designer/solve_dialog.h"
+#include "designer/tool_icons.h"
+#include "designer/toolbar_buttons.h"
 #include "maze/maze_check.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
@@ -44,105 +45,6 @@ namespace {
 constexpr int kPanelHeight = 64;
 constexpr int kStripHeight = 30;   // the editing strip below the toolbar
 constexpr int kStatusHeight = 22;  // the status line
-
-template <typename W>
-W* place(W* widget, const char* name, int x, int y, int w = -1, int h = -1) {
-  widget->setObjectName(QString::fromLatin1(name));
-  if (w < 0) {
-    widget->adjustSize();
-    widget->move(x, y);
-  } else {
-    widget->setGeometry(x, y, w, h);
-  }
-  return widget;
-}
-
-QPushButton* toolbarButton(QWidget* parent, const QString& text, const QColor& colour,
-                           int pixels) {
-  auto* button = new QPushButton(text, parent);
-  button->setFont(sansFont(pixels));
-  QPalette p = button->palette();
-  p.setColor(QPalette::ButtonText, colour);
-  p.setColor(QPalette::Button, kButtonFace);
-  button->setPalette(p);
-  return button;
-}
-
-// The quit picture: a red cross on a light disc.
-QIcon crossIcon(int side) {
-  QPixmap pixmap(side, side);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(side / 40.0, side / 40.0);
-  p.setPen(QPen(QColor(120, 0, 0), 1.5));
-  p.setBrush(QColor(245, 240, 232));
-  p.drawEllipse(QRectF(3, 3, 34, 34));
-  QPainterPath cross;
-  cross.moveTo(11, 14);
-  cross.lineTo(14, 11);
-  cross.lineTo(20, 17);
-  cross.lineTo(26, 11);
-  cross.lineTo(29, 14);
-  cross.lineTo(23, 20);
-  cross.lineTo(29, 26);
-  cross.lineTo(26, 29);
-  cross.lineTo(20, 23);
-  cross.lineTo(14, 29);
-  cross.lineTo(11, 26);
-  cross.lineTo(17, 20);
-  cross.closeSubpath();
-  p.setPen(QPen(QColor(110, 0, 0), 1.2));
-  p.setBrush(QColor(220, 24, 24));
-  p.drawPath(cross);
-  return QIcon(pixmap);
-}
-
-// The undo and redo pictures: a bent arrow pointing back (left) or on (right).
-QIcon turnIcon(int side, bool back) {
-  QPixmap pixmap(side, side);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(side / 24.0, side / 24.0);
-  if (!back) {  // the mirror image
-    p.translate(24, 0);
-    p.scale(-1, 1);
-  }
-  const QColor yellow(255, 220, 40);
-  QPainterPath bend;
-  bend.moveTo(7, 9);
-  bend.lineTo(14, 9);
-  bend.cubicTo(22, 9, 22, 20, 14, 20);
-  bend.lineTo(9, 20);
-  p.setPen(QPen(yellow, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(bend);
-  QPainterPath head;
-  head.moveTo(2, 9);
-  head.lineTo(9, 3);
-  head.lineTo(9, 15);
-  head.closeSubpath();
-  p.setPen(Qt::NoPen);
-  p.setBrush(yellow);
-  p.drawPath(head);
-  return QIcon(pixmap);
-}
-
-// A button that stays down while its choice holds (a tool, the zoom): dark with yellow letters
-// while up; yellow with dark letters and a white rim while down, so that the chosen one shows at
-// a glance, not by a shade.
-void setToggleLook(QToolButton* button) {
-  const QColor face = kButtonFace;
-  button->setStyleSheet(
-      QStringLiteral("QToolButton { color: rgb(255, 255, 0); background: %1;"
-                     " border: 1px solid rgb(100, 114, 136); border-radius: 3px; padding: 0px; }"
-                     "QToolButton:hover { background: %2; }"
-                     "QToolButton:checked { color: rgb(16, 16, 16); background: rgb(255, 214, 0);"
-                     " border: 2px solid rgb(255, 255, 255); }"
-                     "QToolButton:pressed { color: rgb(16, 16, 16); background: rgb(214, 178, 0); }")
-          .arg(face.name(), face.lighter(125).name()));
-}
 
 // Rounds down, also for positions left of or above the picture.
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
