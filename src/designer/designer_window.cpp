@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
-#include <QUndoCommand>
 #include <QUndoStack>
 #include <functional>
 #include <QWindow>
@@ -31,6 +30,7 @@
 #include "desktop/app_context.h"
 #include "desktop/test_games.h"
 #include "desktop/widget_style.h"
+#include "designer/design_commands.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
 #include "designer/solve_dialog.h"
@@ -50,24 +50,6 @@ constexpr int kStatusHeight = 22;  // the status line
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 std::string fileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
-
-// One step of the design on the undo stack. The step has happened by the time it is pushed, so
-// the push's own redo leaves the design alone.
-class DesignStep : public QUndoCommand {
- public:
-  DesignStep(DesignerWindow& window, DesignEdit edit)
-      : window_(window), edit_(std::move(edit)) {}
-  void redo() override {
-    if (done_) window_.showStep(edit_, true);
-    done_ = true;
-  }
-  void undo() override { window_.showStep(edit_, false); }
-
- private:
-  DesignerWindow& window_;
-  DesignEdit edit_;
-  bool done_ = false;
-};
 
 QString listed(const QStringList& problems) {
   QString text;
@@ -830,7 +812,10 @@ void DesignerWindow::finishStep() {
   const bool designBefore = shown_.baseline != nullptr;
   shown_ = std::move(now);
   if (edit.empty()) return;
-  if (designBefore) undoStack_->push(new DesignStep(*this, std::move(edit)));
+  if (designBefore) {
+    undoStack_->push(new DesignStep(
+        [this](const DesignEdit& step, bool redo) { showStep(step, redo); }, std::move(edit)));
+  }
   updateTitle();
   updateStatus();
 }
