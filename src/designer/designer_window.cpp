@@ -31,6 +31,7 @@
 #include "desktop/test_games.h"
 #include "desktop/widget_style.h"
 #include "designer/design_commands.h"
+#include "designer/design_image.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
 #include "designer/solve_dialog.h"
@@ -59,135 +60,8 @@ QString listed(const QStringList& problems) {
 
 }  // namespace
 
-// The control showing the design picture, at its natural size or twice that; it hands the
-// pointer to the window in the picture's own pixels and draws the selection and a floating paste
-// over the picture.
-class DesignImage : public QWidget {
- public:
-  DesignImage(DesignerWindow& owner, const QImage& picture, QWidget* parent)
-      : QWidget(parent), owner_(owner), picture_(picture) {
-    setMouseTracking(true);  // quick fill and the status line need moves without a button held
-    setAttribute(Qt::WA_OpaquePaintEvent);
-  }
-  int zoom() const { return zoom_; }
-  void setZoom(int zoom) {
-    zoom_ = zoom;
-    fitPicture();
-  }
-  void fitPicture() {
-    resize(picture_.size() * zoom_);
-    update();
-  }
-  // A rectangle of the picture's pixels as it shows on this control.
-  QRect shown(const QRect& r) const {
-    return {r.x() * zoom_, r.y() * zoom_, r.width() * zoom_, r.height() * zoom_};
-  }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter p(this);
-    p.save();
-    p.scale(zoom_, zoom_);
-    // Only the part shown anew: a placement repaints one cell of a picture up to 2592 x 1952.
-    const QRect exposed = event->rect();
-    const QRect source(exposed.x() / zoom_, exposed.y() / zoom_, exposed.width() / zoom_ + 2,
-                       exposed.height() / zoom_ + 2);
-    p.drawImage(source.topLeft(), picture_, source);
-    const int side = owner_.model().tileSize;
-    if (owner_.pasteFloating()) {
-      const MazeFile& r = owner_.floatingRegion();
-      const QPoint at = owner_.floatingCell();
-      p.setOpacity(0.75);
-      for (int x = 0; x <= r.maxX; ++x) {
-        for (int y = 0; y <= r.maxY; ++y) {
-          PictureList list;
-          int image = 0;
-          const QRect cell((at.x() + x) * side, (at.y() + y) * side, side, side);
-          if (!::designPicture(r.grid.at(x, y), list, image)) {
-            p.fillRect(cell, Qt::white);
-          } else if (const QImage* picture = owner_.app().pictures.picture(list, image)) {
-            p.drawImage(cell.topLeft(), *picture);
-          }
-        }
-      }
-      p.setOpacity(1);
-      p.setPen(QPen(QColor(255, 140, 0), 2.0 / zoom_));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(at.x() * side, at.y() * side, (r.maxX + 1) * side, (r.maxY + 1) * side));
-    } else if (!owner_.selection().empty()) {
-      const CellRect& s = owner_.selection();
-      const QRectF box(s.x * side + 1, s.y * side + 1, s.width * side - 2, s.height * side - 2);
-      p.setBrush(QColor(80, 160, 255, 60));
-      p.setPen(QPen(Qt::white, 2.0 / zoom_));
-      p.drawRect(box);
-      p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(QColor(0, 60, 200), 2.0 / zoom_, Qt::DashLine));
-      p.drawRect(box);
-    }
-    p.restore();
-  }
-  void mousePressEvent(QMouseEvent* event) override {
-    const QPoint pos = toPicture(event->position());
-    if (owner_.toolPressed(event->button(), event->modifiers(), pos.x(), pos.y())) {
-      if (event->button() == Qt::LeftButton) toolDown_ = true;
-      return;
-    }
-    owner_.pointerPressed(event->button(), event->modifiers() & Qt::ShiftModifier, pos.x(),
-                          pos.y());
-    if (event->button() == Qt::LeftButton) leftDown_ = true;
-    if (event->button() == Qt::RightButton) owner_.pickTile(pos.x(), pos.y());
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    const QPoint pos = toPicture(event->position());
-    if (event->button() == Qt::LeftButton && toolDown_) {
-      toolDown_ = false;
-      owner_.toolReleased(pos.x(), pos.y());
-      return;
-    }
-    // A click is a left press and release on the picture; after a drag the cells are painted.
-    if (event->button() == Qt::LeftButton && leftDown_) {
-      leftDown_ = false;
-      if (!owner_.model().dragged() && rect().contains(event->position().toPoint()))
-        owner_.pictureClicked();
-      owner_.pointerReleased();
-    }
-  }
-  void mouseMoveEvent(QMouseEvent* event) override {
-    const QPoint pos = toPicture(event->position());
-    owner_.pointerOver(rect().contains(event->position().toPoint()), pos.x(), pos.y());
-    if (toolDown_ || owner_.pasteFloating()) {
-      owner_.toolMoved(pos.x(), pos.y());
-      return;
-    }
-    if (leftDown_ && (event->buttons() & Qt::LeftButton))
-      owner_.pointerDragged(pos.x(), pos.y());
-    else
-      owner_.pointerMoved(event->modifiers() & Qt::ShiftModifier, pos.x(), pos.y());
-  }
-  void leaveEvent(QEvent* event) override {
-    owner_.pointerOver(false, 0, 0);
-    // A Shift stroke ends when the pointer leaves the picture.
-    if (!leftDown_ && !toolDown_) owner_.finishStep();
-    QWidget::leaveEvent(event);
-  }
-
- private:
-  // The picture's pixel under a point of the control: rounded down, so that every point of a
-  // zoomed pixel maps to that pixel, left of and above the picture included.
-  QPoint toPicture(const QPointF& at) const {
-    return {static_cast<int>(std::floor(at.x() / zoom_)),
-            static_cast<int>(std::floor(at.y() / zoom_))};
-  }
-
-  DesignerWindow& owner_;
-  const QImage& picture_;
-  int zoom_ = 1;
-  bool leftDown_ = false;
-  bool toolDown_ = false;
-};
-
 DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
-    : QDialog(parent), app_(app), canvas_(&picture_, &app.pictures) {
+    : QDialog(parent), app_(app) {
   setObjectName(QStringLiteral("Form1proj"));
   setWindowTitle(QStringLiteral("Pebbrix : Projekt labiryntu"));
   setFont(sansFont(11));
@@ -296,7 +170,7 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   scroll.setColor(QPalette::Window, kPanelColour.darker(130));
   scrollBox->setPalette(scroll);
   scrollBox->setBackgroundRole(QPalette::Window);
-  designImage = new DesignImage(*this, picture_, nullptr);
+  designImage = new DesignImage(*this, app_.pictures, nullptr);
   designImage->setObjectName(QStringLiteral("Image"));
   scrollBox->setWidget(designImage);
   scrollBox->setWidgetResizable(false);
@@ -400,7 +274,7 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   editStrip->hide();
   statusBar->hide();
 
-  model_.view = this;
+  model_.view = designImage;
   setInitialState();
   shown_ = model_.snapshot();
 }
@@ -928,40 +802,7 @@ void DesignerWindow::watchSolution(const std::string& mazeText, const QString& r
   });
 }
 
-void DesignerWindow::drawTile(PictureList list, int left, int top, int image) {
-  canvas_.DrawSprite(list, left, top, image);
-}
-
-void DesignerWindow::newPicture(std::uint8_t maxX, std::uint8_t maxY) {
-  picture_ = QImage(model_.tileSize * (maxX + 1), model_.tileSize * (maxY + 1),
-                    QImage::Format_RGB32);
-  picture_.fill(Qt::white);
-  canvas_.setImage(&picture_);
-  canvas_.takeDirty();
-  designImage->fitPicture();
-}
-
-namespace {
-// drawTile for the cell drawing of the model.
-class DrawTileCanvas : public Canvas {
- public:
-  explicit DrawTileCanvas(DesignerWindow& window) : window_(window) {}
-  void DrawSprite(PictureList list, int x, int y, int index) override {
-    window_.drawTile(list, x, y, index);
-  }
-
- private:
-  DesignerWindow& window_;
-};
-}  // namespace
-
-void DesignerWindow::redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
-                                 std::uint8_t lastY) {
-  DrawTileCanvas canvas(*this);
-  drawDesignCells(model_.designGrid, model_.tileSize, firstX, lastX, firstY, lastY, canvas);
-  const QRect dirty = canvas_.takeDirty();
-  if (!dirty.isEmpty()) designImage->update(designImage->shown(dirty));
-}
+const QImage& DesignerWindow::designPicture() const { return designImage->picture(); }
 
 void DesignerWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);

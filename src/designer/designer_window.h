@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "assets/image_canvas.h"
 #include "designer/model/design_model.h"
 #include "designer/palette_window.h"
 #include "designer/model/design_region.h"
@@ -34,7 +33,7 @@ class QComboBox;
 class QToolButton;
 class DesignImage;
 
-class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
+class DesignerWindow : public QDialog, public PaletteHost {
   Q_OBJECT
  public:
   explicit DesignerWindow(AppContext& app, QWidget* parent = nullptr);
@@ -46,7 +45,7 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
 
   DesignModel& model() override { return model_; }
   QRect hostFrame() const override { return frameGeometry(); }
-  const QImage& designPicture() const { return picture_; }
+  const QImage& designPicture() const;
   AppContext& app() { return app_; }
   QUndoStack* undoStack() const { return undoStack_; }
 
@@ -132,8 +131,6 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   // also when they are pressed in the palette; true when the key was one of them.
   bool editShortcut(QKeyEvent* event) override;
 
-  void drawTile(PictureList list, int left, int top, int image);
-
   // The window's close control and the closing steps end here.
   void reject() override;
 
@@ -172,11 +169,6 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   void setOuterSize(int width, int height);
   void setEditingTools(bool shown);
 
-  // DesignView
-  void newPicture(std::uint8_t maxX, std::uint8_t maxY) override;
-  void redrawCells(std::uint8_t firstX, std::uint8_t lastX, std::uint8_t firstY,
-                   std::uint8_t lastY) override;
-
   AppContext& app_;
   TilePalette* palette_ = nullptr;
   // The user closed the palette, and has not left the designer since: coming back to the
@@ -191,8 +183,6 @@ class DesignerWindow : public QDialog, public PaletteHost, private DesignView {
   std::string designGameMaze_;
   bool inTestPhase_ = false;  // a game of the design is on in the test phase: no palette
   DesignModel model_;
-  QImage picture_;
-  ImageCanvas canvas_;
   bool hidingToolbar_ = false;
   QString recordError_;  // shown once, not at every activation
   bool lastFileWarned_ = false;  // the record could not be written, and the user was told
