@@ -32,6 +32,7 @@
 #include "desktop/widget_style.h"
 #include "designer/design_commands.h"
 #include "designer/design_image.h"
+#include "designer/design_tools.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
 #include "designer/solve_dialog.h"
@@ -47,9 +48,6 @@ constexpr int kPanelHeight = 64;
 constexpr int kStripHeight = 30;   // the editing strip below the toolbar
 constexpr int kStatusHeight = 22;  // the status line
 
-// Rounds down, also for positions left of or above the picture.
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 std::string fileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 QString listed(const QStringList& problems) {
@@ -61,7 +59,12 @@ QString listed(const QStringList& problems) {
 }  // namespace
 
 DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
-    : QDialog(parent), app_(app) {
+    : QDialog(parent),
+      app_(app),
+      tools_(model_, {[this] { finishStep(); }, [this] { designImage->update(); },
+                      [this] {
+                        if (app_.dialogs) app_.dialogs->beep();
+                      }}) {
   setObjectName(QStringLiteral("Form1proj"));
   setWindowTitle(QStringLiteral("Pebbrix : Projekt labiryntu"));
   setFont(sansFont(11));
@@ -362,9 +365,7 @@ void DesignerWindow::showIdleToolbar() {
 void DesignerWindow::shrinkToToolbar() {
   finishStep();
   editing_ = false;
-  floating_ = false;
-  selection_ = {};
-  toolAction_ = ToolAction::None;
+  tools_.reset();
   // The next design starts with the pen: a bucket left from before would fill a whole area at
   // the first click.
   setTool(Tool::Paint);
@@ -425,9 +426,7 @@ void DesignerWindow::startDesigning() {
     w->hide();
   hidingToolbar_ = false;
   const QString loadedFrom = model_.designLoaded ? loadingName_ : QString();
-  floating_ = false;
-  selection_ = {};
-  toolAction_ = ToolAction::None;
+  tools_.reset();
   editing_ = true;
   editStrip->show();
   statusBar->show();
@@ -917,29 +916,20 @@ bool DesignerWindow::editShortcut(QKeyEvent* event) {
     pasteClipboard();
     return true;
   }
-  if (mods == Qt::NoModifier && key == Qt::Key_Delete && !selection_.empty()) {
+  if (mods == Qt::NoModifier && key == Qt::Key_Delete && !tools_.selection().empty()) {
     clearSelection();
     return true;
   }
-  if (mods == Qt::NoModifier && key == Qt::Key_Escape && (floating_ || !selection_.empty())) {
+  if (mods == Qt::NoModifier && key == Qt::Key_Escape &&
+      (tools_.floating() || !tools_.selection().empty())) {
     cancelFloating();
     return true;
   }
   return false;
 }
 
-bool DesignerWindow::chosenCode(std::uint8_t& code) const {
-  for (int b = 0; b < kPaletteButtonCount; ++b) {
-    if (model_.paletteFlags[static_cast<std::size_t>(b)]) {
-      code = paletteCode(static_cast<PaletteButton>(b));
-      return true;
-    }
-  }
-  return false;
-}
-
 void DesignerWindow::setTool(Tool tool) {
-  tool_ = tool;
+  tools_.setTool(tool);
   penToolButton->setChecked(tool == Tool::Paint);
   selectToolButton->setChecked(tool == Tool::Select);
   bucketToolButton->setChecked(tool == Tool::Bucket);
@@ -974,14 +964,14 @@ void DesignerWindow::resizeToFields() {
 }
 
 void DesignerWindow::copySelection() {
-  const CellRect r = clipToMaze(selection_, model_.designMaxX, model_.designMaxY);
+  const CellRect r = tools_.selectedCells();
   if (r.empty()) return;
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(regionText(copyCells(model_, r))));
 }
 
 void DesignerWindow::cutSelection() {
-  const CellRect r = clipToMaze(selection_, model_.designMaxX, model_.designMaxY);
+  const CellRect r = tools_.selectedCells();
   if (r.empty()) return;
   finishStep();
   QGuiApplication::clipboard()->setText(QString::fromStdString(regionText(cutCells(model_, r))));
@@ -989,7 +979,7 @@ void DesignerWindow::cutSelection() {
 }
 
 void DesignerWindow::clearSelection() {
-  const CellRect r = clipToMaze(selection_, model_.designMaxX, model_.designMaxY);
+  const CellRect r = tools_.selectedCells();
   if (r.empty()) return;
   finishStep();
   fillCells(model_, r, tile::Empty);
@@ -997,7 +987,7 @@ void DesignerWindow::clearSelection() {
 }
 
 void DesignerWindow::pasteClipboard() {
-  if (floating_) cancelFloating();
+  if (tools_.floating()) tools_.cancel();
   std::string error;
   MazeFile region;
   if (!regionFromText(QGuiApplication::clipboard()->text().toStdString(), region, error)) {
@@ -1007,120 +997,17 @@ void DesignerWindow::pasteClipboard() {
     return;
   }
   finishStep();
-  floatRegion_ = region;
-  floating_ = true;
-  floatFromMove_ = false;
-  grabX_ = grabY_ = 0;
-  // It appears under the pointer, or at the selection, or inside the frame's corner.
-  if (hoverOn_) {
-    floatX_ = hoverX_;
-    floatY_ = hoverY_;
-  } else if (!selection_.empty()) {
-    floatX_ = selection_.x;
-    floatY_ = selection_.y;
-  } else {
-    floatX_ = floatY_ = 1;
-  }
-  selection_ = {};
-  designImage->update();
+  tools_.floatPaste(region, hoverOn_ ? std::optional<QPoint>(QPoint(hoverX_, hoverY_))
+                                     : std::nullopt);
 }
 
-// Puts a floating region down where it is: a paste, or the end of a move (one step with its cut).
-void DesignerWindow::cancelFloating() {
-  if (floating_ && floatFromMove_) {
-    pasteCells(model_, floatRegion_, moveFromX_, moveFromY_);  // back where it was lifted
-    selection_ = {moveFromX_, moveFromY_, floatRegion_.maxX + 1, floatRegion_.maxY + 1};
-    finishStep();
-  } else {
-    selection_ = {};
-  }
-  floating_ = false;
-  toolAction_ = ToolAction::None;
-  designImage->update();
-}
+void DesignerWindow::cancelFloating() { tools_.cancel(); }
 
 bool DesignerWindow::toolPressed(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x,
                                  int y) {
-  if (!editing_) return false;
-  const int side = model_.tileSize;
-  const int cx = floorDiv(x, side), cy = floorDiv(y, side);
-  if (floating_) {
-    if (button == Qt::LeftButton) {  // put it down here
-      toolMoved(x, y);
-      selection_ = pasteCells(model_, floatRegion_, floatX_, floatY_);
-      floating_ = false;
-      toolAction_ = ToolAction::Put;
-      finishStep();
-      designImage->update();
-    } else {
-      cancelFloating();
-    }
-    return true;
-  }
-  if (button != Qt::LeftButton) return false;
-  const bool selecting = tool_ == Tool::Select || (mods & Qt::ControlModifier);
-  if (selecting) {
-    finishStep();
-    if (!selection_.empty() && selection_.contains(cx, cy)) {
-      // A drag of the selection moves it: lifted here, put down at the release.
-      const CellRect r = clipToMaze(selection_, model_.designMaxX, model_.designMaxY);
-      floatRegion_ = cutCells(model_, r);
-      floating_ = true;
-      floatFromMove_ = true;
-      moveFromX_ = floatX_ = r.x;
-      moveFromY_ = floatY_ = r.y;
-      grabX_ = cx - r.x;
-      grabY_ = cy - r.y;
-      toolAction_ = ToolAction::Moving;
-    } else {
-      anchorX_ = std::clamp(cx, 0, static_cast<int>(model_.designMaxX));
-      anchorY_ = std::clamp(cy, 0, static_cast<int>(model_.designMaxY));
-      selection_ = {anchorX_, anchorY_, 1, 1};
-      toolAction_ = ToolAction::Selecting;
-    }
-    designImage->update();
-    return true;
-  }
-  if (tool_ == Tool::Bucket) {
-    finishStep();
-    std::uint8_t code = 0;
-    bool done = false;
-    if (chosenCode(code)) {
-      done = !selection_.empty() && selection_.contains(cx, cy)
-                 ? fillCells(model_, selection_, code)
-                 : floodFill(model_, cx, cy, code) > 0;
-    }
-    if (!done && app_.dialogs && (!chosenCode(code) || !fillsAreas(code))) app_.dialogs->beep();
-    toolAction_ = ToolAction::Put;
-    finishStep();
-    return true;
-  }
-  return false;
+  return editing_ && tools_.press(button, mods, x, y);
 }
 
-void DesignerWindow::toolMoved(int x, int y) {
-  const int side = model_.tileSize;
-  const int cx = floorDiv(x, side), cy = floorDiv(y, side);
-  if (floating_) {
-    if (floatX_ == cx - grabX_ && floatY_ == cy - grabY_) return;
-    floatX_ = cx - grabX_;
-    floatY_ = cy - grabY_;
-    designImage->update();
-  } else if (toolAction_ == ToolAction::Selecting) {
-    selection_ = spanCells(anchorX_, anchorY_,
-                           std::clamp(cx, 0, static_cast<int>(model_.designMaxX)),
-                           std::clamp(cy, 0, static_cast<int>(model_.designMaxY)));
-    designImage->update();
-  }
-}
+void DesignerWindow::toolMoved(int x, int y) { tools_.move(x, y); }
 
-void DesignerWindow::toolReleased(int x, int y) {
-  if (toolAction_ == ToolAction::Moving && floating_) {
-    toolMoved(x, y);
-    selection_ = pasteCells(model_, floatRegion_, floatX_, floatY_);
-    floating_ = false;
-    finishStep();  // the cut and the paste: one step
-    designImage->update();
-  }
-  toolAction_ = ToolAction::None;
-}
+void DesignerWindow::toolReleased(int x, int y) { tools_.release(x, y); }

@@ -15,6 +15,7 @@
 
 #include "designer/model/design_model.h"
 #include "designer/palette_window.h"
+#include "designer/design_tools.h"
 #include "designer/model/design_region.h"
 #include "game/replay.h"
 #include <QHash>
@@ -96,16 +97,16 @@ class DesignerWindow : public QDialog, public PaletteHost {
   // How the test phase names the design: its file, or "nowy projekt" before the first save.
   QString designName() const;
 
-  enum class Tool { Paint, Select, Bucket };
+  using Tool = DesignTools::Tool;
   void setTool(Tool tool);
-  Tool tool() const { return tool_; }
+  Tool tool() const { return tools_.tool(); }
   void setZoom(int zoom);  // 1 or 2
   int zoom() const;
-  const CellRect& selection() const { return selection_; }
+  const CellRect& selection() const { return tools_.selection(); }
   // A paste or a moved selection that follows the pointer until it is put down.
-  bool pasteFloating() const { return floating_; }
-  const MazeFile& floatingRegion() const { return floatRegion_; }
-  QPoint floatingCell() const { return {floatX_, floatY_}; }
+  bool pasteFloating() const { return tools_.floating(); }
+  const MazeFile& floatingRegion() const { return tools_.floatingRegion(); }
+  QPoint floatingCell() const { return tools_.floatingCell(); }
   void copySelection();   // Ctrl+C
   void cutSelection();    // Ctrl+X
   void pasteClipboard();  // Ctrl+V
@@ -165,7 +166,6 @@ class DesignerWindow : public QDialog, public PaletteHost {
   void updateStatus();
   void syncStripFields();
   void layoutParts();
-  bool chosenCode(std::uint8_t& code) const;  // the palette's tile
   void setOuterSize(int width, int height);
   void setEditingTools(bool shown);
 
@@ -187,17 +187,11 @@ class DesignerWindow : public QDialog, public PaletteHost {
   QString recordError_;  // shown once, not at every activation
   bool lastFileWarned_ = false;  // the record could not be written, and the user was told
   QSize outerSize_{640, 95};
+  // The design's file, by the design's saved state (its baseline): undo past a new maze or a
+  // load gives the earlier design its own file back.
   QHash<const MazeFile*, QString> fileNames_;
-  QString loadingName_;  // the file a load has just read, for the new-maze step  // by the design's saved state (its baseline)
-  Tool tool_ = Tool::Paint;
-  CellRect selection_;
-  int anchorX_ = 0, anchorY_ = 0;  // where a selection drag started
-  enum class ToolAction { None, Selecting, Moving, Put } toolAction_ = ToolAction::None;
-  bool floating_ = false, floatFromMove_ = false;
-  MazeFile floatRegion_;
-  int floatX_ = 0, floatY_ = 0;    // the floating region's top left cell
-  int grabX_ = 0, grabY_ = 0;      // the region's cell under the pointer
-  int moveFromX_ = 0, moveFromY_ = 0;
+  QString loadingName_;  // the file a load has just read, for the new-maze step
+  DesignTools tools_;  // the select, move, paste and bucket tools
   bool hoverOn_ = false;
   int hoverX_ = 0, hoverY_ = 0;    // the cell under the pointer
 
