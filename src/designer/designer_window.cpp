@@ -963,44 +963,6 @@ void DesignerWindow::resizeToFields() {
   finishStep();  // one step: undo gives the old size and every old cell back
 }
 
-void DesignerWindow::copySelection() {
-  const CellRect r = tools_.selectedCells();
-  if (r.empty()) return;
-  QGuiApplication::clipboard()->setText(
-      QString::fromStdString(regionText(copyCells(model_, r))));
-}
-
-void DesignerWindow::cutSelection() {
-  const CellRect r = tools_.selectedCells();
-  if (r.empty()) return;
-  finishStep();
-  QGuiApplication::clipboard()->setText(QString::fromStdString(regionText(cutCells(model_, r))));
-  finishStep();
-}
-
-void DesignerWindow::clearSelection() {
-  const CellRect r = tools_.selectedCells();
-  if (r.empty()) return;
-  finishStep();
-  fillCells(model_, r, tile::Empty);
-  finishStep();
-}
-
-void DesignerWindow::pasteClipboard() {
-  if (tools_.floating()) tools_.cancel();
-  std::string error;
-  MazeFile region;
-  if (!regionFromText(QGuiApplication::clipboard()->text().toStdString(), region, error)) {
-    if (app_.dialogs)
-      app_.dialogs->error(this, QStringLiteral("W schowku nie ma kawałka labiryntu.\n\n") +
-                                    QString::fromStdString(error));
-    return;
-  }
-  finishStep();
-  tools_.floatPaste(region, hoverOn_ ? std::optional<QPoint>(QPoint(hoverX_, hoverY_))
-                                     : std::nullopt);
-}
-
 void DesignerWindow::cancelFloating() { tools_.cancel(); }
 
 bool DesignerWindow::toolPressed(Qt::MouseButton button, Qt::KeyboardModifiers mods, int x,
