@@ -50,12 +50,6 @@ constexpr int kStatusHeight = 22;  // the status line
 
 std::string fileSystemName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
-QString listed(const QStringList& problems) {
-  QString text;
-  for (const QString& p : problems) text += QStringLiteral("\u2022 ") + p + QLatin1Char('\n');
-  return text;
-}
-
 }  // namespace
 
 DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
@@ -545,82 +539,6 @@ void DesignerWindow::openMazeFile(const QString& fileName) { loadDesign(fileName
 
 void DesignerWindow::reopenLastMaze() { loadDesign(app_.names.lastFileName); }
 
-bool DesignerWindow::saveAllowed() {
-  const QStringList problems = designProblems();
-  return problems.isEmpty() ||
-         app_.dialogs->question(this, QStringLiteral("Ten labirynt ma usterki:\n\n") +
-                                          listed(problems) +
-                                          QStringLiteral("\nZapisać mimo to?"));
-}
-
-// Every save ends here: the core writer, then the last-file record.
-bool DesignerWindow::writeDesign(const QString& name) {
-  std::string error;
-  bool recordWritten = false;
-  makeRecordFolder(app_.names);
-  const bool saved = model_.saveMaze(fileSystemName(app_.names.lastSavePath),
-                                     fileSystemName(name), error, recordWritten);
-  if (recordWritten) {
-    // While a maze is edited the editing tools lie where these are; the idle toolbar shows them.
-    if (!editing_) {
-      reopenButton->show();
-      lastMazeLabel->show();
-    }
-    lastMazeLabel->setText(name);
-    lastMazeLabel->adjustSize();
-  }
-  if (saved) fileNames_[model_.snapshot().baseline.get()] = name;
-  if (recordWritten) lastFileWarned_ = false;
-  if (!saved) {
-    app_.dialogs->error(this, QString::fromStdString(error));
-  } else if (!recordWritten && !std::exchange(lastFileWarned_, true) && recordError_.isEmpty()) {
-    // The maze is saved; only the record of the last file is not, which is worth one word.
-    app_.dialogs->error(this, QString::fromStdString(error) +
-                                  QStringLiteral("\nLabirynt jest zapisany; nie zostanie tylko "
-                                                 "zapamiętany jako ostatni plik."));
-  }
-  updateTitle();
-  return saved;
-}
-
-bool DesignerWindow::saveDesign() {
-  if (!app_.dialogs || !editing_) return false;
-  finishStep();
-  if (!saveAllowed()) return false;
-  QString name = designFileName();
-  if (name.isEmpty()) {
-    name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
-                                         QStringLiteral("Maze (*.maz)"), QStringLiteral("maz"));
-    if (name.isEmpty()) return false;
-  }
-  return writeDesign(name);
-}
-
-bool DesignerWindow::saveDesignAs() {
-  if (!app_.dialogs || !editing_) return false;
-  finishStep();
-  if (!saveAllowed()) return false;
-  const QString name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
-                                                     QStringLiteral("Maze (*.maz)"),
-                                                     QStringLiteral("maz"));
-  return !name.isEmpty() && writeDesign(name);
-}
-
-void DesignerWindow::saveMaze() {
-  if (!app_.dialogs) return;
-  finishStep();
-  if (!saveAllowed()) return;
-  const QString name = app_.dialogs->getSaveFileName(this, makeSaveFolder(app_.names),
-                                                     QStringLiteral("Maze (*.maz)"),
-                                                     QStringLiteral("maz"));
-  if (name.isEmpty()) return;
-  // The designer stays open so that the user can try again, unless only the record failed.
-  if (!writeDesign(name)) return;
-  saveButton->hide();
-  if (palette_) palette_->clearPaletteChoice();
-  reject();
-}
-
 namespace {
 // Keeps a size field within its bounds. A value below the least is raised only once the user is
 // no longer typing: the first digit of "12" would otherwise become 6 at once, and "12" could
@@ -721,24 +639,6 @@ void DesignerWindow::redo() {
   if (!editing_) return;
   finishStep();
   undoStack_->redo();
-}
-
-QStringList DesignerWindow::designProblems() const {
-  QStringList list;
-  for (const MazeProblem& p : checkMaze(model_.designGrid, model_.designMaxX, model_.designMaxY,
-                                        model_.diamondQuota))
-    list << QString::fromStdString(p.polish);
-  return list;
-}
-
-void DesignerWindow::checkDesign() {
-  if (!app_.dialogs) return;
-  finishStep();
-  const QStringList problems = designProblems();
-  app_.dialogs->information(this, problems.isEmpty()
-                                      ? QStringLiteral("Nie widzę usterek.")
-                                      : QStringLiteral("Ten labirynt ma usterki:\n\n") +
-                                            listed(problems));
 }
 
 void DesignerWindow::playDesign() {
