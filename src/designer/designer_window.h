@@ -156,7 +156,8 @@ class DesignerWindow : public QDialog, public PaletteHost {
   void setInitialState();
   void startDesigning();  // the new-maze step, after "Nowy" or a load
   void loadDesign(const QString& fileName);
-  void showIdleToolbar();
+  // The idle toolbar's size fields, its file buttons and the last file's name.
+  void setIdleControls(bool shown);
   bool leaveAllowed();
   bool discardAllowed();  // asks when there are unsaved changes; gives nothing up itself
   bool saveAllowed();     // the check of the design, "Zapisać mimo to?" when it finds faults
@@ -167,7 +168,22 @@ class DesignerWindow : public QDialog, public PaletteHost {
   void syncStripFields();
   void layoutParts();
   void setOuterSize(int width, int height);
+  // Undo, redo, Graj, Sprawdź, Paleta and the solver, in the toolbar while a maze is edited.
   void setEditingTools(bool shown);
+  // The controls, made by the constructor in this order.
+  void makeToolbar();
+  void makeSizeFields();
+  void makeFileButtons();
+  void makeEditingButtons();
+  void makePictureBox();
+  void makeEditStrip();
+  void makeResizeFields();
+  void makeToolButtons();
+  void makeStatusBar();
+
+  static constexpr int kPanelHeight = 64;   // the toolbar
+  static constexpr int kStripHeight = 30;   // the editing strip below the toolbar
+  static constexpr int kStatusHeight = 22;  // the status line
 
   AppContext& app_;
   TilePalette* palette_ = nullptr;
