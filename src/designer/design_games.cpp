@@ -1,18 +1,84 @@
-// The designer's own record of the last game of a design: played with "Graj" or watched from the
-// solver's answer, it can be saved as a replay and watched again without leaving the designer.
-// The recording keeps the maze as it was played, so that it still fits after later edits.
+// Games of the design in the test phase: "Graj", the solver's search ("Czy da się przejść?") and
+// its answer watched with "Pokaż", and the designer's own record of the last game: played or
+// watched, it can be saved as a replay and watched again without leaving the designer. The
+// recording keeps the maze as it was played, so that it still fits after later edits.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QStyle>
 #include <QToolButton>
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "designer/designer_window.h"
+#include "designer/solve_dialog.h"
 #include "desktop/app_context.h"
 #include "desktop/test_games.h"
 #include "game/replay.h"
 #include "maze/maze_file.h"
+
+void DesignerWindow::playDesign() {
+  if (!testGames_ || !editing_) return;
+  finishStep();
+  const std::string text = formatMaze(model_.content());
+  inTestPhase([this, text](std::function<void()> finished) {
+    testGames_->playDesign(text, designName(), [this, text, finished = std::move(finished)] {
+      takeDesignGame(text);
+      finished();
+    });
+  });
+}
+
+// Hands a game to the test phase: the palette, of no use during a game, goes out of the way and
+// comes back once the test phase says the game is over. The test phase refuses a second
+// game while one runs, and says so at once.
+void DesignerWindow::inTestPhase(const std::function<void(std::function<void()>)>& game) {
+  if (inTestPhase_) return;  // one game of the design at a time; the running one keeps its state
+  const bool paletteShown = palette_ && palette_->isVisible();
+  if (paletteShown) palette_->hide();
+  inTestPhase_ = true;
+  auto back = [this, paletteShown] {
+    inTestPhase_ = false;
+    if (paletteShown) showPalette();
+    activateWindow();
+  };
+  try {
+    game(back);
+  } catch (const std::exception& e) {
+    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
+    back();
+  } catch (...) {
+    back();
+  }
+}
+
+void DesignerWindow::askSolver() {
+  if (!editing_) return;
+  finishStep();
+  const std::string text = formatMaze(model_.content());
+  const std::uint32_t seed = app_.dialogs ? app_.dialogs->clockSeed() : 1;
+  // The dialog keeps the designer's event loop going while the solver runs in its own thread.
+  auto* dialog = new SolveDialog(text, seed, SolverLimits{}, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &SolveDialog::showSolution, this,
+          [this, text](const QString& replayText) { watchSolution(text, replayText); });
+  dialog->open();
+  dialog->start();
+}
+
+void DesignerWindow::watchSolution(const std::string& mazeText, const QString& replayText) {
+  if (!testGames_) return;
+  inTestPhase([this, mazeText, replayText](std::function<void()> finished) {
+    testGames_->watchDesign(mazeText, designName(), replayText.toStdString(),
+                            [this, mazeText, finished = std::move(finished)] {
+                              takeDesignGame(mazeText);
+                              finished();
+                            });
+  });
+}
 
 void DesignerWindow::makeDesignGameButtons() {
   auto make = [this](const char* name, QStyle::StandardPixmap icon, const QString& tip) {

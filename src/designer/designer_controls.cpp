@@ -74,9 +74,7 @@ void DesignerWindow::makeSizeFields() {
   widthField->setValue(8);
   for (SizeField* spin : {heightField, widthField}) {
     spin->setFont(sansFont(11));
-    spin->beep = [this] {
-      if (app_.dialogs) app_.dialogs->beep();
-    };
+    spin->beep = [this] { beep(); };
   }
   connect(heightField, &SizeField::changed, this, &DesignerWindow::heightChanged);
   connect(widthField, &SizeField::changed, this, &DesignerWindow::widthChanged);

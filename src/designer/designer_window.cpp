@@ -1,44 +1,33 @@
-// The designer window: its controls, the new-maze step, loading, saving, closing, undo and redo,
-// playing and checking the design, and the design picture drawn from the picture lists.
+// The designer window: the idle toolbar and the new-maze step, loading, closing, the size fields,
+// the pointer on the picture handed to the model and the tools, the steps of the design on the
+// undo stack, and the window's size. Its controls are made in designer_controls.cpp; saving, the
+// clipboard, the keys, the palette and the games of the design have files of their own.
 #include "designer/designer_window.h"
 
-#include <QApplication>
-
+#include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
-#include <functional>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
-#include <cmath>
-#include <exception>
-#include <QClipboard>
-#include <QComboBox>
-#include <QFileInfo>
-#include <QSpinBox>
 
-#include "desktop/app_context.h"
-#include "desktop/test_games.h"
-#include "desktop/widget_style.h"
 #include "designer/design_commands.h"
 #include "designer/design_image.h"
-#include "designer/design_tools.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
-#include "designer/solve_dialog.h"
-#include "designer/tool_icons.h"
-#include "designer/toolbar_buttons.h"
-#include "maze/maze_check.h"
+#include "desktop/app_context.h"
+#include "desktop/widget_style.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
 
@@ -51,10 +40,9 @@ std::string fileSystemName(const QString& name) { return QFile::encodeName(name)
 DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
     : QDialog(parent),
       app_(app),
-      tools_(model_, {[this] { finishStep(); }, [this] { designImage->update(); },
-                      [this] {
-                        if (app_.dialogs) app_.dialogs->beep();
-                      }}) {
+      tools_(model_, {.finishStep = [this] { finishStep(); },
+                      .repaint = [this] { designImage->update(); },
+                      .beep = [this] { beep(); }}) {
   setObjectName(QStringLiteral("Form1proj"));
   setWindowTitle(QStringLiteral("Pebbrix : Projekt labiryntu"));
   setFont(sansFont(11));
@@ -75,6 +63,10 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   model_.view = designImage;
   setInitialState();
   shown_ = model_.snapshot();
+}
+
+void DesignerWindow::beep() {
+  if (app_.dialogs) app_.dialogs->beep();
 }
 
 void DesignerWindow::setInitialState() {
@@ -98,6 +90,12 @@ void DesignerWindow::setInitialState() {
 }
 
 void DesignerWindow::onActivated() {
+  showLastFile();
+  bringPaletteBack();
+}
+
+// The last file's name from the record, for "Otwórz ostatni :"; without a record the button goes.
+void DesignerWindow::showLastFile() {
   std::string last, error;
   const bool read = readLastFileRecord(fileSystemName(app_.names.lastSavePath), last, error);
   // A record that cannot be read is reported once, not at every activation the box causes.
@@ -114,34 +112,6 @@ void DesignerWindow::onActivated() {
     reopenButton->hide();
     lastMazeLabel->hide();
   }
-  // The palette is never lost: closed while a maze is edited, it comes back with the designer,
-  // beside it again.
-  if (!palette_ || !editing_ || inTestPhase_ || !isVisible()) return;
-  if (paletteDismissed_ && !leftDesigner_) return;  // just closed by the user, from here
-  paletteDismissed_ = false;
-  if (palette_->isVisible() && !palette_->isMinimized())
-    palette_->onActivated();
-  else
-    showPalette();
-  // The window manager keeps the designer's own windows above it, but may put the palette over
-  // the others when the designer comes to the front; the help and any other window of the
-  // designer go back over the palette.
-  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (w != palette_ && w->isWindow() && w->isVisible()) w->raise();
-}
-
-void DesignerWindow::showPalette() {
-  // Never over a game of the design: it comes back when the game is over.
-  if (!palette_ || !editing_ || inTestPhase_) return;
-  paletteDismissed_ = false;
-  if (palette_->isMinimized()) palette_->showNormal();
-  if (palette_->isVisible()) {
-    palette_->onActivated();  // back in its place beside the designer,
-    palette_->raise();        // and in front of the designer's other windows, as asked
-    return;
-  }
-  palette_->setAttribute(Qt::WA_ShowWithoutActivating);
-  palette_->show();
 }
 
 void DesignerWindow::shrinkToToolbar() {
@@ -402,88 +372,7 @@ void DesignerWindow::redo() {
   undoStack_->redo();
 }
 
-void DesignerWindow::playDesign() {
-  if (!testGames_ || !editing_) return;
-  finishStep();
-  const std::string text = formatMaze(model_.content());
-  inTestPhase([this, text](std::function<void()> finished) {
-    testGames_->playDesign(text, designName(), [this, text, finished = std::move(finished)] {
-      takeDesignGame(text);
-      finished();
-    });
-  });
-}
-
-// Hands a game to the test phase: the palette, of no use during a game, goes out of the way and
-// comes back once the test phase says the game is over. The test phase refuses a second
-// game while one runs, and says so at once.
-void DesignerWindow::inTestPhase(const std::function<void(std::function<void()>)>& game) {
-  if (inTestPhase_) return;  // one game of the design at a time; the running one keeps its state
-  const bool paletteShown = palette_ && palette_->isVisible();
-  if (paletteShown) palette_->hide();
-  inTestPhase_ = true;
-  auto back = [this, paletteShown] {
-    inTestPhase_ = false;
-    if (paletteShown) showPalette();
-    activateWindow();
-  };
-  try {
-    game(back);
-  } catch (const std::exception& e) {
-    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
-    back();
-  } catch (...) {
-    back();
-  }
-}
-
-void DesignerWindow::askSolver() {
-  if (!editing_) return;
-  finishStep();
-  const std::string text = formatMaze(model_.content());
-  const std::uint32_t seed = app_.dialogs ? app_.dialogs->clockSeed() : 1;
-  // The dialog keeps the designer's event loop going while the solver runs in its own thread.
-  auto* dialog = new SolveDialog(text, seed, SolverLimits{}, this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(dialog, &SolveDialog::showSolution, this,
-          [this, text](const QString& replayText) { watchSolution(text, replayText); });
-  dialog->open();
-  dialog->start();
-}
-
-void DesignerWindow::watchSolution(const std::string& mazeText, const QString& replayText) {
-  if (!testGames_) return;
-  inTestPhase([this, mazeText, replayText](std::function<void()> finished) {
-    testGames_->watchDesign(mazeText, designName(), replayText.toStdString(),
-                            [this, mazeText, finished = std::move(finished)] {
-                              takeDesignGame(mazeText);
-                              finished();
-                            });
-  });
-}
-
 const QImage& DesignerWindow::designPicture() const { return designImage->picture(); }
-
-void DesignerWindow::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) {
-    onActivated();
-    return;
-  }
-  // Gone to another program, or to a window that is not the palette nor one of the designer's.
-  QWidget* now = QApplication::activeWindow();
-  if (!now || (now != palette_ && !isAncestorOf(now))) leftDesigner_ = true;
-}
-
-void DesignerWindow::setTilePalette(TilePalette* palette) {
-  palette_ = palette;
-  if (!palette_) return;
-  connect(palette_, &TilePalette::closedByUser, this, [this] {
-    paletteDismissed_ = true;
-    leftDesigner_ = false;
-  });
-}
 
 // The sizes are those of the whole window, frame and caption included: 95 pixels high shows
 // just the toolbar. The frame is known only once the window is on the screen.
@@ -523,72 +412,6 @@ void DesignerWindow::mousePressEvent(QMouseEvent* event) {
   QDialog::mousePressEvent(event);
 }
 
-void DesignerWindow::keyPressEvent(QKeyEvent* event) {
-  // The designer closes only by its quit button, a save or its close control, not by Escape.
-  if (editShortcut(event) || event->matches(QKeySequence::Cancel)) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-bool DesignerWindow::editShortcut(QKeyEvent* event) {
-  const Qt::KeyboardModifiers mods =
-      event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-  const int key = event->key();
-  if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
-    undo();
-    return true;
-  }
-  if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
-      (mods == Qt::ControlModifier && key == Qt::Key_Y)) {
-    redo();
-    return true;
-  }
-  if (mods == Qt::ControlModifier && key == Qt::Key_S) {
-    saveDesign();  // and stay
-    return true;
-  }
-  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_S) {
-    saveDesignAs();
-    return true;
-  }
-  if (mods == Qt::ControlModifier && key == Qt::Key_N) {
-    if (editing_)
-      newDesignWhileEditing();
-    else
-      createMaze();
-    return true;
-  }
-  if (mods == Qt::ControlModifier && key == Qt::Key_O) {
-    openMaze();
-    return true;
-  }
-  if (!editing_) return false;
-  if (mods == Qt::ControlModifier && key == Qt::Key_C) {
-    copySelection();
-    return true;
-  }
-  if (mods == Qt::ControlModifier && key == Qt::Key_X) {
-    cutSelection();
-    return true;
-  }
-  if (mods == Qt::ControlModifier && key == Qt::Key_V) {
-    pasteClipboard();
-    return true;
-  }
-  if (mods == Qt::NoModifier && key == Qt::Key_Delete && !tools_.selection().empty()) {
-    clearSelection();
-    return true;
-  }
-  if (mods == Qt::NoModifier && key == Qt::Key_Escape &&
-      (tools_.floating() || !tools_.selection().empty())) {
-    cancelFloating();
-    return true;
-  }
-  return false;
-}
-
 void DesignerWindow::setTool(Tool tool) {
   tools_.setTool(tool);
   penToolButton->setChecked(tool == Tool::Paint);
@@ -616,7 +439,7 @@ void DesignerWindow::resizeToFields() {
   cancelFloating();
   const std::uint8_t fill = static_cast<std::uint8_t>(resizeFillBox->currentData().toInt());
   if (!resizeDesign(model_, resizeWidthField->value(), resizeHeightField->value(), fill)) {
-    if (app_.dialogs) app_.dialogs->beep();
+    beep();
     return;
   }
   sizeToDesign();

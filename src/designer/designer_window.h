@@ -2,23 +2,24 @@
 // "Otwórz ostatni :" and "Zapisz dzieło", and while a maze is edited undo and redo, "Graj",
 // "Sprawdź" and "Paleta"; below it, while editing, a strip with "Nowy", "Otwórz",
 // "Zapisz jako…", the resize fields and the select and bucket tools; the design picture in a
-// scroll box (1x or 2x); a status line at the bottom. It maps its controls onto the design model,
-// keeps every step of the design on an undo stack, and draws the cells the model asks to be
-// redrawn, with the selection and a floating paste over them.
+// scroll box (1x or 2x); a status line at the bottom. It maps its controls onto the design model
+// and the tools (DesignTools) and keeps every step of the design on an undo stack; the picture's
+// control (DesignImage) draws the cells the model asks to be redrawn, with the selection and a
+// floating paste over them.
 #pragma once
 #include <QDialog>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "designer/model/design_model.h"
-#include "designer/palette_window.h"
 #include "designer/design_tools.h"
+#include "designer/model/design_model.h"
 #include "designer/model/design_region.h"
+#include "designer/palette_window.h"
 #include "game/replay.h"
-#include <QHash>
 
 struct AppContext;
 class TilePalette;
@@ -40,8 +41,7 @@ class DesignerWindow : public QDialog, public PaletteHost {
   explicit DesignerWindow(AppContext& app, QWidget* parent = nullptr);
   // The palette is created after the designer; the program hands it over once it exists.
   void setTilePalette(TilePalette* palette);
-  // "Graj" plays the design in the test phase, whose window the program hands over too.
-  // Where "Graj" and "Pokaż" play: the test phase.
+  // Where "Graj" and "Pokaż" play the design: the test phase, which the program hands over too.
   void setTestGames(TestGames* testGames) { testGames_ = testGames; }
 
   DesignModel& model() override { return model_; }
@@ -144,6 +144,7 @@ class DesignerWindow : public QDialog, public PaletteHost {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The games of the design (design_games.cpp).
   // Runs a game of the test phase while the designer waits, the palette out of its way.
   void inTestPhase(const std::function<void(std::function<void()>)>& game);
   void makeDesignGameButtons();
@@ -153,13 +154,17 @@ class DesignerWindow : public QDialog, public PaletteHost {
   // Whether the last game may be saved as a replay of the design's file (asks or says why not).
   bool designGameFitsFile();
   void showDesignGameButtons();
+  void beep();  // through the dialogs seam, when there is one
   void setInitialState();
+  void showLastFile();      // the last file's name from its record, at every activation
+  void bringPaletteBack();  // designer_palette.cpp
   void startDesigning();  // the new-maze step, after "Nowy" or a load
   void loadDesign(const QString& fileName);
   // The idle toolbar's size fields, its file buttons and the last file's name.
   void setIdleControls(bool shown);
   bool leaveAllowed();
   bool discardAllowed();  // asks when there are unsaved changes; gives nothing up itself
+  // Saving (design_saving.cpp).
   bool saveAllowed();     // the check of the design, "Zapisać mimo to?" when it finds faults
   bool writeDesign(const QString& name);
   void sizeToDesign();    // the window and the palette follow the design's size
@@ -170,7 +175,7 @@ class DesignerWindow : public QDialog, public PaletteHost {
   void setOuterSize(int width, int height);
   // Undo, redo, Graj, Sprawdź, Paleta and the solver, in the toolbar while a maze is edited.
   void setEditingTools(bool shown);
-  // The controls, made by the constructor in this order.
+  // The controls, made by the constructor in this order (designer_controls.cpp).
   void makeToolbar();
   void makeSizeFields();
   void makeFileButtons();
@@ -209,7 +214,7 @@ class DesignerWindow : public QDialog, public PaletteHost {
   QString loadingName_;  // the file a load has just read, for the new-maze step
   DesignTools tools_;  // the select, move, paste and bucket tools
   bool hoverOn_ = false;
-  int hoverX_ = 0, hoverY_ = 0;    // the cell under the pointer
+  int hoverX_ = 0, hoverY_ = 0;  // the cell under the pointer
 
   QFrame* toolbar = nullptr;
   QToolButton* quitButton = nullptr;
