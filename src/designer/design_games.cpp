@@ -16,6 +16,7 @@
 #include "designer/designer_window.h"
 #include "designer/solve_dialog.h"
 #include "desktop/app_context.h"
+#include "desktop/failure_text.h"
 #include "desktop/test_games.h"
 #include "game/replay.h"
 #include "maze/maze_file.h"
@@ -47,10 +48,8 @@ void DesignerWindow::inTestPhase(const std::function<void(std::function<void()>)
   };
   try {
     game(back);
-  } catch (const std::exception& e) {
-    if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(e.what()));
-    back();
   } catch (...) {
+    if (app_.dialogs) app_.dialogs->error(this, currentFailure());
     back();
   }
 }
