@@ -1,34 +1,43 @@
-# Installing Pebbrix: the program folder as a whole (pebbrix, pebbrix-cli, pct32/, snd/, Maze/)
-# under <prefix>/lib/pebbrix, launchers in <prefix>/bin, and under <prefix>/share the desktop
-# entry, the icons, the maze files' type, the software centre's description, the manual pages,
-# the copyright and the change log. The Debian package is made from the same rules
-# (cmake/package.cmake). The program reads everything from its own folder, so the folder stays whole;
-# what the user writes goes to the user's folders when that folder is read-only.
+# Installing Pebbrix: the programs (pebbrix, pebbrix-cli) in their program folder
+# <prefix>/lib/pebbrix; what is the same on every machine, the pictures (pct32/), sounds (snd/) and
+# sample mazes (Maze/), in the data folder <prefix>/share/games/pebbrix; launchers in <prefix>/bin;
+# and under <prefix>/share the desktop entry, the icons, the maze files' type, the software
+# centre's description, the manual pages, the copyright and the change log. The Debian package is
+# made from the same rules (cmake/package.cmake). A program with no pct32 beside it finds its data
+# by the data folder's path relative to its own folder (findDataFolder), so the installed tree can
+# be moved; what the user writes goes to the user's folders when the program folder is read-only.
 #
 #   cmake --build build && cmake --install build --prefix /usr/local
 
 # Relative to the prefix; an architecture-dependent program folder, as /usr/lib/<package>.
 set(PEBBRIX_INSTALL_DIR lib/pebbrix CACHE STRING "Pebbrix's program folder, relative to the install prefix")
-if(IS_ABSOLUTE "${PEBBRIX_INSTALL_DIR}")
-  message(FATAL_ERROR "PEBBRIX_INSTALL_DIR must be relative to the install prefix")
-endif()
+# And the architecture-independent data, where Debian keeps its games' data.
+set(PEBBRIX_DATA_DIR share/games/pebbrix CACHE STRING "Pebbrix's pictures, sounds and sample mazes, relative to the install prefix")
+foreach(dir PEBBRIX_INSTALL_DIR PEBBRIX_DATA_DIR)
+  if(IS_ABSOLUTE "${${dir}}")
+    message(FATAL_ERROR "${dir} must be relative to the install prefix")
+  endif()
+endforeach()
+# The programs' way from their folder to the data ("" when the data is in the program folder).
+file(RELATIVE_PATH PEBBRIX_PROGRAM_TO_DATA /prefix/${PEBBRIX_INSTALL_DIR} /prefix/${PEBBRIX_DATA_DIR})
+target_compile_definitions(pebbrix_assets PRIVATE PEBBRIX_INSTALLED_DATA="${PEBBRIX_PROGRAM_TO_DATA}")
 
 install(TARGETS pebbrix pebbrix-cli RUNTIME DESTINATION ${PEBBRIX_INSTALL_DIR})
 
 # The pictures are drawn into the build folder by the ALL target pebbrix-pictures.
-install(DIRECTORY ${PEBBRIX_OUTPUT_DIR}/pct32 DESTINATION ${PEBBRIX_INSTALL_DIR}
+install(DIRECTORY ${PEBBRIX_OUTPUT_DIR}/pct32 DESTINATION ${PEBBRIX_DATA_DIR}
   FILES_MATCHING PATTERN "*.bmp")
 # And the sounds by the ALL target pebbrix-sound-files.
-install(DIRECTORY ${PEBBRIX_OUTPUT_DIR}/snd DESTINATION ${PEBBRIX_INSTALL_DIR}
+install(DIRECTORY ${PEBBRIX_OUTPUT_DIR}/snd DESTINATION ${PEBBRIX_DATA_DIR}
   FILES_MATCHING PATTERN "*.wav")
 
 # The sample mazes from the sources rather than the build's Maze/, where the designer of a
 # build-folder copy saves the developer's own mazes: data/Maze as it is, set folders and all.
 # Maze/ is made even when there are none, as the file dialogs start there.
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/Maze)
-install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/Maze DESTINATION ${PEBBRIX_INSTALL_DIR})
+install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/Maze DESTINATION ${PEBBRIX_DATA_DIR})
 if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/data/Maze)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Maze/ DESTINATION ${PEBBRIX_INSTALL_DIR}/Maze)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Maze/ DESTINATION ${PEBBRIX_DATA_DIR}/Maze)
 endif()
 
 # Launchers on the PATH. Plain links would do, since both programs find their folder through

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 SharedNames buildSharedNames(const QString& programFolder) {
   SharedNames names;
@@ -13,10 +15,8 @@ SharedNames buildSharedNames(const QString& programFolder) {
   // The names are appended to the folder as they are, so the folder must end in
   // a separator; nothing else about it (spaces, non-ASCII letters) is touched.
   if (!names.programFolder.endsWith(QLatin1Char('/'))) names.programFolder += QLatin1Char('/');
-  names.pictureRoot = names.programFolder + QStringLiteral("pct");
-  names.mazeFolder = names.programFolder + QStringLiteral("Maze/");
   names.lastSavePath = names.programFolder + QStringLiteral("lastsave.txt");
-  return names;
+  return withDataFolder(names, names.programFolder);
 }
 
 namespace {
@@ -26,7 +26,39 @@ QString withSlash(QString folder) {
   return folder;
 }
 
+bool holdsPictures(const QString& folder) {
+  return QFileInfo(folder + QStringLiteral("pct32")).isDir();
+}
+
 }  // namespace
+
+SharedNames withDataFolder(SharedNames names, const QString& dataFolder) {
+  names.dataFolder = withSlash(dataFolder);
+  names.pictureRoot = names.dataFolder + QStringLiteral("pct");
+  names.mazeFolder = names.dataFolder + QStringLiteral("Maze/");
+  return names;
+}
+
+QString findDataFolder(const QString& programFolder, const QString& installedData) {
+  const QString beside = withSlash(programFolder);
+  if (holdsPictures(beside) || installedData.isEmpty()) return beside;
+  // The program's folder is its real one (the system's name of the running file), so going up
+  // from it by name is going up on the disk.
+  const QString installed = withSlash(QDir::cleanPath(beside + installedData));
+  return holdsPictures(installed) ? installed : beside;
+}
+
+QString installedDataPath() {
+#ifdef PEBBRIX_INSTALLED_DATA
+  return QStringLiteral(PEBBRIX_INSTALLED_DATA);
+#else
+  return QString();
+#endif
+}
+
+QString findDataFolder(const QString& programFolder) {
+  return findDataFolder(programFolder, installedDataPath());
+}
 
 UserFolders standardUserFolders() {
   UserFolders user;
@@ -54,8 +86,18 @@ bool folderIsWritable(const QString& folder) {
   return probe.open();  // removed again when probe goes
 }
 
+QString pictureFolderOfThisProgram() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return QStringLiteral("pct32");
+  return findDataFolder(QString::fromStdString(exe.parent_path().string())) +
+         QStringLiteral("pct32");
+}
+
 SharedNames buildSharedNamesForThisRun(const QString& programFolder) {
-  return buildSharedNames(programFolder, folderIsWritable(programFolder), standardUserFolders());
+  return withDataFolder(
+      buildSharedNames(programFolder, folderIsWritable(programFolder), standardUserFolders()),
+      findDataFolder(programFolder));
 }
 
 bool makeRecordFolder(const SharedNames& names) {

@@ -63,7 +63,7 @@ run
                    lava-grows push win death
   --frames         after every frame, print "frame N tick T HASH": N counts the frames from 1,
                    T is the last tick run, HASH (16 hex digits) is a 64-bit hash of the board
-                   picture as the board window draws it (the pictures in the pct32 folder beside
+                   picture as the board window draws it (the pictures in the pct32 folder of
                    this program, 32 pixels a cell), so that two runs can be compared frame by
                    frame
   Every message the game shows is printed when it is shown, as "message TEXT". With --trace,
@@ -77,7 +77,7 @@ check
 
 render
   Draws MAZE as the test window's first drawing does, from the pictures in the pct32 folder
-  beside this program, and saves it as PNG or BMP by OUT's extension.
+  of this program, and saves it as PNG or BMP by OUT's extension.
 
 solve
   Searches the game's own rules for keys that win MAZE and writes them as an input file for

@@ -6,13 +6,12 @@
 
 #include <QImage>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "assets/first_drawing.h"
 #include "assets/image_canvas.h"
 #include "assets/picture_lists.h"
+#include "assets/shared_names.h"
 
 namespace {
 
@@ -26,13 +25,6 @@ std::uint64_t fnv(std::uint64_t h, const unsigned char* bytes, std::size_t n) {
     h *= kFnvPrime;
   }
   return h;
-}
-
-QString pictureFolderBesideProgram() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return QStringLiteral("pct32");
-  return QString::fromStdString((exe.parent_path() / "pct32").string());
 }
 
 class QtFramePicture : public FramePicture, private Canvas {
@@ -89,7 +81,7 @@ class QtFramePicture : public FramePicture, private Canvas {
 std::unique_ptr<FramePicture> makeFramePicture(const World& g, std::string& error) {
   QImage board(kSquare * (g.maxX + 1), kSquare * (g.maxY + 1), QImage::Format_RGB32);
   board.fill(Qt::white);
-  const QString folder = pictureFolderBesideProgram();
+  const QString folder = pictureFolderOfThisProgram();
   FileError drawError;
   if (!drawCellsFromFiles(board, g.cells, 0, g.maxX, 0, g.maxY, folder, drawError)) {
     error = drawError.english;

@@ -19,6 +19,6 @@ class FramePicture {
 };
 
 // The picture of the maze loaded into `g`, with its first drawing done, using the pictures in
-// the pct32 folder beside this program. Null, with `error` set, when this build draws no
-// pictures or a picture file cannot be read.
+// the pct32 folder of this program (pictureFolderOfThisProgram). Null, with `error` set, when
+// this build draws no pictures or a picture file cannot be read.
 std::unique_ptr<FramePicture> makeFramePicture(const World& g, std::string& error);

@@ -5,11 +5,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 
 #include "assets/first_drawing.h"
+#include "assets/shared_names.h"
 #include "cli/arguments.h"
 #include "cli/cli.h"
 #include "game/game_setup.h"
@@ -19,14 +18,6 @@
 namespace {
 
 constexpr int kSquare = 32;
-
-// The pct32 folder beside the running program.
-QString pictureFolderBesideProgram() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return QStringLiteral("pct32");
-  return QString::fromStdString((exe.parent_path() / "pct32").string());
-}
 
 }  // namespace
 
@@ -50,7 +41,7 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
   QImage board(kSquare * (g.maxX + 1), kSquare * (g.maxY + 1), QImage::Format_RGB32);
   board.fill(Qt::white);
   const QString folder =
-      pictureFolder.empty() ? pictureFolderBesideProgram() : QString::fromStdString(pictureFolder);
+      pictureFolder.empty() ? pictureFolderOfThisProgram() : QString::fromStdString(pictureFolder);
   FileError drawError;
   if (!drawCellsFromFiles(board, g.cells, 0, g.maxX, 0, g.maxY, folder, drawError)) {
     err << drawError.english << '\n';

@@ -1,5 +1,5 @@
 // The game's sounds on the desktop: one sound effect per kind of game event, read from the snd
-// folder beside the program. The rules report events as they happen; the board window plays what
+// folder among the program's data. The rules report events as they happen; the board window plays what
 // a frame reported once that frame is shown, one voice per kind, so that a hundred stones landing
 // in one tick sound as one stone. A machine without an audio output plays nothing and says
 // nothing.
@@ -24,6 +24,7 @@ class GameSounds : public GameEvents {
   bool enabled() const { return enabled_; }
   // Whether the machine has an audio output to play on; known once sound has been switched on.
   bool audible() const { return audible_; }
+  const QString& folder() const { return folder_; }
 
   void report(GameEvent event, int x, int y) override;
   // Starts what was reported since the last call, each kind once, in the order first reported,

@@ -63,7 +63,7 @@ void ButtonCountDisplay::setCountColour(Rgb colour) {
 }
 
 TestWindow::TestWindow(AppContext& app, QWidget* parent)
-    : QDialog(parent), app_(app), sounds_(app.names.programFolder + QStringLiteral("snd/")) {
+    : QDialog(parent), app_(app), sounds_(app.names.soundFolder()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Pebbrix: Faza testowa"));
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix (with a blank in its name) and checks what a user
-# gets: the program folder with its 192 pictures, its sounds and the sample mazes, working
-# launchers, the desktop entry, the icons, the maze files' type and the manual pages; then that the installed pebbrix-cli runs through its
-# launcher, finds its own pictures, checks every installed maze, and still does so once the tree
-# is moved.
+# gets: the program folder with the programs, the data folder with the 192 pictures, the sounds
+# and the sample mazes; working launchers, the desktop entry, the icons, the maze files' type and
+# the manual pages; then that the installed pebbrix-cli runs through its launcher, finds its
+# pictures in the data folder, checks every installed maze, and still does so once the tree is
+# moved.
 #
 #   install_test.sh BUILD_DIR SOURCE_DIR [CMAKE]
 set -euo pipefail
@@ -19,28 +20,33 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
   { cat "$work/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
 
 program="$prefix/lib/pebbrix"
+data="$prefix/share/games/pebbrix"
 
-# The program folder, whole.
+# The program folder: the programs and nothing else; the data folder: what is the same on every
+# machine.
 for exe in pebbrix pebbrix-cli; do
   [[ -f $program/$exe && -x $program/$exe ]] || fail "$program/$exe is not an executable file"
 done
-[[ -d $program/pct32 ]] || fail "no pct32 folder"
-pictures=$(find "$program/pct32" -name '*.bmp' -printf '%P\n' 2>/dev/null | sort || true)
+listing() { LC_ALL=C ls -A "$1" 2>/dev/null | tr '\n' ' '; }
+[[ $(listing "$program") == "pebbrix pebbrix-cli " ]] ||
+  fail "the program folder holds more than the programs: $(listing "$program")"
+[[ $(listing "$data") == "Maze pct32 snd " ]] ||
+  fail "the data folder does not hold just Maze, pct32 and snd: $(listing "$data")"
+pictures=$(find "$data/pct32" -name '*.bmp' -printf '%P\n' 2>/dev/null | sort || true)
 [[ $(grep -c . <<<"$pictures") == 192 ]] || fail "$(grep -c . <<<"$pictures") pictures in pct32, not 192"
 built=$(find "$build/bin/pct32" -name '*.bmp' -printf '%P\n' | sort)
 [[ $pictures == "$built" ]] || fail "the installed pictures are not the built ones"
-sounds=$(find "$program/snd" -name '*.wav' -printf '%P\n' 2>/dev/null | sort || true)
+sounds=$(find "$data/snd" -name '*.wav' -printf '%P\n' 2>/dev/null | sort || true)
 [[ $(grep -c . <<<"$sounds") == 10 ]] || fail "$(grep -c . <<<"$sounds") sounds in snd, not 10"
 for sound in $sounds; do
-  cmp -s "$build/bin/snd/$sound" "$program/snd/$sound" || fail "snd/$sound is not the built one"
+  cmp -s "$build/bin/snd/$sound" "$data/snd/$sound" || fail "snd/$sound is not the built one"
 done
-[[ -d $program/Maze ]] || fail "no Maze folder"
 # data/Maze as it is, set folders and all.
 sources=$(cd "$source/data/Maze" && find . -type f | sort)
-installed=$(cd "$program/Maze" 2>/dev/null && find . -type f | sort)
+installed=$(cd "$data/Maze" 2>/dev/null && find . -type f | sort)
 [[ $installed == "$sources" ]] || fail "the installed mazes are not those of data/Maze"
 while read -r maze; do
-  [[ -z $maze ]] || cmp -s "$source/data/Maze/$maze" "$program/Maze/$maze" ||
+  [[ -z $maze ]] || cmp -s "$source/data/Maze/$maze" "$data/Maze/$maze" ||
     fail "$maze not installed as it is"
 done <<<"$sources"
 
@@ -112,16 +118,16 @@ run_cli() {  # bin_dir: --help, check of every maze, and a render that needs the
     fail "$bin/pebbrix-cli render fails: $(cat "$work/render.txt")"
   [[ -s $work/tiny.png ]] || fail "render wrote no picture"
 }
-run_cli "$prefix/bin" "$program"
+run_cli "$prefix/bin" "$data"
 
 # A link to a launcher, as some users put in ~/bin, finds the program all the same.
 mkdir "$work/elsewhere"
 ln -s "$prefix/bin/pebbrix-cli" "$work/elsewhere/pebbrix-cli"
-run_cli "$work/elsewhere" "$program"
+run_cli "$work/elsewhere" "$data"
 
 # The tree holds no absolute path of its own but the desktop entry's: moved whole, it runs.
 mv "$prefix" "$work/moved"
-run_cli "$work/moved/bin" "$work/moved/lib/pebbrix"
+run_cli "$work/moved/bin" "$work/moved/share/games/pebbrix"
 
 if ((failures)); then
   echo "$failures failure(s)" >&2

@@ -1,6 +1,7 @@
 // Where a portable and an installed copy keep the last-file record and start the designer's save
 // dialog, how a writable program folder is told, and that "Otwórz" and "Zapisz dzieło" still work
-// when the record and the saves have to go to the user's own folders.
+// when the record and the saves have to go to the user's own folders; where the pictures, sounds
+// and sample mazes are found, beside the program or in the installed data folder.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program.h"
+#include "app/start_window.h"
+#include "assets/picture_lists.h"
 #include "assets/shared_names.h"
 #include "designer/designer_window.h"
 #include "maze/maze_file.h"
@@ -123,6 +127,83 @@ TEST(UserFolders, MakesTheInstalledCopysFoldersAndLeavesAPortableOneAlone) {
   EXPECT_TRUE(makeRecordFolder(portable));
   EXPECT_EQ(makeSaveFolder(portable), home + QStringLiteral("/gone/Maze/"));
   EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/gone")));
+}
+
+// Folders made under a temporary root, and where findDataFolder finds the data from `program`.
+struct DataCase {
+  const char* what;
+  std::vector<const char*> folders;
+  const char* program;
+  const char* found;
+};
+
+TEST(FindDataFolder, BesideTheProgramOrInTheInstalledDataFolder) {
+  const QString installed = QStringLiteral("../../share/games/pebbrix");
+  const DataCase cases[] = {
+      {"a build folder", {"bin/pct32", "bin/Maze"}, "bin", "bin/"},
+      {"installed", {"usr/lib/pebbrix", "usr/share/games/pebbrix/pct32"}, "usr/lib/pebbrix",
+       "usr/share/games/pebbrix/"},
+      {"installed, named with a slash", {"usr/lib/pebbrix", "usr/share/games/pebbrix/pct32"},
+       "usr/lib/pebbrix/", "usr/share/games/pebbrix/"},
+      // A copy keeps to its own pictures, whatever is installed next to it.
+      {"a copy beside an install", {"usr/lib/copy/pct32", "usr/share/games/pebbrix/pct32"},
+       "usr/lib/copy", "usr/lib/copy/"},
+      // Mazes saved as root into the old program folder do not make it the data folder.
+      {"installed over an older one", {"usr/lib/pebbrix/Maze", "usr/share/games/pebbrix/pct32"},
+       "usr/lib/pebbrix", "usr/share/games/pebbrix/"},
+      // Neither: the missing pictures are looked for, and named, beside the program.
+      {"no pictures anywhere", {"usr/lib/pebbrix", "usr/share/games/pebbrix/Maze"},
+       "usr/lib/pebbrix", "usr/lib/pebbrix/"},
+      {"a blank in the prefix", {"my games/lib/pebbrix", "my games/share/games/pebbrix/pct32"},
+       "my games/lib/pebbrix", "my games/share/games/pebbrix/"},
+  };
+  for (const DataCase& c : cases) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const char* folder : c.folders) QDir().mkpath(root.filePath(QString::fromUtf8(folder)));
+    const QString program = root.path() + QLatin1Char('/') + QString::fromUtf8(c.program);
+    EXPECT_EQ(findDataFolder(program, installed).toStdString(),
+              (root.path() + QLatin1Char('/') + QString::fromUtf8(c.found)).toStdString())
+        << c.what;
+    // A build that installs nothing looks only beside the program.
+    const QString beside =
+        program.endsWith(QLatin1Char('/')) ? program : program + QLatin1Char('/');
+    EXPECT_EQ(findDataFolder(program, QString()).toStdString(), beside.toStdString()) << c.what;
+  }
+}
+
+// The program started in an installed tree, its program folder holding no data: it draws with
+// the data folder's pictures, plays its sounds and offers its mazes.
+TEST(StartUp, AnInstalledProgramFindsItsDataInTheDataFolder) {
+  ASSERT_FALSE(installedDataPath().isEmpty());
+  QTemporaryDir prefix;
+  const QString program = prefix.filePath(QStringLiteral("lib/pebbrix"));
+  const QString data =
+      QDir::cleanPath(program + QLatin1Char('/') + installedDataPath()) + QLatin1Char('/');
+  QDir().mkpath(program);
+  writeTestPictures(data + QStringLiteral("pct32"));
+  QDir().mkpath(data + QStringLiteral("Maze"));
+  QDir().mkpath(data + QStringLiteral("snd"));
+
+  FakeDialogs dialogs;
+  PebbrixProgram installed(program, dialogs);
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("\n").toStdString();
+  EXPECT_FALSE(installed.startWindow->endRequested());
+  for (int list = 0; list < kPictureListCount; ++list)
+    EXPECT_EQ(installed.app.pictures.count(static_cast<PictureList>(list)), 16) << list;
+  const SharedNames& names = installed.app.names;
+  const auto text = [](const QString& s) { return s.toStdString(); };
+  EXPECT_EQ(text(names.programFolder), text(program + QLatin1Char('/')));
+  EXPECT_EQ(text(names.pictureFolder()), text(data + QStringLiteral("pct32")));
+  EXPECT_EQ(text(names.mazeFolder), text(data + QStringLiteral("Maze/")));
+  EXPECT_EQ(text(installed.testWindow->sounds().folder()), text(data + QStringLiteral("snd/")));
+  // A program folder it can write (as root's) keeps the record (the package's postrm removes it).
+  EXPECT_EQ(text(names.lastSavePath), text(program + QStringLiteral("/lastsave.txt")));
+
+  // "Otwórz" starts among the installed mazes (and is cancelled).
+  installed.testWindow->openMaze();
+  EXPECT_EQ(text(dialogs.lastOpenFolder), text(data + QStringLiteral("Maze/")));
 }
 
 TEST(StartUp, ATemporaryProgramFolderIsAPortableCopy) {
