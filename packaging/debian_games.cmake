@@ -29,3 +29,15 @@ if(PEBBRIX_MOVED STREQUAL PEBBRIX_ENTRY)
   message(FATAL_ERROR "the desktop entry does not start /usr/bin/pebbrix")
 endif()
 file(WRITE "${PEBBRIX_STAGED_DESKTOP}" "${PEBBRIX_MOVED}")
+
+# Stripped as Debian strips its packages' programs (dh_strip): the compilers' notes (.comment)
+# go as well. CPack has stripped the rest already.
+foreach(PEBBRIX_PROGRAM pebbrix pebbrix-cli)
+  set(PEBBRIX_STAGED_PROGRAM "${PEBBRIX_STAGED_USR}/lib/pebbrix/${PEBBRIX_PROGRAM}")
+  execute_process(COMMAND "${CPACK_OBJCOPY_EXECUTABLE}" --remove-section=.comment
+                          --remove-section=.note "${PEBBRIX_STAGED_PROGRAM}"
+                  RESULT_VARIABLE PEBBRIX_FAILED)
+  if(PEBBRIX_FAILED)
+    message(FATAL_ERROR "objcopy cannot strip ${PEBBRIX_STAGED_PROGRAM}")
+  endif()
+endforeach()
