@@ -18,7 +18,7 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGE_CONTACT "The Pebbrix developers <pebbrix@users.noreply.github.com>")
 set(CPACK_STRIP_FILES ON)
 # The launchers go to /usr/games, as Debian wants for its games section; the programs lose the
-# compilers' notes.
+# compilers' notes; lintian's overrides go in (packaging/lintian-overrides).
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian_games.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # pebbrix_<version>_<architecture>.deb

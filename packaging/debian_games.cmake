@@ -41,3 +41,8 @@ foreach(PEBBRIX_PROGRAM pebbrix pebbrix-cli)
     message(FATAL_ERROR "objcopy cannot strip ${PEBBRIX_STAGED_PROGRAM}")
   endif()
 endforeach()
+
+# What lintian says of the package that is as meant, each with its reason.
+file(MAKE_DIRECTORY "${PEBBRIX_STAGED_USR}/share/lintian/overrides")
+file(COPY_FILE "${CMAKE_CURRENT_LIST_DIR}/lintian-overrides"
+  "${PEBBRIX_STAGED_USR}/share/lintian/overrides/pebbrix")
