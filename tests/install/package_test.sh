@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a user would get it: its control data (dependencies found by
-# dpkg-shlibdeps, a description in English and Polish), its files unpacked into a temporary root
-# (dpkg-deb -x), the unpacked pebbrix-cli winning the shipped mazes with their replays, the
-# unpacked pebbrix answering --version, the desktop entry, the maze files' type, the icons, the
-# software centre's description and the manual pages; then lintian on the package.
+# dpkg-shlibdeps, a description in English and Polish, no home page), its files unpacked into a
+# temporary root (dpkg-deb -x): the programs in /usr/games, the data in /usr/share/games/pebbrix,
+# the unpacked pebbrix-cli winning the shipped mazes with their replays and drawing with the
+# shipped pictures, the unpacked pebbrix answering --version, the desktop entry, the maze files'
+# type, the icons, the software centre's description and the manual pages; then lintian on the
+# package, which must not find one thing to say; then, as root, dpkg installing it into a root of
+# its own over the layout of 0.15, and purging it.
 #
 #   package_test.sh DEB BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -30,32 +33,43 @@ done
 description=$(field Description)
 grep -q 'maze game' <<<"$description" || fail "no English description"
 grep -q 'gra w labirynty' <<<"$description" || fail "no Polish description"
+# The project has no home page to name.
+[[ -z $(field Homepage) ]] || fail "a Homepage field: $(field Homepage)"
 
 # The files.
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 program="$root/usr/lib/pebbrix"
-for exe in usr/games/pebbrix usr/bin/pebbrix-cli usr/lib/pebbrix/pebbrix usr/lib/pebbrix/pebbrix-cli; do
+data="$root/usr/share/games/pebbrix"
+listing() { LC_ALL=C ls -A "$1" 2>/dev/null | tr '\n' ' '; }
+# The launchers where Debian keeps its games, none in /usr/bin; the programs in their folder, which
+# holds nothing else; what is the same on every machine in the data folder under /usr/share.
+for exe in usr/games/pebbrix usr/games/pebbrix-cli usr/lib/pebbrix/pebbrix usr/lib/pebbrix/pebbrix-cli; do
   [[ -f $root/$exe && -x $root/$exe ]] || fail "/$exe is not an executable file"
 done
-[[ $(find "$program/pct32" -name '*.bmp' | wc -l) == 192 ]] || fail "not 192 pictures in pct32"
-[[ $(find "$program/snd" -name '*.wav' | wc -l) == 10 ]] || fail "not 10 sounds in snd"
+[[ ! -e $root/usr/bin && ! -e $root/bin ]] || fail "the package has /usr/bin or /bin"
+[[ $(listing "$program") == "pebbrix pebbrix-cli " ]] ||
+  fail "/usr/lib/pebbrix holds more than the programs: $(listing "$program")"
+[[ $(listing "$data") == "Maze pct32 snd " ]] ||
+  fail "/usr/share/games/pebbrix does not hold just Maze, pct32 and snd: $(listing "$data")"
+[[ $(find "$data/pct32" -name '*.bmp' | wc -l) == 192 ]] || fail "not 192 pictures in pct32"
+[[ $(find "$data/snd" -name '*.wav' | wc -l) == 10 ]] || fail "not 10 sounds in snd"
 # The collection as it is in the sources, whatever its folders.
 (cd "$source/data/Maze" && find . -type f | sort) >"$work/maze-sources"
-(cd "$program/Maze" && find . -type f | sort) >"$work/maze-shipped"
+(cd "$data/Maze" 2>/dev/null && find . -type f | sort) >"$work/maze-shipped" || true
 cmp -s "$work/maze-sources" "$work/maze-shipped" ||
   fail "the shipped mazes are not data/Maze: $(diff "$work/maze-sources" "$work/maze-shipped" | tr '\n' ' ')"
 while read -r maze; do
-  cmp -s "$source/data/Maze/$maze" "$program/Maze/$maze" || fail "Maze/$maze differs from the source"
+  cmp -s "$source/data/Maze/$maze" "$data/Maze/$maze" || fail "Maze/$maze differs from the source"
 done <"$work/maze-sources"
 
 # The unpacked pebbrix-cli, through its launcher, wins every shipped maze that has a replay.
 won=0
 while read -r replay; do
   name=$(basename "$replay" .in)
-  maze=$(find "$program/Maze" -name "$name.maz" | head -n 1)
+  maze=$(find "$data/Maze" -name "$name.maz" | head -n 1)
   [[ -n $maze ]] || continue
-  if "$root/usr/bin/pebbrix-cli" run "$maze" --input "$replay" >"$work/run.txt" 2>&1 &&
+  if "$root/usr/games/pebbrix-cli" run "$maze" --input "$replay" >"$work/run.txt" 2>&1 &&
      grep -qx 'message Gratulacje !' "$work/run.txt"; then
     won=$((won + 1))
   else
@@ -63,8 +77,13 @@ while read -r replay; do
   fi
 done < <(find "$source/tests/solutions" -name '*.in' | sort)
 ((won > 0)) || fail "no shipped maze was played with its replay"
-"$root/usr/bin/pebbrix-cli" check "$(find "$program/Maze" -name '*.maz' | head -n 1)" >/dev/null ||
+first_maze=$(find "$data/Maze" -name '*.maz' | sort | head -n 1)
+"$root/usr/games/pebbrix-cli" check "$first_maze" >/dev/null ||
   fail "the unpacked pebbrix-cli cannot check a shipped maze"
+# Drawing needs the pictures, which the program finds in the data folder, its folder holding none.
+"$root/usr/games/pebbrix-cli" render "$first_maze" "$work/first.png" >"$work/render.txt" 2>&1 &&
+  [[ -s $work/first.png ]] ||
+  fail "the unpacked pebbrix-cli does not draw a shipped maze: $(cat "$work/render.txt")"
 # The window program answers in the terminal without a display.
 [[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/pebbrix" --version) == "pebbrix $version" ]] ||
   fail "the unpacked pebbrix --version does not print pebbrix $version"
@@ -121,13 +140,59 @@ for page in man6/pebbrix.6.gz man1/pebbrix-cli.1.gz; do
 done
 [[ -f $root/usr/share/doc/pebbrix/copyright ]] || fail "no copyright file"
 
-# lintian: no error (warnings are shown, not failed on).
+# lintian, with its pedantic and informational tags too, has nothing to say. What it would say of
+# the package as meant is overridden in the package itself, each with its reason
+# (packaging/lintian-overrides); an override that no longer matches is a tag of its own.
+[[ -f $root/usr/share/lintian/overrides/pebbrix ]] || fail "no lintian overrides in the package"
 if command -v lintian >/dev/null; then
-  lintian --fail-on error --info "$deb" >"$work/lintian.txt" 2>&1 ||
-    fail "lintian reports errors: $(grep '^E:' "$work/lintian.txt" | tr '\n' ' ')"
-  cat "$work/lintian.txt"
+  status=0
+  lintian --display-info --pedantic --fail-on error,warning,info,pedantic "$deb" \
+    >"$work/lintian.txt" 2>"$work/lintian-errors.txt" || status=$?
+  tags=$(grep -E '^[A-Z]: ' "$work/lintian.txt" | grep -v '^N: ' || true)
+  if ((status)) || [[ -n $tags ]]; then
+    fail "lintian (exit $status): ${tags:-$(cat "$work/lintian-errors.txt")}"
+  fi
 else
   fail "lintian is missing (scripts/dev installs it)"
+fi
+
+# dpkg installs the package into a root of its own, over the layout of 0.15 (the data in
+# /usr/lib/pebbrix with the programs, pebbrix-cli in /usr/bin) made from this package, with a
+# last-file record that 0.15 wrote there as root; then purges it. Nothing of 0.15 may be left
+# in the program folder, where its pictures would be taken for the program's own, and the purge
+# leaves nothing. The maintainer scripts run outside that root with DPKG_ROOT naming it
+# (--force-script-chrootless), as they must allow: one that ignored it would act on this
+# machine's own /usr/lib/pebbrix and leave the root's. dpkg needs root for this.
+if ((EUID == 0)); then
+  old="$work/old"
+  dpkg-deb -R "$deb" "$old"
+  mv "$old/usr/share/games/pebbrix/"* "$old/usr/lib/pebbrix/"
+  rmdir "$old/usr/share/games/pebbrix" "$old/usr/share/games"
+  mkdir "$old/usr/bin"
+  mv "$old/usr/games/pebbrix-cli" "$old/usr/bin/"
+  (cd "$old" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum) >"$old/DEBIAN/md5sums"
+  dpkg-deb --root-owner-group -b "$old" "$work/old.deb" >/dev/null
+  target="$work/target"
+  mkdir -p "$target/var/lib/dpkg/info" "$target/var/lib/dpkg/updates"
+  touch "$target/var/lib/dpkg/status"
+  dpkg_in_target() {
+    dpkg --root="$target" --force-script-chrootless --force-depends --log=/dev/null "$@" \
+      >>"$work/dpkg.txt" 2>&1 || fail "dpkg $*: $(tail -n 5 "$work/dpkg.txt")"
+  }
+  dpkg_in_target -i "$work/old.deb"
+  echo "/usr/lib/pebbrix/Maze/mine.maz" >"$target/usr/lib/pebbrix/lastsave.txt"
+  dpkg_in_target -i "$deb"
+  [[ $(listing "$target/usr/lib/pebbrix") == "lastsave.txt pebbrix pebbrix-cli " ]] ||
+    fail "after the upgrade, /usr/lib/pebbrix holds $(listing "$target/usr/lib/pebbrix")"
+  [[ ! -e $target/usr/bin ]] || fail "after the upgrade, /usr/bin holds $(listing "$target/usr/bin")"
+  "$target/usr/games/pebbrix-cli" render "$target/usr/share/games/pebbrix/Maze/${first_maze#"$data/Maze/"}" \
+    "$work/installed.png" >"$work/render.txt" 2>&1 ||
+    fail "the installed pebbrix-cli does not draw a shipped maze: $(cat "$work/render.txt")"
+  dpkg_in_target --purge pebbrix
+  left=$(cd "$target" && find . -mindepth 1 -path ./var -prune -o -print)
+  [[ -z $left ]] || fail "the purge leaves $(tr '\n' ' ' <<<"$left")"
+else
+  echo "not run as root: dpkg does not install the package over 0.15 and purge it"
 fi
 
 if ((failures)); then
