@@ -470,8 +470,10 @@ bool stage(const std::string& path, std::string_view content, Staged& staged, Fi
     // The owner and group go first, as changing them may clear the set-ID bits that the mode
     // then restores. Only root may give a file away; anyone else keeps the group when they
     // belong to it, and otherwise the file becomes theirs, as any file they write.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-      static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // The group alone, as a best effort: a file that cannot keep it is still written.
+      [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
     if (::fchmod(fd, old.st_mode & 07777) != 0) code = errno;
   }
   if (code == 0 && !writeAll(fd, content)) code = errno;
