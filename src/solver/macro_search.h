@@ -6,12 +6,11 @@
 // finds wins, and running out of moves proves nothing.
 #pragma once
 #include <cstdint>
-#include <queue>
-#include <unordered_set>
 #include <vector>
 
 #include "world/report.h"
 #include "world/world.h"
+#include "solver/block_array.h"
 #include "solver/guidance.h"
 #include "solver/search.h"
 #include "solver/world_store.h"
@@ -19,7 +18,7 @@
 class MacroSearch {
  public:
   // `root` is a game about to run its first tick. No game goes past `maxTicks`; the stored
-  // positions stay within `memoryBytes`.
+  // positions and the tables that find them stay within `memoryBytes`, growing tables included.
   // `earlyEvery`: of that many positions taken, one is the earliest waiting (fewest ticks), the
   // others the most promising.
   MacroSearch(const World& root, std::uint32_t maxTicks, std::size_t memoryBytes,
@@ -37,6 +36,8 @@ class MacroSearch {
   // Positions stored, and ticks run to make them.
   std::uint64_t states() const { return nodes_.size(); }
   std::uint64_t ticks() const { return ticks_; }
+  // What the stored positions and their tables hold.
+  std::size_t memoryBytes() const;
 
  private:
   // Dig: walk to a cell under an object, step aside and let the object fall.
@@ -49,7 +50,8 @@ class MacroSearch {
   };
   struct Node {
     std::uint32_t parent;
-    std::vector<SolverKey> keys;  // pressed on the way from the parent
+    std::uint32_t keyCount;       // pressed on the way from the parent: keys_ from firstKey on
+    std::uint64_t firstKey;
     WorldFlags flags;
     std::uint32_t tick;
     std::uint32_t random;         // the generator's id while lava lives
@@ -60,11 +62,20 @@ class MacroSearch {
     std::uint32_t node;
     bool operator>(const Open& o) const { return order > o.order; }
   };
-  using Queue = std::priority_queue<Open, std::vector<Open>, std::greater<Open>>;
+  // A heap, least order first, as std::priority_queue keeps it; a vector of its own so that its
+  // growth can be counted before it happens.
+  using Queue = std::vector<Open>;
+  static void push(Queue& queue, const Open& open);
+  static void pop(Queue& queue);
+  // What the next push may add: the buffer the queue moves to, held beside the old one.
+  static std::size_t openGrowth(const Queue& queue);
+  static std::size_t grownOpen(const Queue& queue);
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
   // Stores `g` as a child of `parent` unless it was seen.
-  void store(std::uint32_t parent, std::vector<SolverKey> keys, const World& g);
+  void store(std::uint32_t parent, const std::vector<SolverKey>& keys, const World& g);
+  // What storing one more position with `keys` keys may add on top of memoryBytes().
+  std::size_t growthBytes(std::size_t keys) const;
   void plan(const World& g);
   // Plays `move` on `g`; false when it fails (the player would die, gets stuck, time runs out).
   bool play(World& g, const Move& move, std::vector<SolverKey>& keys);
@@ -84,10 +95,7 @@ class MacroSearch {
   std::uint32_t stepCost(const World& g, int at) const;
 
   void restore(std::uint32_t node, World& g) const;
-  const std::uint32_t* ids(std::uint32_t node) const {
-    return ids_.data() + static_cast<std::size_t>(node) * static_cast<std::size_t>(columns_);
-  }
-  std::size_t memoryBytes() const;
+  const std::uint32_t* ids(std::uint32_t node) const { return ids_.at(node); }
 
   std::uint32_t maxTicks_;
   std::uint32_t earlyEvery_;
@@ -98,8 +106,9 @@ class MacroSearch {
   WorldStore store_;
   int columns_;
   World work_, probe_, probe2_;
-  std::vector<Node> nodes_;
-  std::vector<std::uint32_t> ids_;  // per node, its columns' ids in the store
+  BlockArray<Node> nodes_;
+  BlockArray<std::uint32_t> ids_;  // per node, its columns' ids in the store
+  BlockArray<SolverKey> keys_;
   std::vector<std::uint32_t> childIds_;
   // Two orders of the positions waiting, taken from as `earlyEvery` says: the most promising
   // first (fewest diamonds still wanted, then the way to the next one, then the fewest ticks),
@@ -107,8 +116,8 @@ class MacroSearch {
   // a creature passes) is tried too.
   Queue promising_, early_;
   std::uint64_t turn_ = 0;
-  std::unordered_set<std::uint64_t> seen_;
-  std::unordered_set<std::uint64_t> layouts_;  // what the promising order has taken
+  HashSet64 seen_;
+  HashSet64 layouts_;  // what the promising order has taken
   std::vector<std::uint8_t> layout_;
   std::uint64_t arrivals_ = 0;
   std::uint64_t ticks_ = 0;
