@@ -66,9 +66,10 @@ std::size_t Search::memoryBytes() const {
 // Makes room for one more node, keeping within the memory limit; false when it cannot.
 bool Search::makeRoom() {
   const std::size_t limit = options_.memoryBytes;
-  std::size_t used = memoryBytes();
-  // Room for what the column store may add with the node, growing tables included.
-  if (used + store_.growthBytes() > limit) return false;
+  // Room for what the column store may add with the node, growing tables included, on top of
+  // whatever grows here first: each check below counts it too.
+  std::size_t used = memoryBytes() + store_.growthBytes();
+  if (used > limit) return false;
   if ((count_ & kBlockMask) == 0 && (count_ >> kBlockShift) == nodeBlocks_.size()) {
     const std::size_t more = (kBlockMask + 1) * (sizeof(Node) + 4 * std::size_t(columns_));
     if (used + more > limit) return false;
@@ -87,7 +88,7 @@ bool Search::makeRoom() {
       table[at] = i + 1;
     }
     table_.swap(table);
-    used = memoryBytes();
+    used = memoryBytes() + store_.growthBytes();
   }
   if (open_.size() == open_.capacity()) {
     const std::size_t grown = std::max<std::size_t>(1024, open_.capacity() * 2);
