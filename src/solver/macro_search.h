@@ -36,8 +36,6 @@ class MacroSearch {
   // Positions stored, and ticks run to make them.
   std::uint64_t states() const { return nodes_.size(); }
   std::uint64_t ticks() const { return ticks_; }
-  // What the stored positions and their tables hold.
-  std::size_t memoryBytes() const;
 
  private:
   // Dig: walk to a cell under an object, step aside and let the object fall.
@@ -96,6 +94,8 @@ class MacroSearch {
 
   void restore(std::uint32_t node, World& g) const;
   const std::uint32_t* ids(std::uint32_t node) const { return ids_.at(node); }
+  // What the stored positions and their tables hold.
+  std::size_t memoryBytes() const;
 
   std::uint32_t maxTicks_;
   std::uint32_t earlyEvery_;

@@ -40,6 +40,8 @@ struct Peak {
   std::string err;
 };
 
+// Runs pebbrix-cli with `args` and keeps its peak. The child starts as a copy of this test
+// program, whose own resident set (a few megabytes) counts too, far below the limits tested.
 Peak solveAndMeasure(const std::vector<std::string>& args, const fs::path& errFile) {
   const pid_t child = ::fork();
   if (child == 0) {
