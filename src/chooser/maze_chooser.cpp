@@ -23,6 +23,7 @@
 #include "desktop/background_task.h"
 #include "desktop/user_settings.h"
 #include "maze/maze_file.h"
+#include "testphase/maze_sets.h"
 #include "testphase/play_progress.h"
 #include "testphase/play_settings.h"
 #include "testphase/test_window.h"
@@ -34,28 +35,6 @@ constexpr int kPathRole = Qt::UserRole;
 constexpr int kPictureWidth = 96, kPictureHeight = 64;
 
 enum Column { TitleColumn, SizeColumn, WonColumn, TicksColumn, ParColumn };
-
-// The lines of a set's text file without comments and blank lines.
-QStringList meaningfulLines(const QString& path) {
-  QFile file(path);
-  QStringList lines;
-  if (!file.open(QIODevice::ReadOnly)) return lines;
-  for (const QByteArray& raw : file.readAll().split('\n')) {
-    const QString line = QString::fromUtf8(raw).trimmed();
-    if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) lines << line;
-  }
-  return lines;
-}
-
-// "NAME REST" lines: REST by NAME.
-QHash<QString, QString> byName(const QStringList& lines) {
-  QHash<QString, QString> found;
-  for (const QString& line : lines) {
-    const qsizetype space = line.indexOf(QLatin1Char(' '));
-    if (space > 0) found.insert(line.left(space), line.mid(space + 1).trimmed());
-  }
-  return found;
-}
 
 // The sizes "Losuj" offers, in cells with the border.
 struct FreshSize {
@@ -192,8 +171,7 @@ void MazeChooser::fill(const QString& chosen) {
   for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
                                             QDir::Name | QDir::IgnoreCase)) {
     const QString folder = root.absoluteFilePath(name);
-    if (QFileInfo(folder + QStringLiteral("/titles.txt")).isFile())
-      addSet(store, folder, name, false);
+    if (isMazeSet(QDir(folder))) addSet(store, folder, name, false);
   }
   for (const QString& folder : ownFolders()) addSet(store, folder, QDir(folder).dirName(), true);
 
@@ -237,19 +215,17 @@ void MazeChooser::showProgressProblem(const QString& refused) {
 void MazeChooser::addSet(const ProgressStore& store, const QString& folderPath,
                          const QString& fallbackTitle, bool own) {
   const QDir folder(folderPath);
-  QStringList titleLines = meaningfulLines(folder.filePath(QStringLiteral("titles.txt")));
-  const QString setTitle = titleLines.isEmpty() ? fallbackTitle : titleLines.takeFirst();
-  const QHash<QString, QString> titles = byName(titleLines);
-  const QHash<QString, QString> pars =
-      byName(meaningfulLines(folder.filePath(QStringLiteral("pars.txt"))));
+  const SetTexts texts = readSetTexts(folder);
+  const QString setTitle = texts.title.isEmpty() ? fallbackTitle : texts.title;
+  const QHash<QString, QString>& titles = texts.titles;
+  const QHash<QString, QString>& pars = texts.pars;
 
   auto* set = new QTreeWidgetItem(list, {own ? setTitle + QStringLiteral(" (twój folder)")
                                              : setTitle});
   set->setData(TitleColumn, kPathRole + 1, folder.absolutePath());
   set->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   int won = 0;
-  const QStringList mazes = folder.entryList({QStringLiteral("*.maz")}, QDir::Files | QDir::Readable,
-                                             QDir::Name | QDir::IgnoreCase);
+  const QStringList mazes = mazesIn(folder);
   for (const QString& file : mazes) {
     const QString path = folder.absoluteFilePath(file);
     const QString name = QFileInfo(file).completeBaseName();

@@ -33,7 +33,7 @@
 #include "maze/maze_file.h"
 #include "testphase/board_window.h"
 #include "testphase/keyboard_keeper.h"
-#include "testphase/next_maze.h"
+#include "testphase/maze_sets.h"
 #include "testphase/play_progress.h"
 #include "testphase/play_settings.h"
 

@@ -1,6 +1,6 @@
 // "Dalej": the next maze in name order within the folder, and after a set's last maze the first
 // maze of the next set (a folder with titles.txt) beside it.
-#include "testphase/next_maze.h"
+#include "testphase/maze_sets.h"
 
 #include <QDir>
 #include <QFile>
