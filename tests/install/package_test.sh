@@ -67,7 +67,7 @@ done <"$work/maze-sources"
 won=0
 while read -r replay; do
   name=$(basename "$replay" .in)
-  maze=$(find "$data/Maze" -name "$name.maz" | head -n 1)
+  maze=$(find "$data/Maze" -name "$name.maz" | sed -n 1p)
   [[ -n $maze ]] || continue
   if "$root/usr/games/pebbrix-cli" run "$maze" --input "$replay" >"$work/run.txt" 2>&1 &&
      grep -qx 'message Gratulacje !' "$work/run.txt"; then
@@ -77,7 +77,7 @@ while read -r replay; do
   fi
 done < <(find "$source/tests/solutions" -name '*.in' | sort)
 ((won > 0)) || fail "no shipped maze was played with its replay"
-first_maze=$(find "$data/Maze" -name '*.maz' | sort | head -n 1)
+first_maze=$(find "$data/Maze" -name '*.maz' | sort | sed -n 1p)
 "$root/usr/games/pebbrix-cli" check "$first_maze" >/dev/null ||
   fail "the unpacked pebbrix-cli cannot check a shipped maze"
 # Drawing needs the pictures, which the program finds in the data folder, its folder holding none.
@@ -124,7 +124,7 @@ done
 metainfo="$root/usr/share/metainfo/io.github.pebbrix.Pebbrix.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
   fail "appstreamcli validate: $(cat "$work/appstream.txt")"
-release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+release=$(grep -o '<release version="[^"]*"' "$metainfo" | sed -n 1p | cut -d'"' -f2)
 [[ $release == "$version" ]] || fail "the metainfo's newest release is $release, not $version"
 
 # Manual pages, compressed as Debian wants, readable by man.
