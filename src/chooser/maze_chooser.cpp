@@ -279,13 +279,12 @@ QPixmap MazeChooser::pictureOf(const std::string& mazeBytes) {
       const int tileKey = code * 8 + cell;
       auto tile = tiles_.constFind(tileKey);
       if (tile == tiles_.constEnd()) {
-        QImage full;
-        if (const char* name = firstDrawingFile(code); *name)
-          full = QImageReader(app_.names.pictureFolder() + QString::fromLatin1(name)).read();
+        const CellPicture shown = boardPicture(code);
+        const QImage* full = app_.pictures.picture(shown.list, shown.index);
         QImage small(cell, cell, QImage::Format_RGB32);
         small.fill(Qt::white);
-        if (!full.isNull())
-          small = full.scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        if (full)
+          small = full->scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_RGB32);
         tile = tiles_.insert(tileKey, small);
       }

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "assets/first_drawing.h"
 #include "assets/image_canvas.h"
 #include "assets/picture_lists.h"
 #include "assets/shared_names.h"
+#include "drawing/board_drawing.h"
 
 namespace {
 
@@ -81,17 +81,13 @@ class QtFramePicture : public FramePicture, private Canvas {
 std::unique_ptr<FramePicture> makeFramePicture(const World& g, std::string& error) {
   QImage board(kSquare * (g.maxX + 1), kSquare * (g.maxY + 1), QImage::Format_RGB32);
   board.fill(Qt::white);
-  const QString folder = pictureFolderOfThisProgram();
-  FileError drawError;
-  if (!drawCellsFromFiles(board, g.cells, 0, g.maxX, 0, g.maxY, folder, drawError)) {
-    error = drawError.english;
-    return nullptr;
-  }
   auto picture = std::make_unique<QtFramePicture>(std::move(board));
-  const PictureLoadResult loaded = loadPictureLists(folder, picture->lists());
+  const PictureLoadResult loaded = loadPictureLists(pictureFolderOfThisProgram(), picture->lists());
   if (loaded.outcome != PictureLoadResult::Complete) {
     error = loaded.english;
     return nullptr;
   }
+  // The maze as it is loaded, before its first frame.
+  DrawBoard(picture->canvas(), g.cells, g.maxX, g.maxY);
   return picture;
 }

@@ -1,4 +1,4 @@
-// pebbrix-cli render: a maze drawn as the test window's first drawing draws it,
+// pebbrix-cli render: a maze drawn whole as the game shows it before its first frame,
 // saved as a picture file, for looking at mazes and tile pictures without
 // starting the game.
 #include <QBuffer>
@@ -7,10 +7,12 @@
 #include <QImageWriter>
 #include <ostream>
 
-#include "assets/first_drawing.h"
+#include "assets/image_canvas.h"
+#include "assets/picture_lists.h"
 #include "assets/shared_names.h"
 #include "cli/arguments.h"
 #include "cli/cli.h"
+#include "drawing/board_drawing.h"
 #include "game/game_setup.h"
 #include "world/world.h"
 #include "maze/maze_file.h"
@@ -42,11 +44,14 @@ int renderMaze(const std::string& mazePath, const std::string& outPath,
   board.fill(Qt::white);
   const QString folder =
       pictureFolder.empty() ? pictureFolderOfThisProgram() : QString::fromStdString(pictureFolder);
-  FileError drawError;
-  if (!drawCellsFromFiles(board, g.cells, 0, g.maxX, 0, g.maxY, folder, drawError)) {
-    err << drawError.english << '\n';
+  PictureLists lists;
+  const PictureLoadResult loaded = loadPictureLists(folder, lists);
+  if (loaded.outcome != PictureLoadResult::Complete) {
+    err << loaded.english << '\n';
     return 1;
   }
+  ImageCanvas canvas(&board, &lists);
+  DrawBoard(canvas, g.cells, g.maxX, g.maxY);
 
   // Encoded in memory, then saved by the one writer of every file the program makes.
   QByteArray bytes;

@@ -137,21 +137,29 @@ void AnimatePlayer(Canvas& c, const World& g, FramePose pose) {
   if (g.stepDown) DrawPlayerFrame(c, g, 0, s, pose);
 }
 
-const char* firstDrawingFile(std::uint8_t code) {
+CellPicture boardPicture(std::uint8_t code) {
   switch (code) {
-    case tile::Empty: return "/pust.bmp";
-    case tile::Wall: return "/wall.bmp";
-    case tile::Grass: return "/gras.bmp";
-    case tile::BorderWall: return "/walo.bmp";
-    case tile::Player: return "/b_s/bo_00.bmp";
-    case tile::Diamond: return "/diam/diam16.bmp";
-    case tile::ExitDoor: return "/doorclos.bmp";
-    case tile::Stone: return "/ston.bmp";
-    case tile::Butterfly: return "/moty/mo16.bmp";
-    case tile::MagicWall: return "/czar.bmp";
-    case tile::Devil: return "/diab/d_16.bmp";
-    case tile::Lava: return "/lawa/la16.bmp";
-    case tile::Bomb: return "/pack.bmp";
-    default: return "";
+    case tile::Empty: return {il_inn, inn::Empty};
+    case tile::Wall: return {il_inn, inn::Wall};
+    case tile::Grass: return {il_inn, inn::Grass};
+    case tile::BorderWall: return {il_inn, inn::BorderWall};
+    case tile::Player: return {il_inn, inn::PlayerStanding};
+    case tile::Diamond: return {il_dia, 15};
+    case tile::ExitDoor: return {il_inn, inn::ClosedDoor};
+    case tile::Stone: return {il_inn, inn::Stone};
+    case tile::Butterfly: return {il_mot, 15};
+    case tile::MagicWall: return {il_inn, inn::MagicWall};
+    case tile::Devil: return {il_dev, 15};
+    case tile::Lava: return {il_law, 15};
+    case tile::Bomb: return {il_inn, inn::Bomb};
+    default: return {};
   }
+}
+
+void DrawBoard(Canvas& c, const Grid& cells, int maxX, int maxY) {
+  for (int x = 0; x <= maxX; ++x)
+    for (int y = 0; y <= maxY; ++y) {
+      const CellPicture picture = boardPicture(cells.at(x, y));
+      c.DrawSprite(picture.list, kTileSize * x, kTileSize * y, picture.index);
+    }
 }

@@ -155,12 +155,12 @@ BoardWindow::BoardWindow(AppContext& app, QWidget* anchor, QWidget* parent)
   connect(boardImage, &BoardImage::pressed, this, &BoardWindow::onBoardPressed);
   frameTimer_->setTimerType(Qt::PreciseTimer);
   connect(frameTimer_, &QTimer::timeout, this, &BoardWindow::nextFrame);
-  app_.session.setCanvas(&canvas_);
-  const World& g = app_.game;
+  app_.game.setCanvas(&canvas_);
+  const World& g = app_.game.world();
   newBoardPicture(kTileSize * (g.maxX + 1), kTileSize * (g.maxY + 1));
 }
 
-BoardWindow::~BoardWindow() { app_.session.setCanvas(nullptr); }
+BoardWindow::~BoardWindow() { app_.game.setCanvas(nullptr); }
 
 void BoardWindow::newBoardPicture(int width, int height) {
   board_ = QImage(width, height, QImage::Format_RGB32);
@@ -169,6 +169,14 @@ void BoardWindow::newBoardPicture(int width, int height) {
   boardImage->pictureChanged();
   scrollBox->horizontalScrollBar()->setValue(0);
   scrollBox->verticalScrollBar()->setValue(0);
+}
+
+void BoardWindow::drawBoardAnew() {
+  const World& g = app_.game.world();
+  newBoardPicture(kTileSize * (g.maxX + 1), kTileSize * (g.maxY + 1));
+  app_.game.redraw(canvas_);
+  canvas_.takeDirty();
+  boardImage->update();
 }
 
 void BoardWindow::setZoom(int zoom) {
@@ -189,7 +197,7 @@ BoardPlacementInput BoardWindow::placementInput() const {
   in.testFrame = anchor_->frameGeometry();
   in.decoration = decoration();
   // The maze's picture size, known before its board picture is made.
-  const World& g = app_.game;
+  const World& g = app_.game.world();
   in.picture = QSize(kTileSize * (g.maxX + 1), kTileSize * (g.maxY + 1));
   in.zoom = boardImage->zoom();
   in.scrollBarExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -221,7 +229,7 @@ void BoardWindow::applyPlacement() {
 }
 
 void BoardWindow::showAndPlay() {
-  if (inGame_ || !app_.session.running()) return;
+  if (inGame_ || !app_.game.running()) return;
   applyPlacement();
   show();
   // Now the window manager's frame may be known: placed again with it.
@@ -243,42 +251,49 @@ void BoardWindow::showHint(std::vector<HintStep> path) {
 }
 
 void BoardWindow::nextFrame() {
-  if (!app_.session.running()) {  // quit between two frames
+  if (!app_.game.running()) {  // quit between two frames
     endGame();
     return;
   }
-  runFrames(app_.session.watching() ? replaySpeed_ : 1, false);
+  runFrames(app_.game.watching() ? replaySpeed_ : 1);
 }
 
-void BoardWindow::runFrames(int count, bool untilTick) {
+void BoardWindow::take(const GameSession::Frame& frame) {
+  for (const std::string& text : frame.messages) messages_.push_back(QString::fromStdString(text));
+  if (!frame.closing.empty()) messages_.push_back(QString::fromStdString(frame.closing));
+  if (!frame.failure.empty()) failure_ = QString::fromStdString(frame.failure);
+}
+
+void BoardWindow::runFrames(int count) {
   try {
     for (int i = 0; i < count; ++i) {
-      const GameSession::Frame frame = app_.session.runFrame();
-      for (const std::string& text : frame.messages)
-        messages_.push_back(QString::fromStdString(text));
-      if (!frame.closing.empty()) messages_.push_back(QString::fromStdString(frame.closing));
-      if (!frame.failure.empty()) failure_ = QString::fromStdString(frame.failure);
-      if (!messages_.empty() || !app_.session.running() || (untilTick && frame.ticked)) break;
+      take(app_.game.frame());
+      if (!messages_.empty() || !app_.game.running()) break;
     }
     present();
   } catch (...) {
     fail(currentFailure());
     return;
   }
+  afterFrames();
+}
+
+void BoardWindow::afterFrames() {
   if (!messages_.empty()) {
     // The game waits for its message as it always did, but the event loop goes on.
     frameTimer_->stop();
     showNextMessage();
-  } else if (!app_.session.running()) {
+  } else if (!app_.game.running()) {
     endGame();
   }
 }
 
 void BoardWindow::setPaused(bool paused) {
   // Only a game that still runs can be paused; its last messages are shown all the same.
-  paused = paused && inGame_ && app_.session.running();
+  paused = paused && inGame_ && app_.game.running();
   if (paused == paused_) return;
   paused_ = paused;
+  app_.game.pause(paused_);
   // A hint is shown for the moment the game stands still.
   if (!paused_) boardImage->setHintPath({});
   if (paused_)
@@ -289,11 +304,15 @@ void BoardWindow::setPaused(bool paused) {
 }
 
 void BoardWindow::stepReplay() {
-  if (!paused_ || !app_.session.watching() || !messages_.empty()) return;
-  // The frames of one tick, and the first frame of a game, which runs tick 1 at once.
-  const FrameClock& clock = app_.session.clock();
-  const int frames = clock.framesPerTick / std::max(1, clock.frameStep);
-  runFrames(frames + 1, true);
+  if (!paused_ || !app_.game.watching() || !messages_.empty()) return;
+  try {
+    for (const GameSession::Frame& frame : app_.game.stepPaused()) take(frame);
+    present();
+  } catch (...) {
+    fail(currentFailure());
+    return;
+  }
+  afterFrames();
 }
 
 void BoardWindow::setReplaySpeed(int times) { replaySpeed_ = std::clamp(times, 1, 4); }
@@ -309,7 +328,7 @@ void BoardWindow::restarted() {
 
 void BoardWindow::showNextMessage() {
   if (messages_.empty()) {
-    if (app_.session.running()) {
+    if (app_.game.running()) {
       if (!paused_) frameTimer_->start(frameDelay_);
     } else {
       endGame();
@@ -331,7 +350,7 @@ void BoardWindow::showNextMessage() {
 
 void BoardWindow::fail(const QString& reason) {
   // A failure ends the game as a quit does, without its closing message, and is reported.
-  app_.session.quit();
+  app_.game.quit();
   messages_.clear();
   failure_ = reason;
   endGame();
@@ -364,7 +383,7 @@ void BoardWindow::present() {
 }
 
 void BoardWindow::keepPlayerInView() {
-  const World& g = app_.game;
+  const World& g = app_.game.world();
   const QSize view = scrollBox->viewport()->size();
   const int cell = kTileSize * boardImage->zoom();
   QScrollBar* across = scrollBox->horizontalScrollBar();
@@ -384,7 +403,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
   const bool repeated = event->isAutoRepeat();
   switch (event->key()) {
     case Qt::Key_H:
-      if (!repeated && !app_.session.watching()) emit hintRequested();
+      if (!repeated && !app_.game.watching()) emit hintRequested();
       return;
     case Qt::Key_P:
     case Qt::Key_Space:
@@ -392,7 +411,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_F5:
       // Not while the game's messages are up: the game has said what it had to say.
-      if (!repeated && app_.session.running() && messages_.empty()) emit restartRequested();
+      if (!repeated && app_.game.running() && messages_.empty()) emit restartRequested();
       return;
     case Qt::Key_Plus:
     case Qt::Key_Equal:  // + without Shift
@@ -411,19 +430,19 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Right) stepReplay();
     return;
   }
-  app_.session.key(key);
+  app_.game.key(key);
 }
 
 void BoardWindow::onBoardPressed(int x, int y) {
   if (inGame_ && showingHint()) setPaused(false);  // moving on from a hint
-  if (inGame_ && !paused_) app_.session.click(x, y);
+  if (inGame_ && !paused_) app_.game.click(x, y);
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
   // Closing the board during a game ends that game as the quit button would, without the
   // closing message; the test window stays open. A replay being watched ends the same way.
   if (inGame_) {
-    app_.session.quit();
+    app_.game.quit();
     setPaused(false);  // the next frame, or the timer, sees the game over
   }
   event->accept();

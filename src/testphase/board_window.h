@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/image_canvas.h"
+#include "game/session.h"
 #include "solver/position_search.h"
 #include "testphase/board_placement.h"
 
@@ -62,9 +63,11 @@ class BoardWindow : public QWidget {
   void setFrameDelay(int milliseconds);
   int frameDelay() const { return frameDelay_; }
 
-  // The board picture, made anew (blank white) at each maze load.
+  // The board picture, made anew at each maze load.
   QImage& boardPicture() { return board_; }
-  void newBoardPicture(int width, int height);
+  // Makes the board picture anew at the size of the game's maze and draws the board on it as the
+  // game shows it.
+  void drawBoardAnew();
   // The zoom of the display (1 to 3): the window is sized and placed anew for it.
   void setZoom(int zoom);
   int zoom() const { return boardImage->zoom(); }
@@ -113,14 +116,19 @@ class BoardWindow : public QWidget {
 
  private:
   void nextFrame();
-  // Runs up to `count` frames, fewer when the game says something or ends, or once a tick ran
-  // when `untilTick`; then shows them and goes on as the frames require.
-  void runFrames(int count, bool untilTick);
+  // Runs up to `count` frames, fewer when the game says something or ends; then shows them and
+  // goes on as the frames require.
+  void runFrames(int count);
+  // Keeps what a frame had to say for the player.
+  void take(const GameSession::Frame& frame);
+  // After frames were shown: their messages one by one, or the end of the game.
+  void afterFrames();
   void showNextMessage();
   void endGame();
   void fail(const QString& reason);
   // Scrolls the player into view and repaints what the frame drew.
   void present();
+  void newBoardPicture(int width, int height);
   void onBoardPressed(int x, int y);
   void keepPlayerInView();
   QMargins decoration() const;

@@ -83,11 +83,11 @@ void GameHint::ask() {
     }
     return;
   }
-  if (!board_.gameRunning() || !app_.session.running() || app_.session.watching()) return;
+  if (!board_.gameRunning() || !app_.game.running() || app_.game.watching()) return;
   pausedBefore_ = board_.paused() && !board_.showingHint();
   board_.setPaused(true);
   board_.boardImage->setHintPath({});  // a hint asked again is searched anew
-  position_ = app_.game;
+  position_ = app_.game.hintPosition();
   SolverLimits limits;
   limits.seconds = seconds_;
   const World position = position_;
@@ -131,7 +131,7 @@ void GameHint::closeProgress() {
 void GameHint::answer(const SolverResult& result) {
   closeProgress();
   // The game went on or ended while the search ran: the answer is for a position that is gone.
-  const bool stillThere = board_.gameRunning() && board_.paused() && app_.session.running();
+  const bool stillThere = board_.gameRunning() && board_.paused() && app_.game.running();
   if (!stillThere) {
     emit finished(SolverAnswer::NotFound);
     return;
@@ -139,7 +139,7 @@ void GameHint::answer(const SolverResult& result) {
   board_.activateWindow();
   board_.setFocus();
   if (result.answer == SolverAnswer::Found) {
-    app_.session.markHint();
+    app_.game.markHint();
     shown_ = result.input;
     board_.showHint(hintPath(position_, result.input));
     emit finished(result.answer);

@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "desktop/app_context.h"
-#include "rules/player.h"
 #include "testphase/board_window.h"
 #include "testphase/test_window.h"
 
@@ -18,10 +17,8 @@ void TestWindow::playDesign(const std::string& text, const QString& name,
     if (finished) finished();
     return;
   }
-  World& g = app_.game;
-  ClearStepFlags(g);
   std::string error;
-  if (!app_.session.loadMazeText(text, name.toStdString(), error)) {  // loaded and prepared
+  if (!app_.game.loadMazeText(text, name.toStdString(), error)) {  // loaded and prepared
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
     if (finished) finished();
     return;
@@ -29,14 +26,11 @@ void TestWindow::playDesign(const std::string& text, const QString& name,
   preparedMaze_ = name;
   designName_ = name;
   showMazeName();
-  diamondCount->setText(QString::number(g.diamondsToCollect));
   playFromOutside(
       [&] {
-        fitBoardWindow();
-        prepareBoard();
+        setUpBoard();
         // The bitmap would be named after the last file, which is not what is played here.
         saveBitmapButton->hide();
-        if (!redrawCells(0, g.maxX, 0, g.maxY)) return false;
         playMaze();
         return true;
       },
@@ -65,7 +59,7 @@ bool TestWindow::playFromOutside(const std::function<bool()>& startGame,
   const bool started = startGame();
   if (started && board_->gameRunning()) {
     afterGame_ = [this, restore = std::move(restore)] {
-      if (app_.session.hasLastGame()) designGame_ = app_.session.lastGame();
+      if (app_.game.hasLastGame()) designGame_ = app_.game.lastGame();
       restore();
     };
   } else {

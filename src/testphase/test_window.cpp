@@ -26,9 +26,6 @@
 #include "desktop/quit_icon.h"
 #include "desktop/user_settings.h"
 #include "desktop/widget_style.h"
-#include "assets/first_drawing.h"
-#include "game/game_setup.h"
-#include "game/session.h"
 #include "rules/player.h"
 #include "maze/maze_file.h"
 #include "testphase/board_window.h"
@@ -71,22 +68,22 @@ TestWindow::TestWindow(AppContext& app, QWidget* parent)
   makeSecondRow();
   connectControls();
   count_.setButton(diamondCount);
-  app_.session.setCountDisplay(&count_);
-  app_.session.setListener(&sounds_);
+  app_.game.setCountDisplay(&count_);
+  app_.game.setListener(&sounds_);
   // A failure in the creation is reported; the window is there all the same.
   guarded(&TestWindow::setInitialState);
 }
 
 TestWindow::~TestWindow() {
-  app_.session.setCountDisplay(nullptr);
-  app_.session.setListener(nullptr);
+  app_.game.setCountDisplay(nullptr);
+  app_.game.setListener(nullptr);
 }
 
 void TestWindow::setBoardWindow(BoardWindow* board) {
   board_ = board;
   keeper_ = board ? std::make_unique<KeyboardKeeper>(*this, *board) : nullptr;
   if (!board) return;
-  board->setFrameDelay(5 * slowdown);
+  board->setFrameDelay(app_.game.frameDelayMs());
   connectPlayControls(board);
   connectHint();
   // What a frame did is heard as it is shown.
@@ -111,13 +108,9 @@ void TestWindow::guarded(void (TestWindow::*handler)()) {
 }
 
 void TestWindow::setInitialState() {
-  World& g = app_.game;
-  if (app_.dialogs) g.random.seed(app_.dialogs->clockSeed());  // the lava's chance
   importButton->hide();
   solveButton->hide();  // it would start a game before any maze was prepared
   resize(510, 148);  // taller than the designed 90: three free rows below for the new controls
-  g.maxX = 6;
-  g.maxY = 6;
   diamondCount->hide();
   speedLabel->show();
   app_.names.sizeText = QStringLiteral("32");
@@ -127,8 +120,7 @@ void TestWindow::setInitialState() {
   screenHeight = static_cast<std::uint16_t>(screenSize.height());
   // The open dialog starts in mazeFolder, read when it is shown.
   move(0, 0);
-  slowdown = 6;  // a pause of 30 ms between frames
-  if (board_) board_->setFrameDelay(5 * slowdown);
+  setSlowdown(6);  // a pause of 30 ms between frames
 }
 
 bool TestWindow::event(QEvent* event) {
@@ -176,7 +168,7 @@ void TestWindow::onActivated() {
 
 bool TestWindow::readMaze() {
   std::string error;
-  if (loadMazeIntoGame(app_.game, app_.names.lastFileName.toStdString(), error)) return true;
+  if (app_.game.loadMaze(app_.names.lastFileName.toStdString(), error)) return true;
   if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
   return false;
 }
@@ -194,11 +186,10 @@ void TestWindow::openMaze() {
 
 void TestWindow::openMazeFile(const QString& chosen) {
   if (!app_.dialogs || !board_ || board_->gameRunning()) return;
-  World& g = app_.game;
   // The record names the file only once it has been read, so that a broken file never replaces
   // the name of a good one.
   std::string error;
-  if (!loadMazeIntoGame(g, chosen.toStdString(), error)) {
+  if (!app_.game.loadMaze(chosen.toStdString(), error)) {  // loaded and prepared; no game yet
     app_.dialogs->error(this, QString::fromStdString(error));
     return;
   }
@@ -206,12 +197,8 @@ void TestWindow::openMazeFile(const QString& chosen) {
   app_.names.lastFileName = chosen;
   designName_.clear();
   showLastMaze(chosen);
-  diamondCount->setText(QString::number(g.diamondsToCollect));
-  app_.session.prepare();  // counters and flags, cleared layers; no game runs until playMaze
   preparedMaze_ = chosen;
-  fitBoardWindow();
-  prepareBoard();
-  if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
+  setUpBoard();
   saveBitmapButton->show();
   playedFile_ = chosen;
   playMaze();
@@ -234,16 +221,10 @@ void TestWindow::rememberLastFile(const QString& chosen) {
 
 void TestWindow::reopenLastMaze() {
   if (app_.names.lastFileName.isEmpty() || !board_ || board_->gameRunning()) return;
-  World& g = app_.game;
-  ClearStepFlags(g);
   if (!readMaze()) return;
-  app_.session.prepare();
   preparedMaze_ = app_.names.lastFileName;
-  diamondCount->setText(QString::number(g.diamondsToCollect));
-  fitBoardWindow();
-  prepareBoard();
+  setUpBoard();
   saveBitmapButton->show();
-  if (!redrawCells(0, g.maxX, 0, g.maxY)) return;
   playedFile_ = app_.names.lastFileName;
   designName_.clear();
   showMazeName();
@@ -293,7 +274,7 @@ void TestWindow::playNextMaze() {
 
 void TestWindow::offerNextMaze(const QString& played) {
   // Only after a maze file was won, and only when its folder has a maze after it.
-  nextMaze_ = !played.isEmpty() && app_.session.won() ? nextMazeAfter(played) : QString();
+  nextMaze_ = !played.isEmpty() && app_.game.won() ? nextMazeAfter(played) : QString();
   if (nextMaze_.isEmpty()) {
     nextMazeButton->hide();
     return;
@@ -326,29 +307,19 @@ void TestWindow::fitBoardWindow() {
   board_->setZoom(arranged.zoom);
 }
 
-// The window's part of the preparation; the game's layers, frame counter and step flags were
-// prepared by prepareGame.
-void TestWindow::prepareBoard() {
-  const World& g = app_.game;
-  board_->newBoardPicture(kTileSize * (g.maxX + 1), kTileSize * (g.maxY + 1));
+// The window's part of the preparation of the maze the game loaded: the count, the windows'
+// places, and the board picture made anew at the maze's size with the maze drawn on it.
+void TestWindow::setUpBoard() {
+  diamondCount->setText(QString::number(app_.game.world().diamondsToCollect));
+  fitBoardWindow();
+  board_->drawBoardAnew();
   solveButton->hide();
-}
-
-bool TestWindow::redrawCells(std::uint8_t firstColumn, std::uint8_t lastColumn,
-                             std::uint8_t firstRow, std::uint8_t lastRow) {
-  QString error;
-  const bool drawn = drawCellsFromFiles(board_->boardPicture(), app_.game.cells, firstColumn,
-                                        lastColumn, firstRow, lastRow,
-                                        app_.names.pictureFolder(), error);
-  board_->boardImage->update();
-  if (!drawn && app_.dialogs) app_.dialogs->error(this, error);
-  return drawn;
 }
 
 void TestWindow::playMaze() {
   if (!board_ || board_->gameRunning()) return;
   // Each game gets a seed of its own, so that its replay can carry it.
-  app_.session.start(app_.dialogs ? app_.dialogs->clockSeed() : 0);
+  app_.game.start(app_.dialogs ? app_.dialogs->clockSeed() : 0);
   lastGameMaze_ = preparedMaze_;
   runStartedGame();
 }
@@ -386,9 +357,9 @@ void TestWindow::finishGame() {
   // A design played from the designer is no file: it is neither marked won nor followed.
   const QString played = std::exchange(playedFile_, QString());
   try {
-    if (!played.isEmpty() && app_.session.won()) {
-      warn(playSettings::setWon(played, app_.session.hinted()));
-      const Replay& game = app_.session.lastGame();
+    if (!played.isEmpty() && app_.game.won()) {
+      warn(playSettings::setWon(played, app_.game.hinted()));
+      const Replay& game = app_.game.lastGame();
       warn(playProgress::recordWin(played, game.ticks.value_or(0), game));
     }
     showMazeName();
@@ -402,9 +373,16 @@ void TestWindow::finishGame() {
   if (auto after = std::exchange(afterGame_, nullptr)) after();
 }
 
+int TestWindow::slowdown() const { return app_.game.slowdown(); }
+
+void TestWindow::setSlowdown(int slowdown) {
+  app_.game.setSlowdown(slowdown);
+  showSpeed();
+}
+
 void TestWindow::showSpeed() {
-  if (board_) board_->setFrameDelay(5 * slowdown);
-  speedLabel->setText(speedText(slowdown));
+  if (board_) board_->setFrameDelay(app_.game.frameDelayMs());
+  speedLabel->setText(speedText(app_.game.slowdown()));
   speedLabel->adjustSize();
 }
 
@@ -425,13 +403,11 @@ void TestWindow::warn(const QString& text) {
 }
 
 void TestWindow::raiseSlowdown() {
-  slowdown = std::min(slowdown + 1, 40);
-  showSpeed();
+  setSlowdown(app_.game.slowdown() + 1);
 }
 
 void TestWindow::lowerSlowdown() {
-  slowdown = std::max(slowdown - 1, 1);
-  showSpeed();
+  setSlowdown(app_.game.slowdown() - 1);
 }
 
 void TestWindow::saveBitmap() {
@@ -457,7 +433,7 @@ void TestWindow::saveBitmap() {
 }
 
 void TestWindow::quit() {
-  app_.session.quit();  // a game in progress records its quit and ends after its frame
+  app_.game.quit();  // a game in progress records its quit and ends after its frame
   if (board_) board_->setPaused(false);
   close();
 }
@@ -465,7 +441,7 @@ void TestWindow::quit() {
 void TestWindow::closeEvent(QCloseEvent* event) {
   // However the window is closed, a game in progress ends quietly at the end of its frame.
   if (board_ && board_->gameRunning()) {
-    app_.session.quit();
+    app_.game.quit();
     board_->setPaused(false);
   }
   QDialog::closeEvent(event);

@@ -89,11 +89,11 @@ class TestWindow : public QDialog, public TestGames {
   void chooseReplaySpeed(int times);
 
   void fitBoardWindow();
-  void prepareBoard();
-  bool redrawCells(std::uint8_t firstColumn, std::uint8_t lastColumn, std::uint8_t firstRow,
-                   std::uint8_t lastRow);
+  void setUpBoard();
 
-  int slowdown = 6;
+  // The pause between frames, 1 (fastest) to 40, as the game keeps it; shown in the speed label.
+  void setSlowdown(int slowdown);
+  int slowdown() const;
   std::uint16_t screenWidth = 0, screenHeight = 0;
 
   QWidget* panel;
@@ -171,8 +171,6 @@ class TestWindow : public QDialog, public TestGames {
   // Shows this window (modal, if it was hidden) for a game started by `startGame` from another
   // window, and puts it back once that game is over; then `finished` runs.
   bool playFromOutside(const std::function<bool()>& startGame, std::function<void()> finished);
-  // Sizes and draws the board for the game prepared in the session.
-  bool setUpBoard();
   bool watch(const Replay& replay, const QString& replayName);
   // Whether the replay file may be watched on the maze prepared: yes when it names that maze or
   // none, else as the player answers.

@@ -78,7 +78,7 @@ void TestWindow::makeTopRow() {
   setTextColour(diamondCount, QColor(255, 0, 0));
   diamondCount->setFocusPolicy(Qt::NoFocus);
 
-  speedLabel = new QLabel(speedText(slowdown), panel);
+  speedLabel = new QLabel(speedText(app_.game.slowdown()), panel);
   speedLabel->setObjectName(QStringLiteral("Label1"));
   speedLabel->setFont(pixelFont(speedLabel, 11, true));
   speedLabel->move(296, 16);

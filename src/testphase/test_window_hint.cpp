@@ -25,5 +25,5 @@ void TestWindow::connectHint() {
 }
 
 void TestWindow::updateHintButton() {
-  hintButton->setEnabled(board_ && board_->gameRunning() && !app_.session.watching());
+  hintButton->setEnabled(board_ && board_->gameRunning() && !app_.game.watching());
 }

@@ -74,11 +74,11 @@ void TestWindow::connectPlayControls(BoardWindow* board) {
 
 void TestWindow::updatePlayControls() {
   const bool inGame = board_ && board_->gameRunning();
-  const bool watching = inGame && app_.session.watching();
+  const bool watching = inGame && app_.game.watching();
   pauseLabel->setVisible(inGame && board_->paused());
   if (watching) {
-    const Replay& replay = app_.session.lastGame();
-    QString text = QStringLiteral("Powtórka ") + QString::number(app_.game.ticksRun);
+    const Replay& replay = app_.game.lastGame();
+    QString text = QStringLiteral("Powtórka ") + QString::number(app_.game.world().ticksRun);
     if (replay.ticks) text += QStringLiteral(" / ") + QString::number(*replay.ticks);
     if (replayStatus->text() != text) replayStatus->setText(text);
   }
@@ -97,18 +97,14 @@ void TestWindow::chooseReplaySpeed(int times) {
 }
 
 void TestWindow::restartGame() {
-  if (!board_ || !board_->gameRunning() || !app_.session.running()) return;
+  if (!board_ || !board_->gameRunning() || !app_.game.running()) return;
   // The game played is dropped, not ended: a new game with a seed of its own and a recording of
   // its own. A replay is watched again from its start.
   const std::uint32_t seed = app_.dialogs ? app_.dialogs->clockSeed() : 0;
   board_->setPaused(false);
-  if (!app_.session.restart(seed)) return;
+  if (!app_.game.restart(seed)) return;
   count_.setCountColour(kCountRed);
-  // The maze as it starts, drawn anew. Should that fail, the game is quit and the board ends it.
-  if (!setUpBoard()) {
-    app_.session.quit();
-    return;
-  }
+  diamondCount->setText(QString::number(app_.game.world().diamondsToCollect));
   board_->restarted();
   updatePlayControls();
 }

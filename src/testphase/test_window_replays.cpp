@@ -49,15 +49,15 @@ void TestWindow::updateReplayButtons(bool gameAhead) {
   // A replay never starts inside a running game, nor does the chooser open then: their buttons
   // are off while it runs.
   const bool idle = !gameAhead && !(board_ && board_->gameRunning());
-  saveReplayButton->setEnabled(idle && app_.session.hasLastGame());
-  watchReplayButton->setEnabled(idle && app_.session.hasLastGame());
-  openReplayButton->setEnabled(idle && app_.session.hasPreparedGame());
+  saveReplayButton->setEnabled(idle && app_.game.hasLastGame());
+  watchReplayButton->setEnabled(idle && app_.game.hasLastGame());
+  openReplayButton->setEnabled(idle && app_.game.hasPreparedGame());
   if (mazesButton) mazesButton->setEnabled(idle);
 }
 
 void TestWindow::saveReplay() {
   // The game being played is not over: its replay is not complete yet.
-  if (!app_.dialogs || !app_.session.hasLastGame() || app_.session.running()) return;
+  if (!app_.dialogs || !app_.game.hasLastGame() || app_.game.running()) return;
   // <maze>.in beside the maze, or in the user's folder when the maze's folder cannot be written.
   const QFileInfo maze(lastGameMaze_);
   const QString base = maze.completeBaseName();
@@ -72,19 +72,19 @@ void TestWindow::saveReplay() {
       app_.dialogs->getSaveFileName(this, suggested, replayFilter(), QStringLiteral("in"));
   if (chosen.isEmpty()) return;
   std::string error;
-  if (!writeReplayFile(chosen.toStdString(), app_.session.lastGame(),
+  if (!writeReplayFile(chosen.toStdString(), app_.game.lastGame(),
                        maze.fileName().toStdString(), error))
     app_.dialogs->error(this, QString::fromStdString(error));
 }
 
 void TestWindow::watchLastGame() {
-  if (!app_.session.hasLastGame()) return;
-  const Replay game = app_.session.lastGame();  // a copy: watching it starts a new last game
+  if (!app_.game.hasLastGame()) return;
+  const Replay game = app_.game.lastGame();  // a copy: watching it starts a new last game
   watch(game, QStringLiteral("przebieg"));
 }
 
 void TestWindow::openReplay() {
-  if (!app_.dialogs || !app_.session.hasPreparedGame() || (board_ && board_->gameRunning()))
+  if (!app_.dialogs || !app_.game.hasPreparedGame() || (board_ && board_->gameRunning()))
     return;
   const QString folder = app_.names.lastFileName.isEmpty()
                              ? app_.names.mazeFolder
@@ -100,7 +100,7 @@ void TestWindow::openReplay() {
     return;
   }
   // What cannot be played at all is refused before anything is asked.
-  const World& maze = app_.session.preparedGame();
+  const World& maze = app_.game.preparedGame();
   if (!replayFitsMaze(replay, chosen.toStdString(), maze.maxX, maze.maxY, kTileSize, error)) {
     app_.dialogs->error(this, QString::fromStdString(error));
     return;
@@ -133,20 +133,20 @@ bool TestWindow::replayMayPlayOnPreparedMaze(std::string_view replayText,
 }
 
 bool TestWindow::watch(const Replay& replay, const QString& replayName) {
-  if (!board_ || board_->gameRunning() || !app_.session.hasPreparedGame()) return false;
-  const World& maze = app_.session.preparedGame();
+  if (!board_ || board_->gameRunning() || !app_.game.hasPreparedGame()) return false;
+  const World& maze = app_.game.preparedGame();
   std::string error;
   if (!replayFitsMaze(replay, replayName.toStdString(), maze.maxX, maze.maxY, kTileSize,
                       error)) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
     return false;
   }
-  app_.session.prepareAgain();
-  if (!setUpBoard()) return false;
+  app_.game.prepareAgain();
+  setUpBoard();
   const std::uint32_t seed = replay.seed ? *replay.seed
                              : app_.dialogs ? app_.dialogs->clockSeed()
                                             : 0;
-  app_.session.startWatching(replay, seed);
+  app_.game.watch(replay, seed);
   lastGameMaze_ = preparedMaze_;
   runStartedGame();
   return true;
@@ -172,7 +172,7 @@ bool TestWindow::watchDesign(const std::string& mazeText, const QString& mazeNam
                     parseMaze(mazeText, mazeName.toStdString(), maze, error) &&
                     replayFitsMaze(replay, replayName.toStdString(), maze.maxX, maze.maxY,
                                    kTileSize, error) &&
-                    app_.session.loadMazeText(mazeText, mazeName.toStdString(), error);
+                    app_.game.loadMazeText(mazeText, mazeName.toStdString(), error);
   if (!fits) {
     if (app_.dialogs) app_.dialogs->error(this, QString::fromStdString(error));
     if (finished) finished();
@@ -184,10 +184,3 @@ bool TestWindow::watchDesign(const std::string& mazeText, const QString& mazeNam
   return playFromOutside([&] { return watch(replay, replayName); }, std::move(finished));
 }
 
-bool TestWindow::setUpBoard() {
-  const World& g = app_.game;
-  diamondCount->setText(QString::number(g.diamondsToCollect));
-  fitBoardWindow();
-  prepareBoard();
-  return redrawCells(0, g.maxX, 0, g.maxY);
-}

@@ -70,7 +70,7 @@ TEST_F(RenderTest, ReportsErrorsWithTheirExitStatus) {
       {path("none.maz"), path("x.png"), kPictures, 1,
        "Cannot read the file \"" + path("none.maz") + "\": No such file or directory.\n"},
       {maze, path("x.png"), path("pct32"), 1,
-       "Cannot read the picture \"" + path("pct32") + "/walo.bmp\": "},
+       "Cannot read the picture \"" + path("pct32") + "/b_r/br01.bmp\": "},
       {maze, path("x.jpg"), kPictures, 2, "x.jpg"},
       {maze, path("x"), kPictures, 2, ""},
       {maze, path("no such folder/x.png"), kPictures, 1,

@@ -36,7 +36,6 @@ struct FakeDialogs : Dialogs {
   std::function<void(const QString&)> onError;
   bool answer = true;
   int beeps = 0;
-  bool clockFails = false;  // the clock throws, as a failing creation handler would
 
   QString getOpenFileName(QWidget*, const QString& folder, const QString& filter,
                           const QString& suffix) override {
@@ -89,7 +88,6 @@ struct FakeDialogs : Dialogs {
   }
   void beep() override { ++beeps; }
   std::uint32_t clockSeed() override {
-    if (clockFails) throw std::runtime_error("zegar nie odpowiada");
     return 1234;
   }
 };
@@ -162,7 +160,7 @@ class GameWindowTest : public ::testing::Test {
   void TearDown() override {
     for (QTimer* t : timers) t->stop();
   }
-  World& game() { return p->app.game; }
+  const World& game() { return p->app.game.world(); }
   bool waitForGameEnd(int seconds = 60) { return ::waitForGameEnd(*boardWindow, seconds); }
   // Every pass of the event loop while a game runs, `action` gets a turn.
   void duringGame(std::function<void()> action) {

@@ -131,18 +131,6 @@ TEST(StartWindow, ProjektRunsTheDesignerAndThenClosesThePalette) {
   EXPECT_FALSE(p.tilePalette->isVisible());
 }
 
-TEST(StartWindow, FailureInAWindowsCreationIsReportedAndTheProgramGoesOn) {
-  ProgramFolder folder;
-  folder.dialogs.clockFails = true;  // the test window's creation seeds the lava from the clock
-  folder.create();
-  PebbrixProgram& p = *folder.program;
-  EXPECT_EQ(folder.dialogs.errors, QStringList{QStringLiteral("zegar nie odpowiada")});
-  ASSERT_TRUE(p.testWindow && p.boardWindow);
-  EXPECT_FALSE(p.startWindow->endRequested());
-  // The windows created after it are there and set up: the board has its picture.
-  EXPECT_FALSE(p.boardWindow->boardPicture().isNull());
-}
-
 TEST(StartWindow, QuitButtonClosesTheStartWindow) {
   ProgramFolder folder;
   folder.create();

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/first_drawing.h"
 #include "assets/image_canvas.h"
+#include "drawing/board_drawing.h"
 #include "assets/picture_lists.h"
 #include "assets/shared_names.h"
 #include "maze/tiles.h"
@@ -178,10 +178,12 @@ TEST(ImageCanvas, DrawsAWhiteSquareThenThePictureOpaque) {
   }
 }
 
-TEST(FirstDrawing, DrawsEachCellFromItsFile) {
+// A maze drawn whole: each cell its code's picture from the lists, a code without one white.
+TEST(WholeBoard, DrawsEachCellWithItsPicture) {
   QTemporaryDir temp;
-  const QString folder = temp.path() + "/pct 32";
-  writePictureFolder(folder);
+  writePictureFolder(temp.path());
+  PictureLists lists;
+  ASSERT_EQ(loadPictureLists(temp.path(), lists).outcome, PictureLoadResult::Complete);
   Grid cells;
   cells.set(0, 0, tile::Wall);
   cells.set(1, 0, tile::Diamond);
@@ -190,30 +192,13 @@ TEST(FirstDrawing, DrawsEachCellFromItsFile) {
   cells.set(2, 1, 77);  // no such tile
   QImage board(96, 64, QImage::Format_RGB32);
   board.fill(Qt::black);
-  QString error;
-  ASSERT_TRUE(drawCellsFromFiles(board, cells, 0, 2, 0, 1, folder, error)) << error.toStdString();
+  ImageCanvas canvas(&board, &lists);
+  DrawBoard(canvas, cells, 2, 1);
   EXPECT_EQ(board.pixel(31, 31), colourOf(il_inn, inn::Wall));
   EXPECT_EQ(board.pixel(32, 0), colourOf(il_dia, 15));
   EXPECT_EQ(board.pixel(0, 32), colourOf(il_inn, inn::PlayerStanding));
   EXPECT_EQ(board.pixel(40, 40), qRgb(255, 255, 255));
   EXPECT_EQ(board.pixel(95, 63), qRgb(255, 255, 255));
-}
-
-TEST(FirstDrawing, StopsAtAFileThatCannotBeRead) {
-  QTemporaryDir temp;
-  writePictureFolder(temp.path());
-  ASSERT_TRUE(QFile::remove(temp.path() + "/ston.bmp"));
-  Grid cells;
-  cells.set(0, 0, tile::Grass);
-  cells.set(0, 1, tile::Stone);
-  cells.set(1, 0, tile::Grass);
-  QImage board(64, 64, QImage::Format_RGB32);
-  board.fill(Qt::black);
-  QString error;
-  EXPECT_FALSE(drawCellsFromFiles(board, cells, 0, 1, 0, 1, temp.path(), error));
-  EXPECT_TRUE(error.contains(temp.path() + "/ston.bmp")) << error.toStdString();
-  EXPECT_EQ(board.pixel(0, 0), colourOf(il_inn, inn::Grass));  // drawn before the failure
-  EXPECT_EQ(board.pixel(32, 0), qRgb(0, 0, 0));                  // column 1 never reached
 }
 
 }  // namespace

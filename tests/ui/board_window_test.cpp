@@ -150,12 +150,12 @@ TEST_F(BoardWindowTest, ASecondShowAndPlayDuringAGameChangesNothing) {
     if (!tried && game().ticksRun >= 1) {
       tried = true;
       ticksAtTry = game().ticksRun;
-      const std::uint64_t frames = p->app.session.framesRun();
+      const std::uint64_t frames = p->app.game.framesRun();
       const int delay = boardWindow->frameDelay();
       const QImage picture = boardWindow->boardPicture();
       boardWindow->showAndPlay();
       // No frame run, nothing redrawn or restarted: the same game goes on at its pace.
-      unchanged = p->app.session.framesRun() == frames && game().ticksRun == ticksAtTry &&
+      unchanged = p->app.game.framesRun() == frames && game().ticksRun == ticksAtTry &&
                   boardWindow->frameDelay() == delay &&
                   boardWindow->boardPicture() == picture && boardWindow->gameRunning();
     }

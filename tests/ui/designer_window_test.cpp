@@ -888,7 +888,7 @@ TEST(DesignerPlay, GrajPlaysTheUnsavedDesignAndComesBackToIt) {
   const int steps = designer.undoStack()->count();
   ASSERT_EQ(steps, 3);
 
-  p.testWindow->slowdown = 1;
+  p.testWindow->setSlowdown(1);
   p.testWindow->lowerSlowdown();  // the fastest setting
   playSettings::setWon(last);  // the earlier maze was won: its mark must not show either
   bool shownDuringGame = false;
@@ -942,7 +942,7 @@ TEST(DesignerPlay, TheLastGameOfTheDesignIsSavedAndWatchedOnTheMazeAsPlayed) {
   EXPECT_TRUE(saveGameButton->isHidden()) << "no game of the design yet";
   EXPECT_TRUE(watchGameButton->isHidden());
   const std::string played = formatMaze(designer.model().content());
-  p.testWindow->slowdown = 1;
+  p.testWindow->setSlowdown(1);
   p.testWindow->lowerSlowdown();
   {
     RightKeyHeld keys(p);
@@ -962,7 +962,7 @@ TEST(DesignerPlay, TheLastGameOfTheDesignIsSavedAndWatchedOnTheMazeAsPlayed) {
   Replay saved;
   std::string error;
   ASSERT_TRUE(readReplayFile(replayPath.toStdString(), saved, error)) << error;
-  EXPECT_EQ(formatReplay(saved), formatReplay(p.app.session.lastGame()));
+  EXPECT_EQ(formatReplay(saved), formatReplay(p.app.game.lastGame()));
 
   // The design changes afterwards (the diamond becomes a wall): watching the game plays it on
   // the maze as it was played, and it is won again; the design stays as edited.
@@ -1008,7 +1008,7 @@ TEST(DesignerPlay, AReplayBesideTheDesignsFileIsAGameOfThatFile) {
   };
   paint(PaletteDiamond, 3, 1);  // not saved: the game is played on it
   const std::string played = formatMaze(designer.model().content());
-  p.testWindow->slowdown = 1;
+  p.testWindow->setSlowdown(1);
   p.testWindow->lowerSlowdown();
   {
     RightKeyHeld keys(p);

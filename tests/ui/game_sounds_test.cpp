@@ -101,7 +101,7 @@ TEST_F(SoundGameTest, AGameWithSoundOnAndNoAudioOutputRunsToItsEnd) {
   testWindow->soundSwitch->setChecked(true);
   folder.dialogs.openNames = {
       folder.writeMaze(QStringLiteral("s.maz"), {"=======", "=PO.*E=", "=##.##=", "======="}, 1)};
-  testWindow->slowdown = 1;
+  testWindow->setSlowdown(1);
   testWindow->lowerSlowdown();
   bool switchedOff = false;
   duringGame([&] {

@@ -95,7 +95,6 @@ TEST_F(HelpTest, EscapeClosesIt) {
 TEST_F(HelpTest, ShowsEveryTileOfAMazeWithThePictureTheBoardShows) {
   HelpWindow* help = showHelp(p->app.pictures, testWindow);
   const QString html = helpHtml();
-  const QString pictures = p->app.names.pictureFolder();
   for (const tile::TileInfo* t = tile::begin(); t != tile::end(); ++t) {
     if (!t->fromFile || t->code == tile::None) continue;
     SCOPED_TRACE(t->name);
@@ -103,10 +102,11 @@ TEST_F(HelpTest, ShowsEveryTileOfAMazeWithThePictureTheBoardShows) {
     EXPECT_TRUE(html.contains(QStringLiteral("src=\"%1\"").arg(name)));
     const QVariant shown =
         help->text->document()->resource(QTextDocument::ImageResource, QUrl(name));
-    const QImage onBoard(pictures + QString::fromLatin1(firstDrawingFile(t->code)));
-    ASSERT_FALSE(onBoard.isNull());
+    const CellPicture onBoard = boardPicture(t->code);
+    const QImage* picture = p->app.pictures.picture(onBoard.list, onBoard.index);
+    ASSERT_TRUE(picture);
     EXPECT_EQ(shown.value<QImage>().convertToFormat(QImage::Format_RGB32),
-              onBoard.convertToFormat(QImage::Format_RGB32));
+              picture->convertToFormat(QImage::Format_RGB32));
   }
 }
 

@@ -31,7 +31,7 @@ class HintTest : public GameWindowTest {
  protected:
   void SetUp() override {
     GameWindowTest::SetUp();
-    testWindow->slowdown = 1;
+    testWindow->setSlowdown(1);
     testWindow->lowerSlowdown();
   }
   // Presses each key on the board in the frames that lead to its tick.
@@ -90,11 +90,11 @@ TEST_F(HintTest, TheGameWaitsForTheHintAndItsWayWins) {
         if (game().ticksRun < askAt) return;
         askedAt = game().ticksRun;
         QTest::keyClick(boardWindow, Qt::Key_H);
-        framesAtAsk = p->app.session.framesRun();
+        framesAtAsk = p->app.game.framesRun();
         phase = Asked;
         return;
       case Asked: {
-        stoodStill = stoodStill && p->app.session.framesRun() == framesAtAsk;
+        stoodStill = stoodStill && p->app.game.framesRun() == framesAtAsk;
         // Asked again while it searches: the one window comes forward, no second one opens.
         if (hint->searching()) QTest::keyClick(boardWindow, Qt::Key_H);
         mostWindows = std::max(mostWindows, visibleHintWindows());
@@ -142,10 +142,10 @@ TEST_F(HintTest, TheGameWaitsForTheHintAndItsWayWins) {
   EXPECT_EQ(mostWindows, 1);
   EXPECT_TRUE(arrowsShown);
   EXPECT_TRUE(arrowsGone) << "going on from the hint takes its arrows away";
-  EXPECT_TRUE(p->app.session.won());
+  EXPECT_TRUE(p->app.game.won());
   EXPECT_TRUE(folder.dialogs.messages.contains(QStringLiteral("Gratulacje !")));
-  EXPECT_EQ(p->app.session.lastGame().hints, std::vector<std::uint32_t>{askedAt + 1});
-  EXPECT_NE(formatReplay(p->app.session.lastGame()).find("# hint " + std::to_string(askedAt + 1)),
+  EXPECT_EQ(p->app.game.lastGame().hints, std::vector<std::uint32_t>{askedAt + 1});
+  EXPECT_NE(formatReplay(p->app.game.lastGame()).find("# hint " + std::to_string(askedAt + 1)),
             std::string::npos);
   EXPECT_TRUE(playSettings::wonOnlyWithHint(maze));
   EXPECT_TRUE(testWindow->wonMark->isVisible());
@@ -189,7 +189,7 @@ TEST_P(NoHint, IsSaidAndTheGameGoesOnWithoutAMark) {
   ASSERT_TRUE(waitForGameEnd());
   EXPECT_EQ(phase, Resumed);
   EXPECT_EQ(folder.dialogs.messages, QStringList{QString::fromUtf8(c.says)});
-  EXPECT_TRUE(p->app.session.lastGame().hints.empty());
+  EXPECT_TRUE(p->app.game.lastGame().hints.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -250,7 +250,7 @@ TEST_P(StopHint, EndsTheSearchClosesTheWindowAndTheGameGoesOn) {
   EXPECT_TRUE(cancelled);
   EXPECT_TRUE(goneAtOnce);
   EXPECT_TRUE(resumedQuietly);
-  EXPECT_TRUE(p->app.session.lastGame().hints.empty());
+  EXPECT_TRUE(p->app.game.lastGame().hints.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, StopHint,

@@ -39,7 +39,7 @@ class ChooserTest : public GameWindowTest {
   void SetUp() override {
     QDir(playProgress::folder()).removeRecursively();
     GameWindowTest::SetUp();
-    testWindow->slowdown = 1;
+    testWindow->setSlowdown(1);
     testWindow->lowerSlowdown();
     // Two sets; the first with titles and pars, the second with neither but its titles.txt.
     writeSetFile("1-a/titles.txt", "# komentarz\nZestaw A\n01-w Wygrana\n");

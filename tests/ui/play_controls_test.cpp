@@ -90,7 +90,7 @@ TEST_P(PauseTest, NoFrameRunsAndNoKeyOrClickReachesTheGameUntilItResumes) {
     if (phase == Playing && game().ticksRun >= 2) {
       key(pauseKey);
       phase = Paused;
-      framesAtPause = p->app.session.framesRun();
+      framesAtPause = p->app.game.framesRun();
       playerAtPause = game().playerX;
       // Neither the game's keys, nor a step (a played game has none), nor a click on the board.
       key(Qt::Key_Right);
@@ -98,7 +98,7 @@ TEST_P(PauseTest, NoFrameRunsAndNoKeyOrClickReachesTheGameUntilItResumes) {
       clickBoard(32 * 5 + 4, 32 + 4);
     } else if (phase == Paused && ++passes == 50) {
       // Fifty passes of the event loop: dozens of frames had the game not been paused.
-      framesAfterWait = p->app.session.framesRun();
+      framesAfterWait = p->app.game.framesRun();
       shown = testWindow->pauseLabel->isVisible() ? testWindow->pauseLabel->text() : QString();
       key(pauseKey);
       phase = Resumed;
@@ -115,7 +115,7 @@ TEST_P(PauseTest, NoFrameRunsAndNoKeyOrClickReachesTheGameUntilItResumes) {
   EXPECT_GE(game().ticksRun, ticksAtResume + 20) << "the game did not go on after the pause";
   EXPECT_TRUE(game().playerAlive) << "Escape reached the game";
   EXPECT_EQ(game().playerX, playerAtPause) << "a key or the click reached the game";
-  const Replay& recorded = p->app.session.lastGame();
+  const Replay& recorded = p->app.game.lastGame();
   ASSERT_EQ(recorded.events.size(), 1u);
   EXPECT_EQ(recorded.events.front().kind, ReplayEvent::Kind::Quit);
   EXPECT_FALSE(boardWindow->paused());
@@ -152,12 +152,12 @@ TEST_P(QuitWhilePausedTest, EndsTheGame) {
   startCorridor();
   if (c.beforeFirstFrame) {
     boardWindow->setPaused(true);
-    ASSERT_EQ(p->app.session.framesRun(), 0u);
+    ASSERT_EQ(p->app.game.framesRun(), 0u);
   }
   ASSERT_TRUE(waitForGameEnd(10)) << "the paused game never ended";
   EXPECT_TRUE(quit);
   EXPECT_FALSE(boardWindow->paused());
-  EXPECT_EQ(p->app.session.lastGame().events.back().kind, ReplayEvent::Kind::Quit);
+  EXPECT_EQ(p->app.game.lastGame().events.back().kind, ReplayEvent::Kind::Quit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +183,7 @@ TEST_F(PlayControlsTest, F5StartsANewGameFromTheMazesStartWithARecordingOfItsOwn
       key(Qt::Key_F5);
       restarted = true;
       atStart = game().playerX == 1 && game().ticksRun == 0 &&
-                p->app.session.framesRun() == 0 && p->app.session.lastGame().events.empty();
+                p->app.game.framesRun() == 0 && p->app.game.lastGame().events.empty();
       unpaused = !boardWindow->paused() && !testWindow->pauseLabel->isVisible();
       pictureAsAtStart = boardWindow->boardPicture() == startPicture;
     } else if (!stepped && game().ticksRun >= 3) {
@@ -203,7 +203,7 @@ TEST_F(PlayControlsTest, F5StartsANewGameFromTheMazesStartWithARecordingOfItsOwn
   EXPECT_EQ(game().playerX, 2) << "one step after the restart";
 
   // The recording holds the new game alone and plays, from the maze's start, to the same end.
-  const Replay& recorded = p->app.session.lastGame();
+  const Replay& recorded = p->app.game.lastGame();
   ASSERT_EQ(recorded.events.size(), 2u);
   EXPECT_EQ(recorded.events.front().key, Key::Right);
   const QString saved = folder.path() + QStringLiteral("/Maze/corridor.in");
@@ -223,7 +223,7 @@ class SlowdownKeyTest : public PlayControlsTest,
 
 TEST_P(SlowdownKeyTest, ChangesTheSlowdownDuringAGame) {
   const SlowdownKey& c = GetParam();
-  testWindow->slowdown = c.from;
+  testWindow->setSlowdown(c.from);
   bool pressed = false;
   duringGame([&] {
     if (!pressed) {
@@ -235,7 +235,7 @@ TEST_P(SlowdownKeyTest, ChangesTheSlowdownDuringAGame) {
   });
   startCorridor();
   ASSERT_TRUE(waitForGameEnd());
-  EXPECT_EQ(testWindow->slowdown, c.to);
+  EXPECT_EQ(testWindow->slowdown(), c.to);
   EXPECT_EQ(boardWindow->frameDelay(), 5 * c.to);
   EXPECT_EQ(testWindow->speedLabel->text(),
             QStringLiteral("Spowolnienie : ") + QString::number(c.to));
@@ -258,7 +258,7 @@ TEST_F(PlayControlsTest, APausedReplayStepsOneTickAtATimeAndRunsOnFourTimesAsFas
   bool stepEnabledWhenPaused = false, rowInPlace = true, stepsEndAtTheirTick = true;
   std::vector<std::uint64_t> fastFrames;
   QObject::connect(boardWindow, &BoardWindow::framePresented, testWindow, [&] {
-    if (phase == Fast) fastFrames.push_back(p->app.session.framesRun());
+    if (phase == Fast) fastFrames.push_back(p->app.game.framesRun());
   });
   duringGame([&] {
     if (phase != Watching || game().ticksRun < 5) return;
@@ -280,7 +280,7 @@ TEST_F(PlayControlsTest, APausedReplayStepsOneTickAtATimeAndRunsOnFourTimesAsFas
       stepTicks.push_back(game().ticksRun);
       statuses << testWindow->replayStatus->text();
       // The board shows the world the tick left, not a frame on the way to the next one.
-      if (p->app.session.clock().frameCounter != 0) stepsEndAtTheirTick = false;
+      if (p->app.game.clock().frameCounter != 0) stepsEndAtTheirTick = false;
     }
     EXPECT_TRUE(boardWindow->paused()) << "a step leaves the replay paused";
     testWindow->replaySpeedButtons[2]->click();  // ×4
@@ -323,7 +323,7 @@ TEST_F(PlayControlsTest, F5WatchesTheReplayAgainFromItsStart) {
     if (restarted || game().ticksRun < 20) return;
     key(Qt::Key_F5);
     restarted = true;
-    atStart = p->app.session.watching() && game().ticksRun == 0 &&
+    atStart = p->app.game.watching() && game().ticksRun == 0 &&
               testWindow->replayStatus->text() ==
                   QStringLiteral("Powtórka 0 / ") + QString::number(kSolutionTicks);
   });

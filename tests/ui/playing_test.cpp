@@ -53,7 +53,7 @@ void pressWhereTheFocusIs(Qt::Key key) {
 class PlayingTest : public GameWindowTest {
  protected:
   void fastest() {
-    testWindow->slowdown = 1;
+    testWindow->setSlowdown(1);
     testWindow->lowerSlowdown();
   }
 };
@@ -224,7 +224,7 @@ TEST_P(Zoom, ShowsCrispTilesAndClicksLandOnTheirCells) {
   duringGame([&] {
     if (!shown.isNull()) {
       // The clicks are taken at the top of the next frame; then the game may end.
-      if (p->app.session.framesRun() > framesAtClicks) testWindow->quit();
+      if (p->app.game.framesRun() > framesAtClicks) testWindow->quit();
       return;
     }
     shown = boardWindow->boardImage->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -233,7 +233,7 @@ TEST_P(Zoom, ShowsCrispTilesAndClicksLandOnTheirCells) {
                    .convertToFormat(QImage::Format_RGB32);
     for (const Click& c : clicks)
       QTest::mousePress(boardWindow->boardImage, Qt::LeftButton, {}, c.at);
-    framesAtClicks = p->app.session.framesRun();
+    framesAtClicks = p->app.game.framesRun();
   });
   folder.dialogs.openNames = {folder.writeMaze(QStringLiteral("zoom.maz"), kCorridor, 0)};
   testWindow->openMaze();
@@ -242,7 +242,7 @@ TEST_P(Zoom, ShowsCrispTilesAndClicksLandOnTheirCells) {
   EXPECT_EQ(shown, expected);
   // The game took the clicks in the picture's own pixels, each on the cell under it.
   std::vector<QPoint> targets;
-  for (const ReplayEvent& e : p->app.session.lastGame().events)
+  for (const ReplayEvent& e : p->app.game.lastGame().events)
     if (e.kind == ReplayEvent::Kind::Click) targets.emplace_back(e.x / 32, e.y / 32);
   ASSERT_EQ(targets.size(), std::size(clicks));
   for (std::size_t i = 0; i < targets.size(); ++i)
@@ -291,7 +291,7 @@ TEST_F(PlayingTest, AutoCanBeChosenAgainAfterAFixedZoom) {
     testWindow->openMaze();
     return waitForGameEnd();
   };
-  duringGame([&] { p->app.session.quit(); });
+  duringGame([&] { p->app.game.quit(); });
   choose(3);
   ASSERT_TRUE(play());
   EXPECT_EQ(boardWindow->zoom(), 3);
@@ -416,7 +416,7 @@ TEST_F(PlayingTest, WalkAcrossTheLargestMazeKeepsThePlayerInTheMiddleThird) {
   rows.front() = rows.back() = std::string(81, '=');
   for (auto& row : rows) row.front() = row.back() = '=';
   rows[1][1] = 'P';
-  testWindow->slowdown = 1;
+  testWindow->setSlowdown(1);
   boardWindow->setFrameDelay(0);
   int outside = 0, checks = 0;
   bool clicked = false;

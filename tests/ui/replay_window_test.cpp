@@ -111,7 +111,7 @@ TEST_F(ReplayWindowTest, APlayedGameIsSavedReplayedByTheCliAndWatchedAgainToTheS
   ASSERT_EQ(played, (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
   const QImage playedPicture = boardWindow->boardPicture().copy();
   const std::string playedEnd = formatLayers(game());
-  const Replay recorded = p->app.session.lastGame();
+  const Replay recorded = p->app.game.lastGame();
   ASSERT_FALSE(recorded.events.empty());
   EXPECT_EQ(recorded.events.front(), solution.events.front()) << "taken before the first tick";
 
@@ -136,7 +136,7 @@ TEST_F(ReplayWindowTest, APlayedGameIsSavedReplayedByTheCliAndWatchedAgainToTheS
 
   // "Powtórka": the same game again, whatever is pressed meanwhile; the speed can be changed.
   folder.dialogs.messages.clear();
-  testWindow->slowdown = 2;
+  testWindow->setSlowdown(2);
   bool slowed = false;
   duringGame([&] {
     postKey(Qt::Key_Escape);

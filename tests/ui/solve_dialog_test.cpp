@@ -162,7 +162,7 @@ TEST(SolveDialog, PokazPlaysTheFoundWinInTheBoardWindow) {
   p.tilePalette->quotaField()->setText(QStringLiteral("1"));
   p.tilePalette->quotaExited();
   const std::string design = formatMaze(designer.model().content());
-  p.testWindow->slowdown = 1;
+  p.testWindow->setSlowdown(1);
   p.testWindow->lowerSlowdown();  // the fastest setting
 
   designer.findChild<QPushButton*>(QStringLiteral("solveButton"))->click();

@@ -42,7 +42,7 @@ class TestWindowTest : public GameWindowTest {
  protected:
   // Opens `maze` (a step right wins it) and wins it, twice over.
   void winTwice(const QString& maze) {
-    testWindow->slowdown = 1;
+    testWindow->setSlowdown(1);
     duringGame([&] { press(boardWindow, Qt::Key_Right); });
     for (int game = 0; game < 2; ++game) {
       folder.dialogs.openNames = {maze};
@@ -247,7 +247,7 @@ class TestWindowWin : public TestWindowTest, public ::testing::WithParamInterfac
 TEST_P(TestWindowWin, OpenedMazeIsPlayedToTheWinThenKoniec) {
   const QString maze = folder.writeMaze(QStringLiteral("win.maz"), kWinMaze, 1);
   folder.dialogs.openNames = {maze};
-  testWindow->slowdown = 1;
+  testWindow->setSlowdown(1);
   testWindow->lowerSlowdown();  // the fastest setting
   QStringList countWhenWon;
   QColor colourWhenWon;
@@ -438,11 +438,11 @@ TEST_F(TestWindowTest, SpeedStaysBetween1And40) {
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 7"));
   EXPECT_EQ(boardWindow->frameDelay(), 35);
   for (int i = 0; i < 20; ++i) testWindow->lowerSlowdownArrow->click();
-  EXPECT_EQ(testWindow->slowdown, 1);
+  EXPECT_EQ(testWindow->slowdown(), 1);
   EXPECT_EQ(boardWindow->frameDelay(), 5);
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 1"));
   for (int i = 0; i < 50; ++i) testWindow->raiseSlowdownArrow->click();
-  EXPECT_EQ(testWindow->slowdown, 40);
+  EXPECT_EQ(testWindow->slowdown(), 40);
   EXPECT_EQ(boardWindow->frameDelay(), 200);
   EXPECT_EQ(testWindow->speedLabel->text(), QStringLiteral("Spowolnienie : 40"));
 }
@@ -451,7 +451,7 @@ TEST_F(TestWindowTest, SpeedStaysBetween1And40) {
 // however many digits it has.
 TEST_F(TestWindowTest, SpeedLabelKeepsOneFormatAndClearsTheArrows) {
   for (int i = 0; i < 5; ++i) testWindow->lowerSlowdownArrow->click();
-  ASSERT_EQ(testWindow->slowdown, 1);
+  ASSERT_EQ(testWindow->slowdown(), 1);
   for (int speed = 1; speed <= 40; ++speed) {
     SCOPED_TRACE(speed);
     if (speed > 1) testWindow->raiseSlowdownArrow->click();
@@ -587,16 +587,20 @@ TEST_F(TestWindowTest, ARecordThatCannotBeReadIsReportedOnceNotAtEveryActivation
   EXPECT_EQ(folder.dialogs.errors.size(), 2);
 }
 
-TEST_F(TestWindowTest, MissingPictureStopsTheDrawingAndStartsNoGame) {
+// The pictures are read once, at start-up: a file gone since then changes nothing, the board is
+// drawn from the pictures the program holds.
+TEST_F(TestWindowTest, APictureFileGoneSinceStartUpChangesNothing) {
   QFile::remove(p->app.names.pictureFolder() + QStringLiteral("/ston.bmp"));
   folder.dialogs.openNames = {
       folder.writeMaze(QStringLiteral("s.maz"), {"=====", "=PO.=", "====="}, 0)};
   testWindow->openMaze();
-  ASSERT_EQ(folder.dialogs.errors.size(), 1);
-  EXPECT_TRUE(folder.dialogs.errors[0].contains(QStringLiteral("ston.bmp")));
-  EXPECT_TRUE(folder.dialogs.messages.isEmpty());
-  EXPECT_FALSE(boardWindow->gameRunning());
-  EXPECT_EQ(game().ticksRun, 0u);
+  EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join('\n').toStdString();
+  EXPECT_TRUE(boardWindow->gameRunning());
+  const QImage* stone = p->app.pictures.picture(il_inn, inn::Stone);
+  ASSERT_TRUE(stone);
+  EXPECT_EQ(boardWindow->boardPicture().copy(2 * kTileSize, kTileSize, kTileSize, kTileSize),
+            stone->convertToFormat(boardWindow->boardPicture().format()));
+  testWindow->quit();
 }
 
 TEST_F(TestWindowTest, CancelledOpenChangesNothing) {

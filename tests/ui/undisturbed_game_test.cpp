@@ -39,7 +39,7 @@ class UndisturbedGame : public GameWindowTest, public ::testing::WithParamInterf
   void SetUp() override {
     GameWindowTest::SetUp();
     designer = p->designerWindow;
-    testWindow->slowdown = 1;
+    testWindow->setSlowdown(1);
     testWindow->lowerSlowdown();  // the fastest setting
   }
 
@@ -111,7 +111,7 @@ TEST_P(UndisturbedGame, EveryControlClickedDuringAGameLeavesItRunningToItsOwnEnd
   // count never falls back), never replaced by another maze, never watched instead of played.
   auto check = [&](const QString& what) {
     lastClick = what;
-    const GameSession& session = p->app.session;
+    const Game& session = p->app.game;
     if (!session.running() || !boardWindow->gameRunning())
       disturbed << what + QStringLiteral(": the game stopped");
     if (session.watching()) disturbed << what + QStringLiteral(": a replay started");
@@ -212,7 +212,7 @@ TEST_P(UndisturbedGame, EveryControlClickedDuringAGameLeavesItRunningToItsOwnEnd
         return;
       case Winning:
         // Once won, the board still shows the game's messages while the session has ended.
-        if (!p->app.session.running()) return;
+        if (!p->app.game.running()) return;
         check(QStringLiteral("winning"));
         pressRight();
         return;
@@ -235,7 +235,7 @@ TEST_P(UndisturbedGame, EveryControlClickedDuringAGameLeavesItRunningToItsOwnEnd
   EXPECT_TRUE(folder.dialogs.errors.isEmpty()) << folder.dialogs.errors.join('\n').toStdString();
   EXPECT_EQ(folder.dialogs.messages,
             (QStringList{QStringLiteral("Gratulacje !"), QStringLiteral("Koniec")}));
-  EXPECT_TRUE(p->app.session.won());
+  EXPECT_TRUE(p->app.game.won());
   EXPECT_GE(game().ticksRun, ticksAtClicks + 3) << "the ticks did not go on";
   // The clicks that take effect during a game did: the speed, the zoom; "Sprawdź" answered.
   EXPECT_EQ(delayAfterRaise, 10);
@@ -245,7 +245,7 @@ TEST_P(UndisturbedGame, EveryControlClickedDuringAGameLeavesItRunningToItsOwnEnd
   EXPECT_TRUE(pokazShown) << "the solver found no win to show";
 
   // The game's whole recording is steps right: nothing else was taken.
-  const Replay& played = p->app.session.lastGame();
+  const Replay& played = p->app.game.lastGame();
   ASSERT_FALSE(played.events.empty());
   for (const ReplayEvent& e : played.events) {
     EXPECT_EQ(e.kind, ReplayEvent::Kind::Key);
