@@ -8,7 +8,7 @@
 #include "assets/image_canvas.h"
 #include "game/game_setup.h"
 #include "game/session.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
 
@@ -48,7 +48,7 @@ void BM_Tick(benchmark::State& state) {
   World g = busyGame();
   Report report;
   for (auto _ : state) {
-    RunTick(g, report);
+    step(g, report);
     report.clear();
     if (g.ticksRun % 64 == 0) g = busyGame();  // keep the maze busy
   }

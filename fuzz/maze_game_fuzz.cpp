@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "game/game_setup.h"
-#include "rules/player.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 #include "maze/maze_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,11 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Key keys[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Escape, Key::Other};
   for (int tick = 0; tick < 40 && !g.gameOver && size > 0; ++tick) {
     const std::uint8_t b = data[(size - 1 - static_cast<std::size_t>(tick) % size)];
-    if (b % 7 == 6)
-      ImageMouseDown(g, b * 11, b * 7);
-    else
-      FormKeyDown(g, report, keys[b % 6]);
-    RunTick(g, report);
+    step(g, report, b % 7 == 6 ? Input::click(b * 11, b * 7) : Input::ofKey(keys[b % 6]));
     report.clear();
   }
   return 0;

@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "game/game_setup.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 
 bool gameWon(const World& g) {
   return !g.playerAlive && g.doorOpen && g.playerX == g.doorX && g.playerY == g.doorY;
@@ -117,7 +117,7 @@ GameSession::Frame GameSession::runFrame() {
     }
     if (clock_.frameCounter == clock_.framesPerTick) {
       clock_.frameCounter = 0;
-      RunTick(g_, report_);
+      step(g_, report_);
       frame.ticked = true;
       deliver(frame);
     }
@@ -150,8 +150,8 @@ void GameSession::frameTop() {
       const ReplayEvent& e = watched_.events[nextWatched_++];
       if (earlierFrame(e, now)) continue;  // a frame this game never had
       switch (e.kind) {
-        case ReplayEvent::Kind::Key: FormKeyDown(g_, report_, e.key); break;
-        case ReplayEvent::Kind::Click: ImageMouseDown(g_, e.x, e.y); break;
+        case ReplayEvent::Kind::Key: takeInput(g_, report_, ::Input::ofKey(e.key)); break;
+        case ReplayEvent::Kind::Click: takeInput(g_, report_, ::Input::click(e.x, e.y)); break;
         case ReplayEvent::Kind::Quit:
           g_.gameOver = true;
           g_.quietEnd = true;
@@ -170,8 +170,8 @@ void GameSession::take(const Input& input) {
   game_.events.push_back({.tick = frameTick_, .frame = frameNumber_, .kind = input.kind,
                           .key = input.key, .x = input.x, .y = input.y});
   switch (input.kind) {
-    case ReplayEvent::Kind::Click: ImageMouseDown(g_, input.x, input.y); break;
-    case ReplayEvent::Kind::Key: FormKeyDown(g_, report_, input.key); break;
+    case ReplayEvent::Kind::Click: takeInput(g_, report_, ::Input::click(input.x, input.y)); break;
+    case ReplayEvent::Kind::Key: takeInput(g_, report_, ::Input::ofKey(input.key)); break;
     case ReplayEvent::Kind::Quit:
       g_.gameOver = true;
       g_.quietEnd = true;

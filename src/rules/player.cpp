@@ -37,7 +37,7 @@ void AcceptRequest(World& g) {
   if (g.goalX == 0 && g.goalY == 0) g.gameOver = true;
 }
 
-void FormKeyDown(World& g, Report& r, Key key) {
+void takeKey(World& g, Report& r, Key key) {
   int dx = 0, dy = 0;
   switch (key) {
     case Key::Escape: break;
@@ -60,7 +60,7 @@ void FormKeyDown(World& g, Report& r, Key key) {
   AcceptRequest(g);
 }
 
-void ImageMouseDown(World& g, int x, int y) {
+void takeClick(World& g, int x, int y) {
   g.targetX = byte(x / kTileSize);
   g.targetY = byte(y / kTileSize);
   g.keyboardMode = false;

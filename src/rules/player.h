@@ -5,8 +5,9 @@
 
 enum class Key { Left, Up, Right, Down, Escape, Other };
 
-void FormKeyDown(World& g, Report& r, Key key);
-void ImageMouseDown(World& g, int x, int y);  // pixel position on the board picture
+// A key or a click sets the player's target (takeInput in rules/step.h hands either on).
+void takeKey(World& g, Report& r, Key key);
+void takeClick(World& g, int x, int y);  // pixel position on the board picture
 void AcceptRequest(World& g);
 void PlanPlayerStep(World& g, Report& r);
 void StartWalk(World& g, Report& r);

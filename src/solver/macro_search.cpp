@@ -8,7 +8,7 @@
 #include "maze/tiles.h"
 #include "rules/player.h"
 #include "rules/scan.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 #include "solver/record_pool.h"
 
 namespace {
@@ -270,8 +270,7 @@ std::uint32_t MacroSearch::stepCost(const World& g, int at) const {
 
 bool MacroSearch::safeTick(const World& g, Key key, World& out) {
   out = g;
-  if (key != Key::Other) FormKeyDown(out, scratch_, key);
-  RunTick(out, scratch_);
+  step(out, scratch_, Input::ofKey(key));
   scratch_.clear();
   ++ticks_;
   if (gameWon(out)) return true;
@@ -280,7 +279,7 @@ bool MacroSearch::safeTick(const World& g, Key key, World& out) {
   // near the player that could hurt it by then.
   if (!dangerNear(out)) return true;
   probe2_ = out;
-  RunTick(probe2_, scratch_);
+  step(probe2_, scratch_);
   scratch_.clear();
   ++ticks_;
   return gameWon(probe2_) || (probe2_.playerAlive && !probe2_.gameOver);

@@ -7,7 +7,7 @@
 #include "game/session.h"
 #include "maze/tiles.h"
 #include "rules/player.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 
 namespace {
 // Nothing first, so that of two equally promising moves the one that waits comes first. Escape is
@@ -210,8 +210,7 @@ SearchEnd Search::run(std::uint64_t expansions) {
       if (key == Key::Other && idle) continue;
       restore(parent);
       if (keyDoesNothing(work_, resting, key)) continue;
-      if (key != Key::Other) FormKeyDown(work_, scratch_, key);
-      RunTick(work_, scratch_);
+      step(work_, scratch_, Input::ofKey(key));
       scratch_.clear();  // nobody looks at what a searched tick reported
       ++examined_;
       if (gameWon(work_)) {

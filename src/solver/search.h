@@ -1,6 +1,6 @@
 // One best-first search over the game's states: a state is a game between two ticks, a move is
 // what the player presses before the next tick (nothing or one arrow key) followed by that tick,
-// run by the game's own RunTick.
+// stepped by the game's own rules (rules/step.h).
 #pragma once
 #include <atomic>
 #include <chrono>

@@ -2,12 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "rules/player.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 #include "support/maze_picture.h"
 #include "support/recording.h"
 
@@ -36,15 +34,15 @@ struct EventCase {
   const char* name;
   Rows maze;
   std::uint16_t quota;
-  std::function<void(World&, Report&)> input;  // before the first tick
+  Input input;  // taken before the first tick
   int ticks;
   std::string heard;
 };
 
-void none(World&, Report&) {}
-void right(World& g, Report& r) { FormKeyDown(g, r, Key::Right); }
-void escape(World& g, Report& r) { FormKeyDown(g, r, Key::Escape); }
-void clickCell(World& g, int x, int y) { ImageMouseDown(g, 32 * x + 16, 32 * y + 16); }
+const Input none;
+const Input right = Input::ofKey(Key::Right);
+const Input escape = Input::ofKey(Key::Escape);
+Input clickCell(int x, int y) { return Input::click(32 * x + 16, 32 * y + 16); }
 
 const std::vector<EventCase> kCases = {
     {"a quiet tick reports nothing",
@@ -59,7 +57,7 @@ const std::vector<EventCase> kCases = {
     {"the diamond that reaches the quota opens the door",
      {"======", "=P*:E=", "======"}, 1, right, 2, "2: diamond-collected 2,1 door-opens 4,1"},
     {"stepping onto the open door wins",
-     {"=====", "=P*E=", "====="}, 1, [](World& g, Report&) { clickCell(g, 3, 1); }, 3,
+     {"=====", "=P*E=", "====="}, 1, clickCell(3, 1), 3,
      "2: diamond-collected 2,1 door-opens 3,1; 3: win 3,1"},
     {"a push moves the stone one cell", {"======", "=PO..=", "======"}, 0, right, 2,
      "2: push 3,1"},
@@ -86,9 +84,8 @@ TEST_P(Events, EachTickReportsWhatHappenedInIt) {
   World g = gameFromPicture(c.maze, c.quota);
   Report r;
   EventLog log;
-  c.input(g, r);
   for (int tick = 1; tick <= c.ticks; ++tick) {
-    RunTick(g, r);
+    step(g, r, tick == 1 ? c.input : Input{});
     log.endTick(r, g.ticksRun);
   }
   EXPECT_EQ(log.text(), c.heard);
@@ -112,7 +109,7 @@ TEST(EventsOfLava, AreReportedAtMostOnceInEightTicks) {
   std::vector<std::uint32_t> reported;
   for (int tick = 1; tick <= 60; ++tick) {
     Report r;
-    RunTick(g, r);
+    step(g, r);
     if (eventsText(r.events).find("lava-grows") != std::string::npos)
       reported.push_back(g.ticksRun);
   }

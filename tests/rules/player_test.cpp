@@ -8,7 +8,7 @@
 #include "game/session.h"
 #include "maze/tiles.h"
 #include "rules/goal.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 #include "support/maze_picture.h"
 #include "support/recording.h"
 #include "support/steps.h"
@@ -37,7 +37,7 @@ Pos player(const World& g) { return {g.playerX, g.playerY}; }
 std::vector<Pos> walk(World& g, Report& r) {
   std::vector<Pos> path;
   for (int i = 0; i < 30; ++i) {
-    RunTick(g, r);
+    step(g, r);
     path.push_back(player(g));
     if (NoStepFlags(g) && !g.requestPending) break;
   }
@@ -92,7 +92,7 @@ TEST(Player, AClickWalksTheLongerAxisFirstWithOneTurn) {
   };
   for (const Case& c : cases) {
     World g = gameFromPicture(kRoom, 1);
-    ImageMouseDown(g, c.click.x * 32 + 5, c.click.y * 32 + 31);
+    takeClick(g, c.click.x * 32 + 5, c.click.y * 32 + 31);
     EXPECT_FALSE(g.keyboardMode);
     EXPECT_EQ(walk(g), c.path) << c.name;
   }
@@ -107,7 +107,7 @@ TEST(Player, ABlockedStepLeavesThePlayerStandingWithoutTryingTheOtherAxis) {
       "=....E=",
       "=======",
   }, 1);
-  ImageMouseDown(g, 4 * 32, 2 * 32);  // three across, one down: across first, into the wall
+  takeClick(g, 4 * 32, 2 * 32);  // three across, one down: across first, into the wall
   EXPECT_EQ(walk(g), (std::vector<Pos>{{1, 1}}));
   // The next key starts again.
   press(g, Key::Down);
@@ -265,7 +265,7 @@ TEST(Player, AStoneFallingOntoThePlayerKillsIt) {
 TEST(Player, ClickingTheCornerSendsThePlayerThereAndTheNextRequestEndsTheGame) {
   World g = gameFromPicture(kRoom, 1);
   ASSERT_EQ(g.goalX, 1) << "a game starts with the goal where the player stands";
-  ImageMouseDown(g, 0, 0);
+  takeClick(g, 0, 0);
   EXPECT_FALSE(g.gameOver);
   tick(g);
   EXPECT_EQ(g.goalX, 0);
@@ -284,7 +284,7 @@ TEST(Player, LeftOrUpInTheCornerKeepsTheTargetAtZero) {
 
 TEST(Goal, TheDoorOpensAtTheExactQuotaAndTheCountGoesOn) {
   World g = gameFromPicture({"========", "=P***.E=", "=######=", "========"}, 2);
-  ImageMouseDown(g, 4 * 32, 32);
+  takeClick(g, 4 * 32, 32);
   Report r;
   walk(g, r);
   EXPECT_EQ(eventsText(r.events),
@@ -298,7 +298,7 @@ TEST(Goal, TheDoorOpensAtTheExactQuotaAndTheCountGoesOn) {
 
 TEST(Goal, AQuotaOfZeroNeverOpensTheDoor) {
   World g = gameFromPicture({"======", "=P*.E=", "=####=", "======"}, 0);
-  ImageMouseDown(g, 4 * 32, 32);
+  takeClick(g, 4 * 32, 32);
   walk(g);
   EXPECT_FALSE(g.doorOpen);
   EXPECT_TRUE(g.playerAlive);
@@ -307,7 +307,7 @@ TEST(Goal, AQuotaOfZeroNeverOpensTheDoor) {
 
 TEST(Goal, WalkingOverTheClosedDoorThenBackWins) {
   World g = gameFromPicture({"======", "=PE*.=", "=####=", "======"}, 1);
-  ImageMouseDown(g, 3 * 32, 32);
+  takeClick(g, 3 * 32, 32);
   walk(g);
   ASSERT_EQ(player(g), (Pos{3, 1}));
   EXPECT_EQ(g.cells.at(2, 1), tile::Empty) << "the door code is gone from the cells";

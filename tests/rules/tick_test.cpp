@@ -68,7 +68,7 @@ TEST(WorldCopy, IsASnapshotThatPlaysOnAsTheOriginalWould) {
       "============",
   }, 3);
   g.random.seed(11);
-  ImageMouseDown(g, 32 * 10 + 16, 32 * 6 + 16);
+  takeClick(g, 32 * 10 + 16, 32 * 6 + 16);
   Ticks(g, 5);
   const World before = g;
 
@@ -85,7 +85,7 @@ TEST(TickReport, ListsTheSquaresToDrawAndTheEventsInTheOrderTheyHappened) {
   // Fire left from a blast, a diamond beside the player that reaches the quota, the door.
   World g = gameFromPicture({"=======", "=P*.E~=", "======="}, 1);
   Report r;
-  FormKeyDown(g, r, Key::Right);
+  takeKey(g, r, Key::Right);
   for (int tick = 1; tick <= 3; ++tick) RunTick(g, r);
   // Tick 1 clears the fire and plans the step; tick 2 takes it, collects the diamond and opens
   // the door; tick 3 finds the player standing.

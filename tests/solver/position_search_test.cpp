@@ -9,7 +9,7 @@
 
 #include "game/replay.h"
 #include "game/session.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 #include "support/maze_picture.h"
 #include "support/sample_maze.h"
 
@@ -110,7 +110,7 @@ TEST(PositionSearch, CountsOnlyTheDiamondsStillNeeded) {
     // A few ticks in, as a game is when its player asks.
     for (int i = 0; i < 3; ++i) {
       Report report;
-      RunTick(position, report);
+      step(position, report);
     }
     const SolverResult hint = solvePosition(position, hintLimits());
     EXPECT_EQ(hint.answer, c.answer) << "quota " << c.quota << ", collected " << c.collected

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "game/session.h"
-#include "rules/player.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 
 namespace brute {
 
@@ -62,8 +61,7 @@ inline BruteForce bruteForce(const std::string& text, std::uint32_t seed, int ho
       for (Key key : keys) {
         World work = g;
         Report report;
-        if (key != Key::Other) FormKeyDown(work, report, key);
-        RunTick(work, report);
+        step(work, report, Input::ofKey(key));
         if (gameWon(work)) return BruteForce::Won;
         if (work.gameOver || !work.playerAlive) continue;
         if (!seen.insert(stateKey(work)).second) continue;

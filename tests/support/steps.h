@@ -1,17 +1,16 @@
 // The game's steps for tests that do not look at what a step reports: each runs with a report of
 // its own and drops it.
 #pragma once
-#include "rules/player.h"
-#include "rules/tick.h"
+#include "rules/step.h"
 #include "world/report.h"
 #include "world/world.h"
 
 inline void tick(World& g) {
   Report r;
-  RunTick(g, r);
+  step(g, r);
 }
 
 inline void press(World& g, Key key) {
   Report r;
-  FormKeyDown(g, r, key);
+  takeInput(g, r, Input::ofKey(key));
 }

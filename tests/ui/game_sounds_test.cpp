@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/tick.h"
+#include "rules/step.h"
 #include "support/maze_picture.h"
 #include "ui/app_fake_dialogs.h"
 
@@ -33,7 +33,7 @@ TEST(GameSounds, ATickOfManyLandingsPlaysOneVoicePerKind) {
   // Each tick's events go to the sounds as the session hands them over.
   auto tick = [&] {
     Report r;
-    RunTick(g, r);
+    step(g, r);
     for (const EventAt& e : r.events) sounds.report(e.event, e.x, e.y);
   };
   tick();
