@@ -11,17 +11,6 @@
 
 namespace {
 std::uint8_t byte(int v) { return static_cast<std::uint8_t>(v); }
-
-// What the player may step into without pushing.
-bool admitsStep(const World& g, int x, int y) {
-  switch (g.cells.at(x, y)) {
-    case tile::Empty: return g.claims.at(x, y) == 0;
-    case tile::Grass:
-    case tile::Diamond:
-    case tile::ExitDoor: return true;
-    default: return false;
-  }
-}
 }  // namespace
 
 void ClearStepFlags(World& g) { g.stepRight = g.stepUp = g.stepLeft = g.stepDown = false; }

@@ -5,15 +5,13 @@
 #include <cstring>
 
 #include "maze/tiles.h"
+#include "rules/player.h"
 
 namespace {
 
 // Cells the player can walk into, ignoring for the estimate that a falling object may have
-// claimed an Empty one for a moment.
-bool walkable(std::uint8_t code) {
-  return code == tile::Empty || code == tile::Grass || code == tile::Diamond ||
-         code == tile::ExitDoor || code == tile::Player;
-}
+// claimed an Empty one for a moment; the player's own cell counts too.
+bool walkable(std::uint8_t code) { return entersWithoutPush(code) || code == tile::Player; }
 
 bool inner(const World& g, int x, int y) {
   return x >= 1 && x <= g.maxX - 1 && y >= 1 && y <= g.maxY - 1;

@@ -31,17 +31,6 @@ bool inner(const World& g, int x, int y) {
   return x >= 1 && x <= g.maxX - 1 && y >= 1 && y <= g.maxY - 1;
 }
 
-// Cells the player can step into without pushing.
-bool walkable(const World& g, int x, int y) {
-  switch (g.cells.at(x, y)) {
-    case tile::Empty: return g.claims.at(x, y) == 0;
-    case tile::Grass:
-    case tile::Diamond:
-    case tile::ExitDoor: return true;
-    default: return false;
-  }
-}
-
 bool fallsWhenFreed(std::uint8_t code) {
   return code == tile::Stone || code == tile::Diamond || code == tile::Bomb;
 }
@@ -180,7 +169,7 @@ void MacroSearch::markTraded(const World& g) {
 bool MacroSearch::enterable(const World& g, int x, int y) const {
   if (!g.doorOpen && x == g.doorX && y == g.doorY) return false;
   if (traded_[Grid::index(x, y)] == tradeStamp_) return false;
-  return walkable(g, x, y);
+  return admitsStep(g, x, y);
 }
 
 // Starts working out what the way from every inner cell to (x, y) costs over cells the player can

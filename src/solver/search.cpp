@@ -29,15 +29,9 @@ bool keyDoesNothing(const World& g, bool resting, Key key) {
     case Key::Up: --y; break;
     default: return false;
   }
-  switch (g.cells.at(x, y)) {
-    case tile::Empty:
-    case tile::Grass:
-    case tile::Diamond:
-    case tile::ExitDoor:
-    case tile::Stone:
-    case tile::Bomb: return false;
-    default: return true;
-  }
+  // A stone or a bomb ahead may be pushed.
+  const std::uint8_t code = g.cells.at(x, y);
+  return !entersWithoutPush(code) && code != tile::Stone && code != tile::Bomb;
 }
 
 }  // namespace

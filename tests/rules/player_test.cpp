@@ -129,6 +129,8 @@ TEST(Player, WhatThePlayerMayEnter) {
     World g = gameFromPicture({"=====", "=P" + std::string(1, c.ahead) + ".=", "=###=",
                                    "=====" }, 5);
     g.claims.set(2, 1, c.claimed);
+    // The rule the solver asks, too, says what the game does.
+    EXPECT_EQ(admitsStep(g, 2, 1), c.enters) << c.ahead << " claimed=" << c.claimed;
     press(g, Key::Right);
     tick(g);
     tick(g);
