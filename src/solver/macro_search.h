@@ -69,6 +69,15 @@ class MacroSearch {
   static std::size_t openGrowth(const Queue& queue);
   static std::size_t grownOpen(const Queue& queue);
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  static constexpr std::uint32_t kFar = 0xFFFFFFFF;  // no way there
+  // What digging into a creature's room costs a walk, in steps.
+  static constexpr std::uint32_t kGuarded = 40;
+
+  // The cell the player stands on once the step under way is done.
+  static void comingCell(const World& g, int& x, int& y) {
+    x = g.playerX + (g.stepRight ? 1 : 0) - (g.stepLeft ? 1 : 0);
+    y = g.playerY + (g.stepDown ? 1 : 0) - (g.stepUp ? 1 : 0);
+  }
 
   // Stores `g` as a child of `parent` unless it was seen.
   void store(std::uint32_t parent, const std::vector<SolverKey>& keys, const World& g);
