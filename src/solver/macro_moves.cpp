@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "game/session.h"
 #include "maze/tiles.h"
@@ -210,6 +211,104 @@ bool MacroSearch::tick(World& g, Key key, std::vector<SolverKey>& keys) {
   return true;
 }
 
+// Walk to the cell, or for a push to the cell beside the object, then press toward it.
+MacroSearch::Walk MacroSearch::startWalk(const World& g, const Move& move) {
+  Walk walk;
+  walk.goalX = move.kind == Kind::Push ? move.x - move.dx : move.x;
+  walk.goalY = move.y;
+  walk.object = g.cells.at(move.x, move.y);
+  int x = 0, y = 0;
+  comingCell(g, x, y);
+  startWay(g, walk.goalX, walk.goalY, true);
+  walk.fieldTick = g.ticksRun;
+  std::uint32_t steps = 100;
+  for (const auto& s : kSteps) {
+    if (!inner(g, x + s[0], y + s[1])) continue;
+    const std::uint32_t cost = way(Grid::index(x + s[0], y + s[1]));
+    if (cost != kFar) steps = std::min<std::uint32_t>(steps, cost + 1u);
+  }
+  walk.limit = g.ticksRun + 40 + 3 * steps;
+  return walk;
+}
+
+std::optional<bool> MacroSearch::walkEnds(World& g, const Move& move, const Walk& walk,
+                                          std::vector<SolverKey>& keys) {
+  if (move.kind == Kind::Push) {
+    if (g.cells.at(move.x, move.y) == walk.object) return std::nullopt;
+    // Let a dropped object land, so that what it does shows in the position: an open vault,
+    // a burst, a transmuted diamond. The player stands still as long as that is safe.
+    for (int i = 0; i < move.ticks && g.ticksRun < maxTicks_; ++i)
+      if (!tick(g, Key::Other, keys)) break;
+    return true;
+  }
+  if (g.playerX != move.x || g.playerY != move.y) return std::nullopt;
+  if (move.kind == Kind::Walk) return true;
+  // Dug: step aside, out from under the object, and let it fall.
+  bool aside = false;
+  for (Key key : {Key::Left, Key::Right})
+    if (enterable(g, move.x + (key == Key::Left ? -1 : 1), move.y) && tick(g, key, keys)) {
+      aside = true;
+      break;
+    }
+  if (!aside) return false;
+  for (int i = 0; i < move.ticks + 1 && g.ticksRun < maxTicks_; ++i)
+    if (!tick(g, Key::Other, keys)) break;
+  return true;
+}
+
+bool MacroSearch::chooseKeys(const World& g, const Move& move, Walk& walk, Key* choice,
+                             int& count) {
+  int x = 0, y = 0;
+  comingCell(g, x, y);
+  if (move.kind == Kind::Push && x == walk.goalX && y == walk.goalY) {
+    choice[count++] = move.dx > 0 ? Key::Right : Key::Left;
+  } else {
+    // The way is worked out afresh every few ticks, and at once when its next cell is taken.
+    if (walk.stale || g.ticksRun >= walk.fieldTick + kFieldTicks) {
+      startWay(g, walk.goalX, walk.goalY, true);
+      walk.fieldTick = g.ticksRun;
+      walk.stale = false;
+    }
+    // The steps that bring the player nearer, nearest first.
+    int order[4] = {0, 1, 2, 3};
+    std::uint32_t dist[4];
+    for (int d = 0; d < 4; ++d) {
+      const int nx = x + kSteps[d][0], ny = y + kSteps[d][1];
+      const int at = Grid::index(nx, ny);
+      const std::uint32_t cost = inner(g, nx, ny) ? way(at) : kFar;
+      dist[d] = cost != kFar ? cost + stepCost(g, at) : kFar;
+    }
+    std::sort(order, order + 4, [&](int a, int b) { return dist[a] < dist[b]; });
+    const int nextX = x + kSteps[order[0]][0], nextY = y + kSteps[order[0]][1];
+    if (g.ticksRun != walk.fieldTick && (dist[order[0]] == kFar ||
+                                         (!enterable(g, nextX, nextY) &&
+                                          !(nextX == walk.goalX && nextY == walk.goalY)))) {
+      walk.stale = true;  // again, from the board as it is now
+      return false;
+    }
+    for (int d : order)
+      if (dist[d] != kFar && dist[d] == dist[order[0]]) choice[count++] = kKeys[d];
+  }
+  choice[count++] = Key::Other;
+  return true;
+}
+
+bool MacroSearch::stepOn(World& g, const Key* choice, int count, Walk& walk,
+                         std::vector<SolverKey>& keys) {
+  bool moved = false;
+  for (int i = 0; i < count && !moved; ++i) {
+    if (!tick(g, choice[i], keys)) continue;
+    moved = true;
+    walk.idle = choice[i] == Key::Other ? walk.idle + 1 : 0;
+  }
+  // Nothing safe but stepping aside: any other step that keeps the player alive.
+  for (int d = 0; d < 4 && !moved; ++d) {
+    if (std::find(choice, choice + count, kKeys[d]) != choice + count) continue;
+    moved = tick(g, kKeys[d], keys);
+  }
+  return moved && walk.idle <= 12;
+}
+
 bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys) {
   if (move.kind == Kind::Wait) {
     for (int i = 0; i < move.ticks; ++i) {
@@ -218,93 +317,15 @@ bool MacroSearch::play(World& g, const Move& move, std::vector<SolverKey>& keys)
     }
     return true;
   }
-  // Walk to the cell, or for a push to the cell beside the object, then press toward it.
-  const int goalX = move.kind == Kind::Push ? move.x - move.dx : move.x;
-  const int goalY = move.y;
-  const std::uint8_t object = g.cells.at(move.x, move.y);
-  int x = 0, y = 0;
-  comingCell(g, x, y);
-  startWay(g, goalX, goalY, true);
-  std::uint32_t fieldTick = g.ticksRun;
-  bool stale = false;
-  std::uint32_t steps = 100;
-  for (const auto& s : kSteps) {
-    if (!inner(g, x + s[0], y + s[1])) continue;
-    const std::uint32_t cost = way(Grid::index(x + s[0], y + s[1]));
-    if (cost != kFar) steps = std::min<std::uint32_t>(steps, cost + 1u);
-  }
-  const std::uint32_t limit = g.ticksRun + 40 + 3 * steps;
-  int idle = 0;
+  Walk walk = startWalk(g, move);
   while (true) {
     if (gameWon(g)) return true;
-    if (move.kind == Kind::Push) {
-      if (g.cells.at(move.x, move.y) != object) {
-        // Let a dropped object land, so that what it does shows in the position: an open vault,
-        // a burst, a transmuted diamond. The player stands still as long as that is safe.
-        for (int i = 0; i < move.ticks && g.ticksRun < maxTicks_; ++i)
-          if (!tick(g, Key::Other, keys)) break;
-        return true;
-      }
-    } else if (g.playerX == move.x && g.playerY == move.y) {
-      if (move.kind == Kind::Walk) return true;
-      // Dug: step aside, out from under the object, and let it fall.
-      bool aside = false;
-      for (Key key : {Key::Left, Key::Right})
-        if (enterable(g, move.x + (key == Key::Left ? -1 : 1), move.y) && tick(g, key, keys)) {
-          aside = true;
-          break;
-        }
-      if (!aside) return false;
-      for (int i = 0; i < move.ticks + 1 && g.ticksRun < maxTicks_; ++i)
-        if (!tick(g, Key::Other, keys)) break;
-      return true;
-    }
-    if (g.ticksRun >= limit || g.ticksRun >= maxTicks_ || control_.shouldStop()) return false;
-    comingCell(g, x, y);
+    if (const std::optional<bool> played = walkEnds(g, move, walk, keys)) return *played;
+    if (g.ticksRun >= walk.limit || g.ticksRun >= maxTicks_ || control_.shouldStop()) return false;
     Key choice[6];
     int count = 0;
-    if (move.kind == Kind::Push && x == goalX && y == goalY) {
-      choice[count++] = move.dx > 0 ? Key::Right : Key::Left;
-    } else {
-      // The way is worked out afresh every few ticks, and at once when its next cell is taken.
-      if (stale || g.ticksRun >= fieldTick + kFieldTicks) {
-        startWay(g, goalX, goalY, true);
-        fieldTick = g.ticksRun;
-        stale = false;
-      }
-      // The steps that bring the player nearer, nearest first.
-      int order[4] = {0, 1, 2, 3};
-      std::uint32_t dist[4];
-      for (int d = 0; d < 4; ++d) {
-        const int nx = x + kSteps[d][0], ny = y + kSteps[d][1];
-        const int at = Grid::index(nx, ny);
-        const std::uint32_t cost = inner(g, nx, ny) ? way(at) : kFar;
-        dist[d] = cost != kFar ? cost + stepCost(g, at) : kFar;
-      }
-      std::sort(order, order + 4, [&](int a, int b) { return dist[a] < dist[b]; });
-      const int nextX = x + kSteps[order[0]][0], nextY = y + kSteps[order[0]][1];
-      if (g.ticksRun != fieldTick && (dist[order[0]] == kFar ||
-                                      (!enterable(g, nextX, nextY) &&
-                                       !(nextX == goalX && nextY == goalY)))) {
-        stale = true;  // again, from the board as it is now
-        continue;
-      }
-      for (int d : order)
-        if (dist[d] != kFar && dist[d] == dist[order[0]]) choice[count++] = kKeys[d];
-    }
-    choice[count++] = Key::Other;
-    bool moved = false;
-    for (int i = 0; i < count && !moved; ++i) {
-      if (!tick(g, choice[i], keys)) continue;
-      moved = true;
-      idle = choice[i] == Key::Other ? idle + 1 : 0;
-    }
-    // Nothing safe but stepping aside: any other step that keeps the player alive.
-    for (int d = 0; d < 4 && !moved; ++d) {
-      if (std::find(choice, choice + count, kKeys[d]) != choice + count) continue;
-      moved = tick(g, kKeys[d], keys);
-    }
-    if (!moved || idle > 12) return false;
+    if (!chooseKeys(g, move, walk, choice, count)) continue;
+    if (!stepOn(g, choice, count, walk, keys)) return false;
   }
 }
 

@@ -6,6 +6,7 @@
 // finds wins, and running out of moves proves nothing.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "world/report.h"
@@ -86,6 +87,28 @@ class MacroSearch {
   void plan(const World& g);
   // Plays `move` on `g`; false when it fails (the player would die, gets stuck, time runs out).
   bool play(World& g, const Move& move, std::vector<SolverKey>& keys);
+  // A walk under way: the cell it heads for, what stood on the move's cell when it started, the
+  // tick by which it must be done, when its way was worked out, and how long the player stood.
+  struct Walk {
+    int goalX = 0, goalY = 0;
+    std::uint8_t object = 0;
+    std::uint32_t limit = 0;
+    std::uint32_t fieldTick = 0;
+    bool stale = false;  // the way is to be worked out again before the next step
+    int idle = 0;        // ticks in a row without a step
+  };
+  Walk startWalk(const World& g, const Move& move);
+  // Whether the walk is over, and then whether the move was played: a pushed object has left its
+  // cell and is given time to land, or the player stands on the cell (and, digging, steps aside
+  // and lets the object fall).
+  std::optional<bool> walkEnds(World& g, const Move& move, const Walk& walk,
+                               std::vector<SolverKey>& keys);
+  // The keys worth pressing now, best first and nothing last, into `choice` (room for six);
+  // false when the way has gone stale and must be worked out again first.
+  bool chooseKeys(const World& g, const Move& move, Walk& walk, Key* choice, int& count);
+  // Plays the first of the keys that is safe, else any other safe step; false when none is, or
+  // the player has stood too long.
+  bool stepOn(World& g, const Key* choice, int count, Walk& walk, std::vector<SolverKey>& keys);
   // One tick with `key`, checked: false when the player dies in it or in the idle tick after.
   bool safeTick(const World& g, Key key, World& out);
   bool tick(World& g, Key key, std::vector<SolverKey>& keys);
