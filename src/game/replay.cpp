@@ -48,6 +48,93 @@ std::vector<std::string_view> words(std::string_view line) {
   return out;
 }
 
+// The helpers below read one line's words; `fail(english, polish)` reports a fault of the line
+// and returns false.
+using Words = std::vector<std::string_view>;
+
+// A "seed S" or "ticks N" line; each is given once.
+bool readSetting(const Words& w, Replay& read, const auto& fail) {
+  unsigned long long number = 0;
+  if (w[0] == "seed") {
+    if (read.seed)
+      return fail("a second \"seed\" line; the seed is given once",
+                  "drugi wiersz \"seed\"; ziarno podaje się raz");
+    if (w.size() != 2 || !toNumber(w[1], 0xFFFFFFFFULL, number))
+      return fail("\"seed\" takes one number from 0 to 4294967295",
+                  "po \"seed\" oczekiwano jednej liczby od 0 do 4294967295");
+    read.seed = static_cast<std::uint32_t>(number);
+    return true;
+  }
+  if (read.ticks)
+    return fail("a second \"ticks\" line; the game's length is given once",
+                "drugi wiersz \"ticks\"; długość gry podaje się raz");
+  if (w.size() != 2 || !toNumber(w[1], 0xFFFFFFFFULL, number) || number == 0)
+    return fail("\"ticks\" takes one number from 1 to 4294967295",
+                "po \"ticks\" oczekiwano jednej liczby od 1 do 4294967295");
+  read.ticks = static_cast<std::uint32_t>(number);
+  return true;
+}
+
+// An event's time: "T", or "T:F" for frame F of the sixteen that lead to tick T.
+bool readTime(std::string_view word, ReplayEvent& e, const auto& fail) {
+  unsigned long long number = 0;
+  const std::size_t colon = word.find(':');
+  if (!toNumber(word.substr(0, colon), 0xFFFFFFFFULL, number) || number == 0)
+    return fail("expected a tick number from 1 up, not \"" + shown(word) + "\"",
+                "oczekiwano numeru tiku od 1 wzwyż, a jest \"" + shown(word) + "\"");
+  e.tick = static_cast<std::uint32_t>(number);
+  if (colon != std::string_view::npos) {
+    if (!toNumber(word.substr(colon + 1), kReplayFrames, number) || number == 0)
+      return fail("expected a frame number from 1 to 16 after \"" +
+                      shown(word.substr(0, colon + 1)) + "\", not \"" + shown(word) + "\"",
+                  "po \"" + shown(word.substr(0, colon + 1)) +
+                      "\" oczekiwano numeru klatki od 1 do 16, a jest \"" + shown(word) + "\"");
+    e.frame = static_cast<int>(number);
+    if (e.tick == 1 && e.frame != kReplayFrames)
+      return fail("tick 1 runs in the game's first frame; it has only frame 16, not \"" +
+                      shown(word) + "\"",
+                  "tik 1 biegnie w pierwszej klatce gry; ma tylko klatkę 16, a jest \"" +
+                      shown(word) + "\"");
+  }
+  return true;
+}
+
+// What happens at that time: a key, "click X Y" or "quit".
+bool readAction(const Words& w, ReplayEvent& e, const auto& fail) {
+  if (w.size() < 2)
+    return fail("a key, \"click X Y\" or \"quit\" is missing after the tick number",
+                "po numerze tiku brak klawisza, \"click X Y\" lub \"quit\"");
+
+  const std::string_view what = w[1];
+  if (what == "click") {
+    unsigned long long x = 0, y = 0;
+    if (w.size() != 4 || !toNumber(w[2], 100000, x) || !toNumber(w[3], 100000, y))
+      return fail("expected \"click X Y\": two positions in pixels, from 0 up",
+                  "oczekiwano \"click X Y\": dwóch pozycji w pikselach, od 0 wzwyż");
+    e.kind = ReplayEvent::Kind::Click;
+    e.x = static_cast<int>(x);
+    e.y = static_cast<int>(y);
+    return true;
+  }
+  if (what == "quit") {
+    e.kind = ReplayEvent::Kind::Quit;
+  } else {
+    const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                 [&](const KeyName& k) { return what == k.name; });
+    if (it == std::end(kKeys))
+      return fail("unknown key \"" + shown(what) +
+                      "\" (left, right, up, down, escape, click or quit)",
+                  "nieznany klawisz \"" + shown(what) +
+                      "\" (left, right, up, down, escape, click lub quit)");
+    e.kind = ReplayEvent::Kind::Key;
+    e.key = it->key;
+  }
+  if (w.size() != 2)
+    return fail("unexpected text after \"" + shown(what) + "\": \"" + shown(w[2]) + "\"",
+                "zbędny tekst po \"" + shown(what) + "\": \"" + shown(w[2]) + "\"");
+  return true;
+}
+
 }  // namespace
 
 bool earlierFrame(const ReplayEvent& a, const ReplayEvent& b) {
@@ -79,78 +166,14 @@ bool parseReplay(std::string_view text, const std::string& fileName, Replay& rep
       continue;
     }
     if (w.empty() || w[0][0] == '#') continue;
-    if (w[0] == "seed") {
-      if (read.seed)
-        return fail("a second \"seed\" line; the seed is given once",
-                    "drugi wiersz \"seed\"; ziarno podaje się raz");
-      if (w.size() != 2 || !toNumber(w[1], 0xFFFFFFFFULL, number))
-        return fail("\"seed\" takes one number from 0 to 4294967295",
-                    "po \"seed\" oczekiwano jednej liczby od 0 do 4294967295");
-      read.seed = static_cast<std::uint32_t>(number);
-      continue;
-    }
-    if (w[0] == "ticks") {
-      if (read.ticks)
-        return fail("a second \"ticks\" line; the game's length is given once",
-                    "drugi wiersz \"ticks\"; długość gry podaje się raz");
-      if (w.size() != 2 || !toNumber(w[1], 0xFFFFFFFFULL, number) || number == 0)
-        return fail("\"ticks\" takes one number from 1 to 4294967295",
-                    "po \"ticks\" oczekiwano jednej liczby od 1 do 4294967295");
-      read.ticks = static_cast<std::uint32_t>(number);
+    if (w[0] == "seed" || w[0] == "ticks") {
+      if (!readSetting(w, read, fail)) return false;
       continue;
     }
 
     ReplayEvent e;
     e.line = lineNumber;
-    const std::size_t colon = w[0].find(':');
-    if (!toNumber(w[0].substr(0, colon), 0xFFFFFFFFULL, number) || number == 0)
-      return fail("expected a tick number from 1 up, not \"" + shown(w[0]) + "\"",
-                  "oczekiwano numeru tiku od 1 wzwyż, a jest \"" + shown(w[0]) + "\"");
-    e.tick = static_cast<std::uint32_t>(number);
-    if (colon != std::string_view::npos) {
-      if (!toNumber(w[0].substr(colon + 1), kReplayFrames, number) || number == 0)
-        return fail("expected a frame number from 1 to 16 after \"" +
-                        shown(w[0].substr(0, colon + 1)) + "\", not \"" + shown(w[0]) + "\"",
-                    "po \"" + shown(w[0].substr(0, colon + 1)) +
-                        "\" oczekiwano numeru klatki od 1 do 16, a jest \"" + shown(w[0]) + "\"");
-      e.frame = static_cast<int>(number);
-      if (e.tick == 1 && e.frame != kReplayFrames)
-        return fail("tick 1 runs in the game's first frame; it has only frame 16, not \"" +
-                        shown(w[0]) + "\"",
-                    "tik 1 biegnie w pierwszej klatce gry; ma tylko klatkę 16, a jest \"" +
-                        shown(w[0]) + "\"");
-    }
-    if (w.size() < 2)
-      return fail("a key, \"click X Y\" or \"quit\" is missing after the tick number",
-                  "po numerze tiku brak klawisza, \"click X Y\" lub \"quit\"");
-
-    const std::string_view what = w[1];
-    if (what == "click") {
-      unsigned long long x = 0, y = 0;
-      if (w.size() != 4 || !toNumber(w[2], 100000, x) || !toNumber(w[3], 100000, y))
-        return fail("expected \"click X Y\": two positions in pixels, from 0 up",
-                    "oczekiwano \"click X Y\": dwóch pozycji w pikselach, od 0 wzwyż");
-      e.kind = ReplayEvent::Kind::Click;
-      e.x = static_cast<int>(x);
-      e.y = static_cast<int>(y);
-    } else {
-      if (what == "quit") {
-        e.kind = ReplayEvent::Kind::Quit;
-      } else {
-        const auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                     [&](const KeyName& k) { return what == k.name; });
-        if (it == std::end(kKeys))
-          return fail("unknown key \"" + shown(what) +
-                          "\" (left, right, up, down, escape, click or quit)",
-                      "nieznany klawisz \"" + shown(what) +
-                          "\" (left, right, up, down, escape, click lub quit)");
-        e.kind = ReplayEvent::Kind::Key;
-        e.key = it->key;
-      }
-      if (w.size() != 2)
-        return fail("unexpected text after \"" + shown(what) + "\": \"" + shown(w[2]) + "\"",
-                    "zbędny tekst po \"" + shown(what) + "\": \"" + shown(w[2]) + "\"");
-    }
+    if (!readTime(w[0], e, fail) || !readAction(w, e, fail)) return false;
     read.events.push_back(e);
   }
   std::stable_sort(read.events.begin(), read.events.end(), earlierFrame);
