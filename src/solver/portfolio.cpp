@@ -93,6 +93,56 @@ struct Share {
   std::uint64_t expansions;  // in one turn
 };
 
+// Once every search has stopped: the first win found that `check` confirms, into `result`.
+bool confirmedWin(const Portfolio& p, const WinCheck& check, SolverResult& result) {
+  std::vector<std::vector<SolverKey>> wins;
+  for (const Search* s : {&p.first, &p.second, &p.whole, &p.wide})
+    if (s->end() == SearchEnd::Won) wins.push_back(s->winningInput());
+  for (const MacroSearch* s : {&p.walks, &p.timedWalks})
+    if (s->end() == SearchEnd::Won) wins.push_back(s->winningInput());
+  for (std::vector<SolverKey>& input : wins) {
+    std::uint32_t tick = 0;
+    if (check(input, &tick)) {
+      result.answer = SolverAnswer::Found;
+      result.input = std::move(input);
+      result.ticks = tick;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Once every search has stopped without a win: the answer and why, into `result`.
+void whyNoWin(const Portfolio& p, const std::exception_ptr (&failures)[2], const World& root,
+              const SolverLimits& limits, const std::atomic<bool>* cancel,
+              const SolverReason& lavaNote, SolverResult& result) {
+  result.answer = SolverAnswer::NotFound;
+  for (const std::exception_ptr& failure : failures)
+    if (failure) {
+      result.why = failureReason(failure);
+      return;
+    }
+  if (Portfolio::provedAll(p.whole) || Portfolio::provedAll(p.wide)) {
+    result.answer = SolverAnswer::NotWinnable;
+    const std::uint64_t seen =
+        Portfolio::provedAll(p.whole) ? p.whole.states() : p.wide.states();
+    result.why = exploredEverything(root, seen, lavaNote);
+    return;
+  }
+  if (cancel && cancel->load()) {
+    result.cancelled = true;
+    result.why = {"cancelled", "przerwano"};
+  } else if (p.whole.end() == SearchEnd::Exhausted || p.wide.end() == SearchEnd::Exhausted) {
+    const std::string ticks = std::to_string(limits.maxTicks);
+    result.why = {"no win within " + ticks + " ticks",
+                  "żadna gra do " + ticks + " taktów nie kończy się wygraną"};
+  } else if (p.whole.end() == SearchEnd::OutOfMemory || p.wide.end() == SearchEnd::OutOfMemory) {
+    result.why = {"the memory limit was reached", "zabrakło pamięci"};
+  } else {
+    result.why = {"the time limit was reached", "upłynął czas na szukanie"};
+  }
+}
+
 }  // namespace
 
 SolverResult runPortfolio(Clock::time_point start, const World& root, const SolverLimits& limits,
@@ -171,44 +221,7 @@ SolverResult runPortfolio(Clock::time_point start, const World& root, const Solv
   SolverResult result;
   result.states = control.states.load();
   result.seconds = secondsSince(start);
-  std::vector<std::vector<SolverKey>> wins;
-  for (const Search* s : {&p.first, &p.second, &p.whole, &p.wide})
-    if (s->end() == SearchEnd::Won) wins.push_back(s->winningInput());
-  for (const MacroSearch* s : {&p.walks, &p.timedWalks})
-    if (s->end() == SearchEnd::Won) wins.push_back(s->winningInput());
-  for (std::vector<SolverKey>& input : wins) {
-    std::uint32_t tick = 0;
-    if (check(input, &tick)) {
-      result.answer = SolverAnswer::Found;
-      result.input = std::move(input);
-      result.ticks = tick;
-      return result;
-    }
-  }
-  result.answer = SolverAnswer::NotFound;
-  for (const std::exception_ptr& failure : failures)
-    if (failure) {
-      result.why = failureReason(failure);
-      return result;
-    }
-  if (Portfolio::provedAll(p.whole) || Portfolio::provedAll(p.wide)) {
-    result.answer = SolverAnswer::NotWinnable;
-    const std::uint64_t seen =
-        Portfolio::provedAll(p.whole) ? p.whole.states() : p.wide.states();
-    result.why = exploredEverything(root, seen, lavaNote);
-    return result;
-  }
-  if (cancel && cancel->load()) {
-    result.cancelled = true;
-    result.why = {"cancelled", "przerwano"};
-  } else if (p.whole.end() == SearchEnd::Exhausted || p.wide.end() == SearchEnd::Exhausted) {
-    const std::string ticks = std::to_string(limits.maxTicks);
-    result.why = {"no win within " + ticks + " ticks",
-                  "żadna gra do " + ticks + " taktów nie kończy się wygraną"};
-  } else if (p.whole.end() == SearchEnd::OutOfMemory || p.wide.end() == SearchEnd::OutOfMemory) {
-    result.why = {"the memory limit was reached", "zabrakło pamięci"};
-  } else {
-    result.why = {"the time limit was reached", "upłynął czas na szukanie"};
-  }
+  if (!confirmedWin(p, check, result))
+    whyNoWin(p, failures, root, limits, cancel, lavaNote, result);
   return result;
 }
