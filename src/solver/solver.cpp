@@ -112,30 +112,30 @@ SolverResult solve(Clock::time_point start, const std::string& mazeText, const s
 // after each one a new guided search starts that cuts every game as long as the best win known.
 // A breadth-first search over every state (nothing merged) takes the states in the order of their
 // tick: the first win it finds is a shortest one, and when it runs out of states below the best
-// win known, that win is the shortest.
-SolverResult shortestWin(Clock::time_point start, const World& root, const std::string& mazeText,
-                         std::uint32_t seed, const SolverLimits& limits,
-                         const std::atomic<bool>* cancel,
-                         const std::function<void(const SolverProgress&)>& progress) {
-  SearchControl control;
-  control.cancel = cancel;
-  control.stopOnWin = false;
-  control.deadline = start + std::chrono::duration_cast<Clock::duration>(
-                                 std::chrono::duration<double>(limits.seconds));
-  SearchOptions guided, breadth;
-  guided.mergeDugCells = true;
-  breadth.breadthFirst = true;
-  for (SearchOptions* o : {&guided, &breadth}) {
-    o->maxTicks = limits.maxTicks;
-    o->memoryBytes = limits.memoryBytes / 2;
+// win known, that win is the shortest. What the searches share, and the turns they take.
+struct ShortestWin {
+  ShortestWin(Clock::time_point start, const World& root, const std::string& mazeText,
+              std::uint32_t seed, const SolverLimits& limits, const std::atomic<bool>* cancel)
+      : start(start), root(root), mazeText(mazeText), seed(seed), limits(limits),
+        cancel(cancel), guided(options(limits, false)), breadth(options(limits, true)),
+        whole(root, breadth, control) {
+    control.cancel = cancel;
+    control.stopOnWin = false;
+    control.deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<double>(limits.seconds));
   }
 
-  std::mutex bestLock;
-  std::vector<SolverKey> bestInput;
-  std::uint32_t bestTicks = 0;
-  bool proven = false, breadthOutOfMemory = false;
+  static SearchOptions options(const SolverLimits& limits, bool breadthFirst) {
+    SearchOptions o;
+    o.mergeDugCells = !breadthFirst;
+    o.breadthFirst = breadthFirst;
+    o.maxTicks = limits.maxTicks;
+    o.memoryBytes = limits.memoryBytes / 2;
+    return o;
+  }
+
   // A win a search reports counts once it has been replayed through a game session.
-  auto offer = [&](const Search& s) {
+  bool offer(const Search& s) {
     std::vector<SolverKey> input = s.winningInput();
     std::uint32_t tick = 0;
     if (!replayWins(mazeText, seed, input, &tick)) return false;
@@ -146,11 +146,11 @@ SolverResult shortestWin(Clock::time_point start, const World& root, const std::
       control.tickBound = std::min(control.tickBound.load(), tick);
     }
     return true;
-  };
+  }
+
   // Guided searches one after the other, each cutting what the last one's win made too long;
   // with `breadthSearch`, turn about with it (one thread for both).
-  auto guidedTurns = [&](std::stop_token stop, std::exception_ptr& failure,
-                         Search* breadthSearch) {
+  void guidedTurns(std::stop_token stop, std::exception_ptr& failure, Search* breadthSearch) {
     try {
       std::unique_ptr<Search> search;
       bool guiding = true;
@@ -177,24 +177,18 @@ SolverResult shortestWin(Clock::time_point start, const World& root, const std::
       failure = std::current_exception();
       control.stop = true;
     }
-  };
-  std::exception_ptr failures[2];
-  Search whole(root, breadth, control);
-  auto breadthTurns = [&](std::stop_token stop, std::exception_ptr& failure) {
+  }
+
+  void breadthTurns(std::stop_token stop, std::exception_ptr& failure) {
     try {
       while (!stop.stop_requested() && whole.run(256) == SearchEnd::Running) {
       }
     } catch (...) {
       failure = std::current_exception();
     }
-  };
-  Clock::time_point lastReport = start;
-  auto report = [&] {
-    if (!progress || Clock::now() - lastReport < std::chrono::milliseconds(250)) return;
-    lastReport = Clock::now();
-    progress({control.states.load(), secondsSince(start)});
-  };
-  auto settle = [&] {
+  }
+
+  void settle() {
     // The breadth-first search has ended: its win is a shortest one, or having run out of
     // states it has shown that nothing shorter than the best win wins.
     if (whole.end() == SearchEnd::Won) {
@@ -205,57 +199,89 @@ SolverResult shortestWin(Clock::time_point start, const World& root, const std::
       breadthOutOfMemory = true;
     }
     if (proven) control.stop = true;
+  }
+
+  // Once every search has stopped.
+  SolverResult answer() const {
+    SolverResult result;
+    result.states = control.states.load();
+    result.seconds = secondsSince(start);
+    if (bestTicks > 0) {
+      result.answer = SolverAnswer::Found;
+      result.input = bestInput;
+      result.ticks = bestTicks;
+      result.provenShortest = proven;
+    } else if (proven) {
+      result.answer = SolverAnswer::NotWinnable;
+      result.why = exploredEverything(root, whole.states(), seedNote(seed));
+      return result;
+    }
+    if (proven) return result;
+    for (const std::exception_ptr& failure : failures)
+      if (failure) {
+        result.why = failureReason(failure);
+        return result;
+      }
+    if (cancel && cancel->load()) {
+      result.cancelled = true;
+      result.why = {"cancelled", "przerwano"};
+    } else if (whole.end() == SearchEnd::Exhausted) {
+      const std::string ticks = std::to_string(limits.maxTicks);
+      result.why = {"no win within " + ticks + " ticks", "żadna gra do " + ticks +
+                                                             " taktów nie kończy się wygraną"};
+    } else if (breadthOutOfMemory) {
+      result.why = {"the memory limit was reached", "zabrakło pamięci"};
+    } else {
+      result.why = {"the time limit was reached", "upłynął czas na szukanie"};
+    }
+    return result;
+  }
+
+  const Clock::time_point start;
+  const World& root;
+  const std::string& mazeText;
+  const std::uint32_t seed;
+  const SolverLimits& limits;
+  const std::atomic<bool>* const cancel;
+  SearchControl control;
+  SearchOptions guided, breadth;
+  std::mutex bestLock;
+  std::vector<SolverKey> bestInput;
+  std::uint32_t bestTicks = 0;
+  bool proven = false, breadthOutOfMemory = false;
+  std::exception_ptr failures[2];
+  Search whole;
+};
+
+SolverResult shortestWin(Clock::time_point start, const World& root, const std::string& mazeText,
+                         std::uint32_t seed, const SolverLimits& limits,
+                         const std::atomic<bool>* cancel,
+                         const std::function<void(const SolverProgress&)>& progress) {
+  ShortestWin s(start, root, mazeText, seed, limits, cancel);
+  Clock::time_point lastReport = start;
+  auto report = [&] {
+    if (!progress || Clock::now() - lastReport < std::chrono::milliseconds(250)) return;
+    lastReport = Clock::now();
+    progress({s.control.states.load(), secondsSince(start)});
   };
   if (limits.threads >= 2) {
     std::atomic<bool> helperDone{false};
     std::jthread helper([&](std::stop_token stop) {
-      breadthTurns(stop, failures[1]);
-      settle();
+      s.breadthTurns(stop, s.failures[1]);
+      s.settle();
       helperDone = true;
     });
-    std::jthread guide([&](std::stop_token stop) { guidedTurns(stop, failures[0], nullptr); });
-    while (!helperDone && !control.shouldStop()) {
+    std::jthread guide([&](std::stop_token stop) { s.guidedTurns(stop, s.failures[0], nullptr); });
+    while (!helperDone && !s.control.shouldStop()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       report();
     }
-    control.stop = true;
+    s.control.stop = true;
   } else {
-    guidedTurns({}, failures[0], &whole);
-    settle();
+    s.guidedTurns({}, s.failures[0], &s.whole);
+    s.settle();
   }
-
-  SolverResult result;
-  result.states = control.states.load();
-  result.seconds = secondsSince(start);
-  if (bestTicks > 0) {
-    result.answer = SolverAnswer::Found;
-    result.input = bestInput;
-    result.ticks = bestTicks;
-    result.provenShortest = proven;
-  } else if (proven) {
-    result.answer = SolverAnswer::NotWinnable;
-    result.why = exploredEverything(root, whole.states(), seedNote(seed));
-    return result;
-  }
-  if (proven) return result;
-  for (const std::exception_ptr& failure : failures)
-    if (failure) {
-      result.why = failureReason(failure);
-      return result;
-    }
-  if (cancel && cancel->load()) {
-    result.cancelled = true;
-    result.why = {"cancelled", "przerwano"};
-  } else if (whole.end() == SearchEnd::Exhausted) {
-    const std::string ticks = std::to_string(limits.maxTicks);
-    result.why = {"no win within " + ticks + " ticks", "żadna gra do " + ticks +
-                                                           " taktów nie kończy się wygraną"};
-  } else if (breadthOutOfMemory) {
-    result.why = {"the memory limit was reached", "zabrakło pamięci"};
-  } else {
-    result.why = {"the time limit was reached", "upłynął czas na szukanie"};
-  }
-  return result;
+  return s.answer();
 }
 
 }  // namespace
