@@ -1,5 +1,5 @@
-// The solver: a game it stores between ticks and steps with RunTick plays exactly as a game
-// session plays it frame by frame, and every answer it gives is true.
+// The solver: a game it stores between ticks and steps with the game's own step plays exactly
+// as a game session plays it frame by frame, and every answer it gives is true.
 #include "solver/solver.h"
 
 #include <atomic>
