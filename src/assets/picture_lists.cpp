@@ -1,6 +1,6 @@
 // The twelve picture lists and their loading from the pct32 folder: eleven
 // animations of 16 frames and sixteen still pictures, every file read once, in
-// a fixed order.
+// a fixed order (the files are named in drawing/picture_names.h).
 #include "assets/picture_lists.h"
 
 #include <QImageReader>
@@ -8,26 +8,6 @@
 namespace {
 
 constexpr int kPictureSide = 32;
-constexpr int kFrames = 16;
-
-// File name prefixes of the animated lists, in the order of the PictureList
-// enum.
-const char* const kAnimationPrefix[] = {
-    "/b_r/br",    "/b_l/bl",  "/b_pl/bpl", "/b_pr/bpr", "/b_f/bf_", "/b_b/bb_",
-    "/diam/diam", "/moty/mo", "/lawa/la",  "/diab/d_",  "/boom/bo",
-};
-
-// The still pictures of il_inn, by index (see inn:: in game/seams.h).
-const char* const kStillFile[] = {
-    "/walo.bmp",     "/wall.bmp",      "/dooropen.bmp",  "/doorclos.bmp",  "/gras.bmp", "/mot2.bmp",
-    "/pac2.bmp",     "/pack.bmp",      "/pust.bmp",      "/ston.bmp",      "/trac.bmp", "/czar.bmp",
-    "/pebbpapa.bmp", "/b_s/bo_00.bmp", "/b_s/bo_01.bmp", "/b_s/bo_02.bmp",
-};
-
-// 1..9 as "01".."09", 10..99 as their two digits.
-QString twoDigits(int n) {
-  return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
-}
 
 bool validList(PictureList list) { return list >= 0 && list < kPictureListCount; }
 
@@ -56,13 +36,6 @@ void PictureLists::clear() {
   for (auto& pictures : lists_) pictures.clear();
 }
 
-QString pictureFileName(PictureList list, int index) {
-  if (index < 0 || index >= kFrames || !validList(list)) return {};
-  if (list == il_inn) return QString::fromLatin1(kStillFile[index]);
-  return QString::fromLatin1(kAnimationPrefix[list]) + twoDigits(index + 1) +
-         QStringLiteral(".bmp");
-}
-
 FileError pictureError(const QString& fileName, const QString& why) {
   const std::string file = "\"" + fileName.toStdString() + "\": " + why.toStdString() + ".";
   return {"Cannot read the picture " + file, "Nie można wczytać obrazka " + file};
@@ -73,8 +46,9 @@ PictureLoadResult loadPictureLists(const QString& pictureFolder, PictureLists& l
   PictureLoadResult result;
   for (int l = 0; l < kPictureListCount; ++l) {
     const auto list = static_cast<PictureList>(l);
-    for (int i = 0; i < kFrames; ++i) {
-      const QString fileName = pictureFolder + pictureFileName(list, i);
+    for (int i = 0; i < kPicturesPerList; ++i) {
+      const QString fileName =
+          pictureFolder + QString::fromStdString(pictureFileName(list, i));
       QImageReader reader(fileName);
       const QImage picture = reader.read();
       if (picture.isNull()) {

@@ -22,10 +22,6 @@ class PictureLists {
   std::array<std::vector<QImage>, kPictureListCount> lists_;
 };
 
-// File name of picture `index` of `list`, below the picture folder: "/b_r/br01.bmp" for picture 0
-// of il_b_r, "/walo.bmp" for picture 0 of il_inn.
-QString pictureFileName(PictureList list, int index);
-
 struct PictureLoadResult {
   enum Outcome { Complete, FileFailed, Refused } outcome = Complete;
   QString fileName;  // full name of the file that failed or was refused

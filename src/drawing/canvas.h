@@ -1,29 +1,7 @@
 // The one way the game's pictures reach a screen or a file: a canvas that draws picture i of
-// list L at a pixel. The twelve picture lists are named here in the order they are loaded.
+// list L at a pixel (the lists are named in picture_names.h).
 #pragma once
-
-enum PictureList {
-  il_b_r,   // player walking right
-  il_b_l,   // player walking left
-  il_b_pl,  // player pushing left
-  il_b_pr,  // player pushing right
-  il_b_f,   // player walking down
-  il_b_b,   // player walking up
-  il_dia,   // diamond
-  il_mot,   // butterfly
-  il_law,   // lava
-  il_dev,   // devil
-  il_bum,   // explosion
-  il_inn,   // sixteen still pictures
-};
-constexpr int kPictureListCount = 12;
-
-// Still pictures of il_inn.
-namespace inn {
-constexpr int BorderWall = 0, Wall = 1, OpenDoor = 2, ClosedDoor = 3, Grass = 4, HitButterfly = 5,
-              PrimedBomb = 6, Bomb = 7, Empty = 8, Stone = 9, Trace = 10, MagicWall = 11,
-              PlayerAtExit = 12, PlayerStanding = 13, PlayerIdle1 = 14, PlayerIdle2 = 15;
-}
+#include "drawing/picture_names.h"
 
 class Canvas {
  public:

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli.h"
+#include "drawing/picture_names.h"
 #include "support/maze_picture.h"
 
 namespace {
@@ -25,7 +26,10 @@ struct RenderTest : ::testing::Test {
   }
 };
 
-QImage picture(const char* name) { return QImage(QString::fromStdString(kPictures + name)); }
+QImage picture(PictureList list, int index) {
+  return QImage(QString::fromStdString(kPictures + pictureFileName(list, index)))
+      .convertToFormat(QImage::Format_RGB32);
+}
 
 TEST_F(RenderTest, DrawsEveryCellFromItsPicture) {
   const std::string maze = writeMaze({"=====",
@@ -40,13 +44,10 @@ TEST_F(RenderTest, DrawsEveryCellFromItsPicture) {
     QImage board(QString::fromStdString(path(name)), format);
     ASSERT_EQ(board.size(), QSize(5 * 32, 4 * 32)) << name;
     board = board.convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(board.copy(0, 0, 32, 32), picture("/walo.bmp").convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(board.copy(32, 32, 32, 32),
-              picture("/b_s/bo_00.bmp").convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(board.copy(64, 32, 32, 32),
-              picture("/diam/diam16.bmp").convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(board.copy(96, 64, 32, 32),
-              picture("/doorclos.bmp").convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(board.copy(0, 0, 32, 32), picture(il_inn, inn::BorderWall));
+    EXPECT_EQ(board.copy(32, 32, 32, 32), picture(il_inn, inn::PlayerStanding));
+    EXPECT_EQ(board.copy(64, 32, 32, 32), picture(il_dia, 15));
+    EXPECT_EQ(board.copy(96, 64, 32, 32), picture(il_inn, inn::ClosedDoor));
   }
 }
 
@@ -70,7 +71,7 @@ TEST_F(RenderTest, ReportsErrorsWithTheirExitStatus) {
       {path("none.maz"), path("x.png"), kPictures, 1,
        "Cannot read the file \"" + path("none.maz") + "\": No such file or directory.\n"},
       {maze, path("x.png"), path("pct32"), 1,
-       "Cannot read the picture \"" + path("pct32") + "/b_r/br01.bmp\": "},
+       "Cannot read the picture \"" + path("pct32") + pictureFileName(il_b_r, 0) + "\": "},
       {maze, path("x.jpg"), kPictures, 2, "x.jpg"},
       {maze, path("x"), kPictures, 2, ""},
       {maze, path("no such folder/x.png"), kPictures, 1,

@@ -96,8 +96,9 @@ struct FakeDialogs : Dialogs {
 inline void writeTestPictures(const QString& pictureFolder) {
   int n = 0;
   for (int list = 0; list < kPictureListCount; ++list) {
-    for (int i = 0; i < 16; ++i, ++n) {
-      const QString file = pictureFolder + pictureFileName(static_cast<PictureList>(list), i);
+    for (int i = 0; i < kPicturesPerList; ++i, ++n) {
+      const QString file = pictureFolder + QString::fromStdString(
+                                               pictureFileName(static_cast<PictureList>(list), i));
       QDir().mkpath(file.left(file.lastIndexOf(QLatin1Char('/'))));
       QImage picture(32, 32, QImage::Format_RGB32);
       picture.fill(QColor::fromHsv((n * 37) % 360, 200, 60 + (n * 13) % 190));

@@ -25,11 +25,15 @@ void writePicture(const QString& path, QRgb colour, int side = 32) {
   ASSERT_TRUE(image.save(path, "BMP")) << path.toStdString();
 }
 
+QString fileOf(PictureList list, int index) {
+  return QString::fromStdString(pictureFileName(list, index));
+}
+
 // A complete pct32 folder of one-colour pictures.
 void writePictureFolder(const QString& folder) {
   for (int l = 0; l < kPictureListCount; ++l)
-    for (int i = 0; i < 16; ++i)
-      writePicture(folder + pictureFileName(static_cast<PictureList>(l), i), colourOf(l, i));
+    for (int i = 0; i < kPicturesPerList; ++i)
+      writePicture(folder + fileOf(static_cast<PictureList>(l), i), colourOf(l, i));
 }
 
 QString generatedPictures() { return QStringLiteral(PEBBRIX_BIN_DIR "/pct32"); }
@@ -45,27 +49,6 @@ TEST(SharedNames, AreBuiltFromTheProgramFolderAsItIs) {
     EXPECT_EQ(names.lastSavePath, "/opt/my games/Peb brix/lastsave.txt");
     EXPECT_TRUE(names.lastFileName.isEmpty());
   }
-}
-
-TEST(PictureFileName, NumbersFramesFrom01To16) {
-  struct Case {
-    PictureList list;
-    int index;
-    const char* name;
-  } cases[] = {
-      {il_b_r, 0, "/b_r/br01.bmp"},       {il_b_l, 8, "/b_l/bl09.bmp"},
-      {il_b_pl, 9, "/b_pl/bpl10.bmp"},    {il_b_pr, 15, "/b_pr/bpr16.bmp"},
-      {il_b_f, 3, "/b_f/bf_04.bmp"},      {il_b_b, 0, "/b_b/bb_01.bmp"},
-      {il_dia, 6, "/diam/diam07.bmp"},    {il_mot, 15, "/moty/mo16.bmp"},
-      {il_law, 15, "/lawa/la16.bmp"},     {il_dev, 15, "/diab/d_16.bmp"},
-      {il_bum, 6, "/boom/bo07.bmp"},      {il_inn, inn::BorderWall, "/walo.bmp"},
-      {il_inn, inn::Empty, "/pust.bmp"},  {il_inn, inn::PlayerAtExit, "/pebbpapa.bmp"},
-      {il_inn, inn::PlayerStanding, "/b_s/bo_00.bmp"}, {il_inn, inn::PlayerIdle2, "/b_s/bo_02.bmp"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(pictureFileName(c.list, c.index), c.name);
-  for (int l = 0; l < il_inn; ++l)
-    for (int i = 0; i < 16; ++i)
-      EXPECT_FALSE(pictureFileName(static_cast<PictureList>(l), i).contains("00.bmp"));
 }
 
 TEST(LoadPictureLists, FillsEveryListInOrderFromAFolderWithSpaces) {
@@ -86,7 +69,7 @@ TEST(LoadPictureLists, FillsEveryListInOrderFromAFolderWithSpaces) {
 TEST(LoadPictureLists, StopsAtAMissingFileAndLeavesTheLaterListsEmpty) {
   QTemporaryDir temp;
   writePictureFolder(temp.path());
-  const QString missing = temp.path() + "/boom/bo07.bmp";
+  const QString missing = temp.path() + fileOf(il_bum, 6);
   ASSERT_TRUE(QFile::remove(missing));
   PictureLists lists;
   const PictureLoadResult result = loadPictureLists(temp.path(), lists);
@@ -101,7 +84,7 @@ TEST(LoadPictureLists, StopsAtAMissingFileAndLeavesTheLaterListsEmpty) {
 TEST(LoadPictureLists, RefusesAPictureThatIsNot32By32) {
   QTemporaryDir temp;
   writePictureFolder(temp.path());
-  const QString small = temp.path() + "/diam/diam03.bmp";
+  const QString small = temp.path() + fileOf(il_dia, 2);
   writePicture(small, qRgb(1, 2, 3), 16);
   PictureLists lists;
   const PictureLoadResult result = loadPictureLists(temp.path(), lists);
@@ -141,7 +124,7 @@ TEST(GeneratedPictures, MovingPicturesKeepAnEmptyMarginOfTwoPixels) {
         const bool margin = x < 2 || y < 2 || x >= 30 || y >= 30;
         if (margin && picture->pixel(x, y) != cave) ++stray;
       }
-    EXPECT_EQ(stray, 0) << pictureFileName(list, index).toStdString();
+    EXPECT_EQ(stray, 0) << pictureFileName(list, index);
   }
 }
 

@@ -12,11 +12,13 @@
 #include <cmath>
 #include <functional>
 
+#include "drawing/picture_names.h"
+
 namespace art {
 namespace {
 
 constexpr int kSide = 32;
-constexpr int kFrames = 16;
+constexpr int kFrames = kPicturesPerList;
 constexpr double kPi = 3.14159265358979323846;
 
 const QColor kCave(22, 18, 30);
@@ -1136,7 +1138,51 @@ QImage playerAtExit() {
 
 QImage mirrored(const QImage& image) { return image.mirrored(true, false); }
 
-QString twoDigits(int n) { return n < 10 ? "0" + QString::number(n) : QString::number(n); }
+// Frame `i` of an animated list.
+QImage animationFrame(PictureList list, int i) {
+  switch (list) {
+    case il_b_r: return player(walkPose(View::Right, i));
+    case il_b_l: return mirrored(player(walkPose(View::Right, i)));
+    case il_b_pl: return mirrored(player(walkPose(View::Right, i, true)));
+    case il_b_pr: return player(walkPose(View::Right, i, true));
+    case il_b_f: return player(walkPose(View::Front, i));
+    case il_b_b: return player(walkPose(View::Back, i));
+    case il_dia: return diamond(i);
+    case il_mot: return butterfly(i);
+    case il_law: return lava(i);
+    case il_dev: return devil(i);
+    case il_bum: return explosion(i);
+    case il_inn: break;
+  }
+  return {};
+}
+
+// Still picture `index` of il_inn.
+QImage still(int index) {
+  Pose blink;
+  blink.eyes = 1;
+  Pose glance;
+  glance.eyes = 2;
+  switch (index) {
+    case inn::BorderWall: return borderWall();
+    case inn::Wall: return wall();
+    case inn::OpenDoor: return openDoor();
+    case inn::ClosedDoor: return closedDoor();
+    case inn::Grass: return grass();
+    case inn::HitButterfly: return hitButterfly();
+    case inn::PrimedBomb: return primedBomb();
+    case inn::Bomb: return paint([](QPainter& p) { drawBomb(p, false); }, true);
+    case inn::Empty: return empty();
+    case inn::Stone: return paint(drawStone, true);
+    case inn::Trace: return trace();
+    case inn::MagicWall: return magicWall();
+    case inn::PlayerAtExit: return playerAtExit();
+    case inn::PlayerStanding: return player(Pose{});
+    case inn::PlayerIdle1: return player(blink);
+    case inn::PlayerIdle2: return player(glance);
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -1144,52 +1190,15 @@ QColor caveColour() { return kCave; }
 
 std::vector<Picture> allPictures() {
   std::vector<Picture> all;
-  struct Animation {
-    const char* group;
-    const char* prefix;
-    std::function<QImage(int)> frame;
+  const auto add = [&](PictureList list, int index, const QImage& image) {
+    all.push_back({pictureListName(list), QString::fromStdString(pictureFileName(list, index)),
+                   image});
   };
-  const Animation animations[] = {
-      {"il_b_r", "b_r/br", [](int i) { return player(walkPose(View::Right, i)); }},
-      {"il_b_l", "b_l/bl", [](int i) { return mirrored(player(walkPose(View::Right, i))); }},
-      {"il_b_pl", "b_pl/bpl",
-       [](int i) { return mirrored(player(walkPose(View::Right, i, true))); }},
-      {"il_b_pr", "b_pr/bpr", [](int i) { return player(walkPose(View::Right, i, true)); }},
-      {"il_b_f", "b_f/bf_", [](int i) { return player(walkPose(View::Front, i)); }},
-      {"il_b_b", "b_b/bb_", [](int i) { return player(walkPose(View::Back, i)); }},
-      {"il_dia", "diam/diam", diamond},
-      {"il_mot", "moty/mo", butterfly},
-      {"il_law", "lawa/la", lava},
-      {"il_dev", "diab/d_", devil},
-      {"il_bum", "boom/bo", explosion},
-  };
-  for (const Animation& a : animations)
-    for (int i = 0; i < kFrames; ++i)
-      all.push_back({a.group, QString(a.prefix) + twoDigits(i + 1) + ".bmp", a.frame(i)});
-
-  Pose blink;
-  blink.eyes = 1;
-  Pose glance;
-  glance.eyes = 2;
-  const std::pair<const char*, QImage> stills[] = {
-      {"walo.bmp", borderWall()},
-      {"wall.bmp", wall()},
-      {"dooropen.bmp", openDoor()},
-      {"doorclos.bmp", closedDoor()},
-      {"gras.bmp", grass()},
-      {"mot2.bmp", hitButterfly()},
-      {"pac2.bmp", primedBomb()},
-      {"pack.bmp", paint([](QPainter& p) { drawBomb(p, false); }, true)},
-      {"pust.bmp", empty()},
-      {"ston.bmp", paint(drawStone, true)},
-      {"trac.bmp", trace()},
-      {"czar.bmp", magicWall()},
-      {"pebbpapa.bmp", playerAtExit()},
-      {"b_s/bo_00.bmp", player(Pose{})},
-      {"b_s/bo_01.bmp", player(blink)},
-      {"b_s/bo_02.bmp", player(glance)},
-  };
-  for (const auto& [path, image] : stills) all.push_back({"il_inn", path, image});
+  for (int l = 0; l < il_inn; ++l) {
+    const auto list = static_cast<PictureList>(l);
+    for (int i = 0; i < kPicturesPerList; ++i) add(list, i, animationFrame(list, i));
+  }
+  for (int i = 0; i < kPicturesPerList; ++i) add(il_inn, i, still(i));
   return all;
 }
 

@@ -13,8 +13,8 @@ namespace art {
 QColor caveColour();
 
 struct Picture {
-  QString group;  // the picture list it belongs to ("il_dia") or "il_inn"
-  QString path;   // below the pct32 folder, '/'-separated: "diam/diam07.bmp"
+  QString group;  // the name of the picture list it belongs to: "il_dia", "il_inn"
+  QString path;   // below the pct32 folder, as the program reads it: "/diam/diam07.bmp"
   QImage image;   // 32 x 32, RGB32
 };
 

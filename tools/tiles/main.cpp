@@ -32,8 +32,8 @@ bool save(const QImage& image, const QString& path, const char* format) {
 int writePictures(const QString& dir) {
   int written = 0;
   for (const art::Picture& picture : art::allPictures()) {
-    if (!save(picture.image, dir + "/pct32/" + picture.path, "BMP")) {
-      std::fprintf(stderr, "pebbrix-tiles: cannot write %s/pct32/%s\n", qPrintable(dir),
+    if (!save(picture.image, dir + "/pct32" + picture.path, "BMP")) {
+      std::fprintf(stderr, "pebbrix-tiles: cannot write %s/pct32%s\n", qPrintable(dir),
                    qPrintable(picture.path));
       return 1;
     }
