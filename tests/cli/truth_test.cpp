@@ -1,9 +1,7 @@
 // pebbrix-cli tells the truth: what it says is English (the game's own messages aside), a command
 // whose output cannot be written fails, any file name the file system takes can be written, and a
 // file it replaces stays its owner's.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -12,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/cli_process.h"
 #include "support/cli_run.h"
 #include "support/maze_picture.h"
 #include "support/temp_folder.h"
@@ -44,29 +43,6 @@ class CliTruth : public ::testing::Test {
   const fs::path dir_ = temp_.path();
   const std::string maze_ = write("m.maz", mazText(kCorridor, 1));
 };
-
-// The exit status and standard error of the real program with its standard output sent to
-// `stdoutPath`: what a shell's "> FILE" does, which the in-process runner cannot.
-CliResult runProgram(const std::vector<std::string>& args, const std::string& stdoutPath,
-                     const fs::path& errFile) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int out = ::open(stdoutPath.c_str(), O_WRONLY);
-    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(127);
-    std::vector<std::string> argv = {PEBBRIX_BIN_DIR "/pebbrix-cli"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (std::string& a : argv) pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-    ::execv(pointers[0], pointers.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), "",
-          readText(errFile)};
-}
 
 // What goes wrong with a file is said in English, naming the file, whichever command reads it.
 TEST_F(CliTruth, FaultsOfFilesAreToldInEnglish) {
@@ -120,7 +96,6 @@ TEST_F(CliTruth, FaultsOfFilesAreToldInEnglish) {
 // Output that cannot be written (a full disk) fails every command, and says why. (render writes
 // only its picture, which the render tests send to /dev/full.)
 TEST_F(CliTruth, EveryCommandFailsWhenItsOutputCannotBeWritten) {
-  const fs::path errFile = dir_ / "stderr.txt";
   fs::create_symlink("/dev/full", dir_ / "full.in");
   const std::string noPlayer = write("np.maz", mazText({"=====", "=.*E=", "====="}, 1));
   struct Case {
@@ -145,7 +120,8 @@ TEST_F(CliTruth, EveryCommandFailsWhenItsOutputCannotBeWritten) {
       {{"--version"}, 4, "pebbrix-cli: the output cannot be written: No space left on device\n"},
   };
   for (const Case& c : cases) {
-    const CliResult r = runProgram(c.args, "/dev/full", errFile);
+    // The real program, as a shell's "> FILE" would run it, which the in-process runner cannot.
+    const CliProcessResult r = runCliProcess(c.args, "/dev/full");
     EXPECT_EQ(r.status, c.status) << c.args[0] << ": " << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args[0] << ": " << r.err;
     EXPECT_EQ(r.err.find("found:"), std::string::npos) << "a lost answer is no success";
@@ -153,7 +129,7 @@ TEST_F(CliTruth, EveryCommandFailsWhenItsOutputCannotBeWritten) {
   // The same commands succeed when their output can be written.
   for (const Case& c : cases) {
     if (c.args.back().find("full.in") != std::string::npos) continue;
-    const CliResult r = runProgram(c.args, "/dev/null", errFile);
+    const CliProcessResult r = runCliProcess(c.args, "/dev/null");
     EXPECT_TRUE(r.status == 0 || r.status == 3) << c.args[0] << ": " << r.status << " " << r.err;
   }
 }
