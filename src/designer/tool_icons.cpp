@@ -1,17 +1,14 @@
-// The designer's button pictures, painted at the size asked for on a transparent square, so that
-// they stay sharp at any size.
+// The designer's button pictures.
 #include "designer/tool_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
-QIcon crossIcon(int side) {
-  QPixmap pixmap(side, side);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(side / 40.0, side / 40.0);
+#include "desktop/painted_icon.h"
+
+namespace {
+
+void paintCross(QPainter& p) {
   p.setPen(QPen(QColor(120, 0, 0), 1.5));
   p.setBrush(QColor(245, 240, 232));
   p.drawEllipse(QRectF(3, 3, 34, 34));
@@ -32,15 +29,9 @@ QIcon crossIcon(int side) {
   p.setPen(QPen(QColor(110, 0, 0), 1.2));
   p.setBrush(QColor(220, 24, 24));
   p.drawPath(cross);
-  return QIcon(pixmap);
 }
 
-QIcon turnIcon(int side, bool back) {
-  QPixmap pixmap(side, side);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(side / 24.0, side / 24.0);
+void paintTurn(QPainter& p, bool back) {
   if (!back) {  // the mirror image
     p.translate(24, 0);
     p.scale(-1, 1);
@@ -62,5 +53,12 @@ QIcon turnIcon(int side, bool back) {
   p.setPen(Qt::NoPen);
   p.setBrush(yellow);
   p.drawPath(head);
-  return QIcon(pixmap);
+}
+
+}  // namespace
+
+QIcon crossIcon(int side) { return paintedIcon(side, 40, paintCross); }
+
+QIcon turnIcon(int side, bool back) {
+  return paintedIcon(side, 24, [back](QPainter& p) { paintTurn(p, back); });
 }

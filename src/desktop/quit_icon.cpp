@@ -3,16 +3,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QToolButton>
 
-QIcon quitIcon(int side) {
-  QPixmap pixmap(side, side);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(side / 40.0, side / 40.0);
+#include "desktop/painted_icon.h"
 
+namespace {
+
+void paintQuit(QPainter& p) {
   // Door frame and the dark opening behind the door.
   p.setPen(QPen(QColor(60, 60, 60), 2));
   p.setBrush(QColor(40, 40, 40));
@@ -44,8 +41,11 @@ QIcon quitIcon(int side) {
   arrow.lineTo(18, 23);
   arrow.closeSubpath();
   p.drawPath(arrow);
-  return QIcon(pixmap);
 }
+
+}  // namespace
+
+QIcon quitIcon(int side) { return paintedIcon(side, 40, paintQuit); }
 
 void makeQuitButton(QToolButton* button, int x, int y) {
   button->setGeometry(x, y, 49, 49);
