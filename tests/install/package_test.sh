@@ -124,6 +124,9 @@ done
 metainfo="$root/usr/share/metainfo/io.github.pebbrix.Pebbrix.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
   fail "appstreamcli validate: $(cat "$work/appstream.txt")"
+# No web address either, as no Homepage: the project has no page on the web, and a software
+# centre would offer a link or a picture that leads nowhere.
+! grep -n '://' "$metainfo" || fail "the metainfo names a web address"
 release=$(grep -o '<release version="[^"]*"' "$metainfo" | sed -n 1p | cut -d'"' -f2)
 [[ $release == "$version" ]] || fail "the metainfo's newest release is $release, not $version"
 
