@@ -1,4 +1,23 @@
-# Helpers of the tests under a virtual X server (smoke.sh, windows.sh); sourced, not run.
+# Helpers of the tests under a virtual X server (smoke.sh, windows.sh, and the picture maker
+# tools/screenshots/paused.sh); sourced, not run.
+
+# Stops with a word on what to install when there is no openbox.
+require_openbox() {
+  command -v openbox >/dev/null || { echo "openbox is missing: bash scripts/dev install"; exit 1; }
+}
+
+# Starts openbox on the virtual screen, its output in WORK/wm.txt and its process in wm_pid, and
+# waits up to 5 s until it manages the screen.
+start_window_manager() {
+  local work=$1 i
+  openbox --sm-disable >"$work/wm.txt" 2>&1 &
+  wm_pid=$!
+  for ((i = 0; i < 50; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  kill -0 $wm_pid || { echo "openbox did not start"; cat "$work/wm.txt"; exit 1; }
+}
 
 # Writes a .maz file from rows of tile characters (quota first): . empty, # wall, : grass,
 # = border wall, P player, * diamond, E exit door, O stone, B butterfly, M magic wall, D devil,

@@ -21,13 +21,7 @@ if [[ ${1:-} == --inside ]]; then
   work=$2 wm=$3 shot=${4:-}
   cd "$work"
   if [[ $wm == wm ]]; then
-    openbox --sm-disable >"$work/wm.txt" 2>&1 &
-    wm_pid=$!
-    for ((i = 0; i < 50; i++)); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-      sleep 0.1
-    done
-    kill -0 $wm_pid || { echo "openbox did not start"; cat "$work/wm.txt"; exit 1; }
+    start_window_manager "$work"
   fi
   # The program must draw on this X server, whatever platform the caller's environment names
   # (window tests run with QT_QPA_PLATFORM=offscreen).
@@ -191,7 +185,7 @@ bin_dir=$(cd "$1" && pwd)
 shift
 wm=""
 if [[ ${1:-} == --wm ]]; then
-  command -v openbox >/dev/null || { echo "openbox is missing: bash scripts/dev install"; exit 1; }
+  require_openbox
   wm=wm
   shift
 fi

@@ -53,13 +53,7 @@ if [[ ${1:-} == --inside ]]; then
   cd "$work"
   failures=0 pid=0
   if [[ $wm == wm ]]; then
-    openbox --sm-disable >"$work/wm.txt" 2>&1 &
-    wm_pid=$!
-    for ((i = 0; i < 50; i++)); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-      sleep 0.1
-    done
-    kill -0 $wm_pid || { echo "openbox did not start"; cat "$work/wm.txt"; exit 1; }
+    start_window_manager "$work"
   fi
   trap '((pid)) && kill $pid 2>/dev/null; [[ -n ${wm_pid:-} ]] && kill $wm_pid 2>/dev/null; true' EXIT
   # Boards at 1x stay clear of the help window at the right; no sound card here.
@@ -917,7 +911,7 @@ fi
 bin_dir=$(cd "$1" && pwd)
 wm=""
 if [[ ${2:-} == --wm ]]; then
-  command -v openbox >/dev/null || { echo "openbox is missing: bash scripts/dev install"; exit 1; }
+  require_openbox
   wm=wm
 fi
 work=$(mktemp -d)

@@ -9,29 +9,17 @@
 # BIN_DIR holds pebbrix and pct32/ (the build folder's bin); the maze and its replay come from
 # the source tree.
 set -euo pipefail
+source "$(cd "$(dirname "$0")/../../tests/xvfb" && pwd)/common.sh"
 
 if [[ ${1:-} == --inside ]]; then
   work=$2 shot=$3
   cd "$work"
-  openbox --sm-disable >"$work/wm.txt" 2>&1 &
-  wm_pid=$!
-  sleep 1.5
+  start_window_manager "$work"
   mkdir -p -m 700 "$work/runtime"
   QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
     ./pebbrix >"$work/out.txt" 2>&1 &
   pid=$!
   trap 'kill $pid 2>/dev/null || true; kill $wm_pid 2>/dev/null || true' EXIT
-
-  find_window() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -1; }
-  click_in() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
-  bottom_right() {
-    local info
-    info=$(xwininfo -id "$1")
-    RIGHT=$(($(awk '/Absolute upper-left X/ {print $NF}' <<<"$info") +
-             $(awk '/Width:/ {print $NF}' <<<"$info")))
-    BOTTOM=$(($(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info") +
-              $(awk '/Height:/ {print $NF}' <<<"$info")))
-  }
 
   start=$(find_window '^Pebbrix - free')
   sleep 0.5
@@ -51,8 +39,8 @@ if [[ ${1:-} == --inside ]]; then
   xdotool key p
   sleep 1.5
   import -window root "$work/screen.png"
-  bottom_right "$board"
-  convert "$work/screen.png" -crop "${RIGHT}x$((BOTTOM + 4))+0+0" +repage "$shot"
+  geometry "$board"
+  convert "$work/screen.png" -crop "$((X + WIDTH))x$((Y + HEIGHT + 4))+0+0" +repage "$shot"
 
   # The game closed with the board (the window manager's close), watched again at ×2.
   xdotool key p
@@ -69,15 +57,16 @@ if [[ ${1:-} == --inside ]]; then
   xdotool key Right                                 # one tick on
   sleep 1
   import -window root "$work/replay.png"
-  bottom_right "$board"
-  convert "$work/replay.png" -crop "${RIGHT}x$((BOTTOM + 4))+0+0" +repage "${shot%.png}-replay.png"
+  geometry "$board"
+  convert "$work/replay.png" -crop "$((X + WIDTH))x$((Y + HEIGHT + 4))+0+0" +repage \
+    "${shot%.png}-replay.png"
   kill -0 $pid || { echo "pebbrix ended early"; cat "$work/out.txt"; exit 1; }
   exit 0
 fi
 
 bin_dir=$(cd "$1" && pwd)
 shot=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-command -v openbox >/dev/null || { echo "openbox is missing: bash scripts/dev install"; exit 1; }
+require_openbox
 # A plain folder name, as it shows in the test window on the picture.
 work=/tmp/pebbrix
 [[ ! -e $work ]] || { echo "$work is in the way"; exit 1; }
