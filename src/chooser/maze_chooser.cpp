@@ -49,7 +49,12 @@ MazeChooser::MazeChooser(AppContext& app, TestWindow& testWindow, QWidget* paren
   setObjectName(QStringLiteral("mazeChooser"));
   setWindowTitle(QStringLiteral("Labirynty"));
   resize(640, 520);
+  makeControls();
+  layOutControls();
+  connectControls();
+}
 
+void MazeChooser::makeControls() {
   list = new QTreeWidget(this);
   list->setObjectName(QStringLiteral("mazeList"));
   list->setColumnCount(5);
@@ -96,7 +101,9 @@ MazeChooser::MazeChooser(AppContext& app, TestWindow& testWindow, QWidget* paren
   for (QPushButton* button : {playButton, watchButton, addFolderButton, removeFolderButton,
                               generateButton, saveGeneratedButton})
     button->setAutoDefault(false);
+}
 
+void MazeChooser::layOutControls() {
   auto* rows = new QVBoxLayout(this);
   rows->addWidget(progressProblem);
   rows->addWidget(list);
@@ -112,7 +119,9 @@ MazeChooser::MazeChooser(AppContext& app, TestWindow& testWindow, QWidget* paren
     freshRow->addWidget(w);
   freshRow->addWidget(generateState, 1);
   rows->addLayout(freshRow);
+}
 
+void MazeChooser::connectControls() {
   task_ = new BackgroundTask(this);
   connect(task_, &BackgroundTask::failed, this, [this](const QString& message) {
     generateState->setText(QStringLiteral("Nie udało się wylosować labiryntu: ") + message);

@@ -68,6 +68,10 @@ class MazeChooser : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The constructor's parts: the controls, their rows, and what each one does.
+  void makeControls();
+  void layOutControls();
+  void connectControls();
   // Lists the sets anew and chooses `chosen`, or when it is not listed the first maze not won.
   void fill(const QString& chosen);
   void addSet(const ProgressStore& store, const QString& folder, const QString& fallbackTitle,
