@@ -1,5 +1,6 @@
-// How long pebbrix-cli generate takes, by size and difficulty, and how many candidates it builds
-// before one is won with the difficulty asked for. One seed each: a generation takes seconds.
+// How long pebbrix-cli generate takes, by size, difficulty and seed, and how many candidates it
+// builds before one is won with the difficulty asked for. 30 x 16 is the size the goal of a few
+// seconds a maze is set for; one iteration each, as a generation takes seconds.
 #include <benchmark/benchmark.h>
 
 #include "generate/generator.h"
@@ -11,6 +12,7 @@ void Generate(benchmark::State& state) {
   request.width = static_cast<int>(state.range(0));
   request.height = static_cast<int>(state.range(1));
   request.difficulty = static_cast<int>(state.range(2));
+  request.seed = static_cast<std::uint32_t>(state.range(3));
   GeneratedMaze made;
   for (auto _ : state) {
     made = generateMaze(request);
@@ -24,9 +26,10 @@ void Generate(benchmark::State& state) {
 }
 
 BENCHMARK(Generate)
-    ->ArgNames({"w", "h", "difficulty"})
-    ->ArgsProduct({{20, 30}, {12}, {1, 2, 3, 4, 5}})
-    ->Args({40, 22, 3})
+    ->ArgNames({"w", "h", "difficulty", "seed"})
+    ->ArgsProduct({{30}, {16}, {1, 2, 3, 4, 5}, {1, 2, 3}})
+    ->Args({20, 12, 3, 1})
+    ->Args({40, 22, 3, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
