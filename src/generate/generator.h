@@ -14,9 +14,12 @@ struct GeneratorRequest {
   int width = 20, height = 12;  // cells, border included: 4..82 by 4..62
   int difficulty = 1;           // 1..5
   // The solver's budget for one candidate, in states: counted, not timed, so that the same seed
-  // keeps the same candidate on any machine.
-  std::uint64_t statesPerCandidate = 40000;
-  int candidates = 60;  // tried at most
+  // keeps the same candidate on any machine. Difficulty 2 gets it as it is, each level above a
+  // quarter of it more, each below a quarter less: harder mazes take the solver longer.
+  std::uint64_t statesPerCandidate = 12000;
+  int candidates = 24;  // tried at most
+  // The states all candidates may take together; a candidate given up counts its whole budget.
+  std::uint64_t statesInAll = 60000;
 };
 
 // The measured difficulty, 1..5, of a win: the solver's effort (states explored), the win's

@@ -28,7 +28,7 @@ struct Asked {
 }  // namespace
 
 TEST(Generate, TheSameSeedGivesTheSameMazeAndItsReplayWinsIt) {
-  for (const Asked& asked : {Asked{"1", "20x12", "1"}, Asked{"5", "20x12", "5"}}) {
+  for (const Asked& asked : {Asked{"1", "20x12", "1"}, Asked{"8", "20x12", "5"}}) {
     SCOPED_TRACE(std::string("seed ") + asked.seed + ", difficulty " + asked.difficulty);
     TempFolder folder;
     const fs::path first = folder.path() / "a.maz", second = folder.path() / "b.maz";
