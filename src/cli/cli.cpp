@@ -104,9 +104,14 @@ solve
                    or quit the game leaves nothing to search (exit 8)
 
 generate
-  Builds a fresh maze from the seed: candidates one after another, each searched by the solver
-  (one thread, at most 40000 states each, counted rather than timed), and keeps the first one
-  won whose measured difficulty is the one asked for, or else the won one nearest to it. The
+  Builds a fresh maze from the seed: candidates one after another, shaped as the seed chooses
+  (rooms joined by corridors, shafts, a cave, a dense field of stones and diamonds, or a
+  scatter), each laid around a way from the player to the door with diamonds along it, each
+  searched by the solver (one thread, counted states rather than time: at most 9000 each at
+  difficulty 1 up to 21000 at 5, and 60000 for all of them together), and keeps the first one
+  won whose measured difficulty is the one asked for, or else the won one nearest to it. What a
+  maze may hold: at difficulty 1 only grass to dig, walls, stones and diamonds; 2 adds
+  butterflies; 3 devils and bombs; 4 magic walls; 5 lava. The
   same options give the same maze byte for byte on any machine. The difficulty is measured from
   the win: the solver's effort, the win's length against the maze's size, and the mechanics
   the win uses (pushes, bursts, blasts, lava). One line on standard error tells the candidate, its difficulty and its win.
