@@ -33,7 +33,9 @@ def main():
         if 'no warnings' not in c.stdout:
             sys.exit('warnings:\n' + c.stdout)
         art = open(f'{HERE}/{name}.txt').read().split('\n')[1:]
-        rows = [r for r in art if r.strip()]
+        while art and not art[-1].strip():
+            art.pop()
+        rows = art
         w = max(len(r) for r in rows)
         cells = w * len(rows)
         grass = sum(r.ljust(w, '.').count('.') for r in rows)
