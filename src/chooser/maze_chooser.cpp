@@ -64,6 +64,7 @@ void MazeChooser::makeControls() {
   list->setIconSize(QSize(kPictureWidth, kPictureHeight));
   list->setRootIsDecorated(true);
   list->setUniformRowHeights(false);
+  list->setWordWrap(true);  // an idea longer than the column goes on in the next line
   list->header()->setSectionResizeMode(TitleColumn, QHeaderView::Stretch);
   list->header()->setStretchLastSection(false);
 
@@ -246,8 +247,12 @@ void MazeChooser::addSet(const ProgressStore& store, const QString& folderPath,
     auto* item = new QTreeWidgetItem(set);
     item->setData(TitleColumn, kPathRole, path);
     item->setToolTip(TitleColumn, path);
-    const QString title = titles.value(name);
-    item->setText(TitleColumn, title.isEmpty() ? name : title + QStringLiteral("\n") + name);
+    // The title, the idea the maze is built around, and the file's name.
+    const QString title = titles.value(name), idea = texts.ideas.value(name);
+    QString text = title.isEmpty() ? name : title + QStringLiteral("\n") + name;
+    if (!title.isEmpty() && !idea.isEmpty())
+      text = title + QStringLiteral("\n") + idea + QStringLiteral("\n") + name;
+    item->setText(TitleColumn, text);
     if (!read) {
       item->setText(SizeColumn, QStringLiteral("błąd"));
       item->setToolTip(SizeColumn, QString::fromStdString(error.polish));

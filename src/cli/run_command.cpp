@@ -87,7 +87,7 @@ class RunPrinter {
   }
 
   GameSession& session_;
-  World& g_;
+  const World& g_;
   std::ostream& out_;
   std::uint32_t lastTick_;
   std::uint32_t ticksSeen_ = 0;

@@ -62,6 +62,7 @@ SetTexts readSetTexts(const QDir& folder) {
   if (!titleLines.isEmpty()) texts.title = titleLines.takeFirst();
   texts.titles = byName(titleLines);
   texts.pars = byName(meaningfulLines(folder.filePath(QStringLiteral("pars.txt"))));
+  texts.ideas = byName(meaningfulLines(folder.filePath(QStringLiteral("ideas.txt"))));
   return texts;
 }
 

@@ -3,8 +3,9 @@
 //
 //   titles.txt   the set's title on its first line, then "NAME TITLE" lines (NAME without .maz)
 //   pars.txt     "NAME TICKS" lines: the fewest ticks known to win each maze
+//   ideas.txt    "NAME SENTENCE" lines: the idea each maze is built around, in one sentence
 //
-// In both, blank lines and lines that start with "#" are skipped.
+// In each, blank lines and lines that start with "#" are skipped.
 #pragma once
 #include <QDir>
 #include <QHash>
@@ -19,8 +20,9 @@ struct SetTexts {
   QString title;                  // empty when titles.txt has none
   QHash<QString, QString> titles;  // by maze name
   QHash<QString, QString> pars;    // by maze name
+  QHash<QString, QString> ideas;   // by maze name
 };
-// What the set's titles.txt and pars.txt say; a file that cannot be read says nothing.
+// What the set's titles.txt, pars.txt and ideas.txt say; a file that cannot be read says nothing.
 SetTexts readSetTexts(const QDir& folder);
 
 // The full name of the next .maz file after `mazePath` in its folder. After the folder's last

@@ -113,6 +113,30 @@ TEST(SampleMazes, EverySetTitlesItselfAndEachOfItsMazes) {
   }
 }
 
+// ideas.txt: "file-name One sentence" for each maze of the set, the idea it is built around.
+TEST(SampleMazes, AnIdeasFileGivesEveryMazeOfItsSetOneSentence) {
+  for (const std::string& set : setFolders()) {
+    std::ifstream in(kMazes / set / "ideas.txt");
+    if (!in) continue;
+    std::map<std::string, std::string> ideas;
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty() || line[0] == '#') continue;
+      const auto space = line.find(' ');
+      ASSERT_NE(space, std::string::npos) << set << ": " << line;
+      EXPECT_TRUE(ideas.emplace(line.substr(0, space), line.substr(space + 1)).second)
+          << set << ": " << line << " twice";
+    }
+    std::set<std::string> mazes;
+    for (const fs::directory_entry& e : fs::directory_iterator(kMazes / set))
+      if (e.path().extension() == ".maz") mazes.insert(e.path().stem().string());
+    for (const std::string& maze : mazes)
+      EXPECT_GT(ideas[maze].size(), 10u) << set << "/" << maze << " has no idea line";
+    EXPECT_EQ(ideas.size(), mazes.size()) << set << "/ideas.txt names a maze that is not there";
+  }
+}
+
 class SampleMaze : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SampleMaze, ReadsWithoutWarnings) {

@@ -44,6 +44,7 @@ class ChooserTest : public GameWindowTest {
     // Two sets; the first with titles and pars, the second with neither but its titles.txt.
     writeSetFile("1-a/titles.txt", "# komentarz\nZestaw A\n01-w Wygrana\n");
     writeSetFile("1-a/pars.txt", "# par\n01-w 2\n02-x 3\n");
+    writeSetFile("1-a/ideas.txt", "# pomysł\n01-w Krótka droga do drzwi.\n");
     writeSetFile("1-a/01-w.maz", mazText(kWin, 1));
     writeSetFile("1-a/02-x.maz", mazText(kLongerWin, 1));
     writeSetFile("2-b/titles.txt", "Zestaw B\n");
@@ -106,7 +107,8 @@ TEST_F(ChooserTest, ListsTheSetsWithTheirMazesPicturesSizesAndPars) {
     const char* maze;
     QString title, size, par;
   } rows[] = {
-      {"1-a/01-w.maz", QStringLiteral("Wygrana\n01-w"), QStringLiteral("5 × 3"), QStringLiteral("2")},
+      {"1-a/01-w.maz", QStringLiteral("Wygrana\nKrótka droga do drzwi.\n01-w"), QStringLiteral("5 × 3"),
+       QStringLiteral("2")},
       {"1-a/02-x.maz", QStringLiteral("02-x"), QStringLiteral("6 × 3"), QStringLiteral("3")},
       {"2-b/01-y.maz", QStringLiteral("01-y"), QStringLiteral("5 × 3"), QString()},
   };
