@@ -32,6 +32,7 @@ namespace {
 
 const QString kOwnFoldersKey = QStringLiteral("chooser/folders");
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kIdeaRole = Qt::UserRole + 2;  // (UserRole + 1: a set's folder)
 constexpr int kPictureWidth = 96, kPictureHeight = 64;
 
 enum Column { TitleColumn, SizeColumn, WonColumn, TicksColumn, ParColumn };
@@ -99,6 +100,9 @@ void MazeChooser::makeControls() {
   progressProblem->setWordWrap(true);
   progressProblem->setStyleSheet(QStringLiteral("color: #a00000"));
   progressProblem->hide();
+  mazeIdea = new QLabel(this);
+  mazeIdea->setObjectName(QStringLiteral("mazeIdea"));
+  mazeIdea->setWordWrap(true);
   for (QPushButton* button : {playButton, watchButton, addFolderButton, removeFolderButton,
                               generateButton, saveGeneratedButton})
     button->setAutoDefault(false);
@@ -108,6 +112,7 @@ void MazeChooser::layOutControls() {
   auto* rows = new QVBoxLayout(this);
   rows->addWidget(progressProblem);
   rows->addWidget(list);
+  rows->addWidget(mazeIdea);
   auto* mazeRow = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{playButton, watchButton, addFolderButton,
                                                     removeFolderButton})
@@ -247,12 +252,13 @@ void MazeChooser::addSet(const ProgressStore& store, const QString& folderPath,
     auto* item = new QTreeWidgetItem(set);
     item->setData(TitleColumn, kPathRole, path);
     item->setToolTip(TitleColumn, path);
-    // The title, the idea the maze is built around, and the file's name.
+    // The title over the idea the maze is built around, or else over the file's name; the idea
+    // whole is shown below the list while the maze is chosen.
     const QString title = titles.value(name), idea = texts.ideas.value(name);
-    QString text = title.isEmpty() ? name : title + QStringLiteral("\n") + name;
-    if (!title.isEmpty() && !idea.isEmpty())
-      text = title + QStringLiteral("\n") + idea + QStringLiteral("\n") + name;
-    item->setText(TitleColumn, text);
+    item->setText(TitleColumn, title.isEmpty() ? name
+                                               : title + QStringLiteral("\n") +
+                                                     (idea.isEmpty() ? name : idea));
+    item->setData(TitleColumn, kIdeaRole, idea);
     if (!read) {
       item->setText(SizeColumn, QStringLiteral("błąd"));
       item->setToolTip(SizeColumn, QString::fromStdString(error.polish));
@@ -320,6 +326,7 @@ void MazeChooser::updateButtons() {
   const QTreeWidgetItem* item = list->currentItem();
   const QString path = mazePathOf(item);
   playButton->setEnabled(!path.isEmpty());
+  mazeIdea->setText(item ? item->data(TitleColumn, kIdeaRole).toString() : QString());
   bool hasBest = false;
   if (!path.isEmpty()) {
     std::string bytes;

@@ -63,6 +63,7 @@ class MazeChooser : public QDialog {
   QLabel* generateState;
   // Why the record of wins could not be read; hidden when it could.
   QLabel* progressProblem;
+  QLabel* mazeIdea;  // the chosen maze's idea, whole, below the list
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

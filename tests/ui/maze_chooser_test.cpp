@@ -107,7 +107,7 @@ TEST_F(ChooserTest, ListsTheSetsWithTheirMazesPicturesSizesAndPars) {
     const char* maze;
     QString title, size, par;
   } rows[] = {
-      {"1-a/01-w.maz", QStringLiteral("Wygrana\nKrótka droga do drzwi.\n01-w"), QStringLiteral("5 × 3"),
+      {"1-a/01-w.maz", QStringLiteral("Wygrana\nKrótka droga do drzwi."), QStringLiteral("5 × 3"),
        QStringLiteral("2")},
       {"1-a/02-x.maz", QStringLiteral("02-x"), QStringLiteral("6 × 3"), QStringLiteral("3")},
       {"2-b/01-y.maz", QStringLiteral("01-y"), QStringLiteral("5 × 3"), QString()},
@@ -122,6 +122,11 @@ TEST_F(ChooserTest, ListsTheSetsWithTheirMazesPicturesSizesAndPars) {
     EXPECT_EQ(item->text(4), row.par);
     EXPECT_FALSE(item->icon(0).isNull());
   }
+  // The chosen maze's idea, whole, below the list; none for a maze without one.
+  chooser->list->setCurrentItem(itemOf(mazePath("1-a/01-w.maz")));
+  EXPECT_EQ(chooser->mazeIdea->text(), QStringLiteral("Krótka droga do drzwi."));
+  chooser->list->setCurrentItem(itemOf(mazePath("1-a/02-x.maz")));
+  EXPECT_EQ(chooser->mazeIdea->text(), QString());
   // The picture is drawn from the maze: the same content gives the same picture, another maze
   // another one.
   const auto pictureOf = [&](const char* maze) {
