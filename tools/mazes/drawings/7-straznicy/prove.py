@@ -26,6 +26,13 @@ def ticks_of(replay):
     return int(m.group(1))
 
 
+def drop_seed(replay):
+    # Without lava the game has no chance in it: the replay names no seed, so that the test plays
+    # it under every seed it tries.
+    text = open(replay).read()
+    open(replay, 'w').write(re.sub(r'^seed \d+\n', '', text, flags=re.M))
+
+
 def wins(maz, replay, seed):
     out = subprocess.run([CLI, 'run', maz, '--input', replay, '--seed', str(seed)],
                          capture_output=True, text=True).stdout
@@ -52,6 +59,7 @@ def solve(name, secs):
                         '--seed', '1', '--out', sol], capture_output=True, text=True)
     print(r.stderr.strip().splitlines()[-1] if r.stderr.strip() else r.returncode)
     if r.returncode == 0:
+        drop_seed(sol)
         ok = all(wins(maz, sol, s) for s in (1, 2026, 4294967295))
         print('replay ticks %d, wins under the three seeds: %s' % (ticks_of(sol), ok))
 
@@ -62,6 +70,8 @@ def par(name, secs):
     r = subprocess.run(['nice', CLI, 'solve', maz, '--threads', '1', '--time-limit', str(secs),
                         '--seed', '1', '--shortest', '--out', tmp], capture_output=True, text=True)
     print(r.stderr.strip().splitlines()[-1])
+    if r.returncode in (0, 7):
+        drop_seed(tmp)
     if r.returncode in (0, 7) and ticks_of(tmp) < ticks_of(sol) and all(
             wins(maz, tmp, s) for s in (1, 2026, 4294967295)):
         os.replace(tmp, parin)
