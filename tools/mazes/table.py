@@ -4,7 +4,9 @@
 What the win uses comes from playing its replay in tests/solutions with `pebbrix-cli run --events
 --trace`: pushes, kills (butterflies burst into diamonds), blasts (crushed devils, bombs),
 transmutations (a stone or diamond coming out below a magic wall), lava (lava grew). The par is the tick of the replay's win.
-Usage: table.py [CLI] (run from the source folder; CLI defaults to build/bin/pebbrix-cli)
+What it teaches is the set's ideas.txt line where the set has one (in Polish), else the English
+line below. Usage: table.py [CLI [SET...]] (run from the source folder; CLI defaults to
+build/bin/pebbrix-cli; with SETs, only their rows)
 """
 import os
 import re
@@ -81,6 +83,20 @@ def titles(folder):
     return lines[0], dict(l.split(' ', 1) for l in lines[1:])
 
 
+def ideas(folder):
+    path = os.path.join(folder, 'ideas.txt')
+    if not os.path.exists(path):
+        return {}
+    lines = [l.rstrip('\r\n') for l in open(path, encoding='utf-8')]
+    return dict(l.split(' ', 1) for l in lines if l and not l.startswith('#'))
+
+
+def pars(folder):
+    path = os.path.join(folder, 'pars.txt')
+    lines = [l.split() for l in open(path, encoding='utf-8') if l.strip() and l[0] != '#']
+    return {l[0]: l[1] for l in lines}
+
+
 def boards(trace):
     """The boards of a --trace output, one list of rows per tick."""
     out, cur = [], None
@@ -110,9 +126,13 @@ def main():
     cli = sys.argv[1] if len(sys.argv) > 1 else 'build/bin/pebbrix-cli'
     print('| set | maze | size | what it teaches | its win uses | par |')
     print('| --- | --- | --- | --- | --- | --- |')
+    only = sys.argv[2:]
     for s in sorted(os.listdir('data/Maze')):
+        if only and s not in only:
+            continue
         folder = os.path.join('data/Maze', s)
         set_title, names = titles(folder)
+        teaches = {**TEACHES, **ideas(folder)}
         for f in sorted(os.listdir(folder)):
             if not f.endswith('.maz'):
                 continue
@@ -136,8 +156,10 @@ def main():
                     uses.append(label if label == 'lava' else
                                 '%d %s%s' % (n, label, plural if n > 1 else ''))
             par = re.search(r'^tick (\d+) .*won', out, re.M).group(1)
+            if int(pars(folder).get(name, par)) < int(par):
+                par = pars(folder)[name] + '*'  # a shorter win, kept in tests/pars
             print('| %s | %s (`%s`) | %s | %s | %s | %s |' % (
-                set_title, names[name], name, size, TEACHES.get(name, ''),
+                set_title, names[name], name, size, teaches.get(name, ''),
                 ', '.join(uses) or 'digging only', par))
 
 
