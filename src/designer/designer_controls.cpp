@@ -290,10 +290,5 @@ void DesignerWindow::layoutParts() {
   const int top = kPanelHeight + kStripHeight;
   scrollBox->setGeometry(0, top, w, std::max(0, h - top - kStatusHeight));
   statusBar->setGeometry(0, std::max(top, h - kStatusHeight), w, kStatusHeight);
-  zoomButton->setGeometry(w - 38, 1, 34, kStatusHeight - 2);
-  // The last game's buttons, while there is one, left of the zoom.
-  const int gameButtons = saveGameButton->isHidden() ? 0 : 2 * 26 + 4;
-  saveGameButton->setGeometry(w - 38 - gameButtons, 1, 24, kStatusHeight - 2);
-  watchGameButton->setGeometry(w - 38 - gameButtons + 26, 1, 24, kStatusHeight - 2);
-  statusLine->setGeometry(8, 0, std::max(0, w - 52 - gameButtons), kStatusHeight);
+  layoutStatusBar();
 }

@@ -24,6 +24,7 @@
 
 #include "designer/design_commands.h"
 #include "designer/design_image.h"
+#include "designer/live_win_check.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
 #include "desktop/app_context.h"
@@ -57,6 +58,7 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   makeEditStrip();
   makeStatusBar();
   makeDesignGameButtons();
+  makeLiveWinControls();
   editStrip->hide();  // the strip and the status line until a maze is edited
   statusBar->hide();
 
@@ -117,6 +119,7 @@ void DesignerWindow::showLastFile() {
 void DesignerWindow::shrinkToToolbar() {
   finishStep();
   editing_ = false;
+  liveCheck_->stop();  // nothing to tell about while no design is edited
   tools_.reset();
   // The next design starts with the pen: a bucket left from before would fill a whole area at
   // the first click.
@@ -189,6 +192,7 @@ void DesignerWindow::startDesigning() {
   setEditingTools(true);
   syncStripFields();
   finishStep();  // "Nowy" or the load is one step: undoing it brings the design before back
+  checkDesignLive();  // also when the new design equals the one before: that search was stopped
   if (palette_ && !inTestPhase_) palette_->show();
 }
 
@@ -232,6 +236,7 @@ QString DesignerWindow::statusText() const { return statusLine->text(); }
 void DesignerWindow::updateStatus() {
   if (!editing_) return;
   statusLine->setText(QString::fromStdString(designStatus(model_, hoverOn_, hoverX_, hoverY_)));
+  layoutStatusBar();  // the verdict beside it takes the room its text leaves
 }
 
 void DesignerWindow::pointerOver(bool on, int x, int y) {
@@ -334,6 +339,7 @@ void DesignerWindow::finishStep() {
   const bool designBefore = shown_.baseline != nullptr;
   shown_ = std::move(now);
   if (edit.empty()) return;
+  checkDesignLive();
   if (designBefore) {
     undoStack_->push(new DesignStep(
         [this](const DesignEdit& step, bool redo) { showStep(step, redo); }, std::move(edit)));
@@ -356,6 +362,7 @@ void DesignerWindow::showStep(const DesignEdit& edit, bool redo) {
     if (palette_ && palette_->isVisible()) palette_->onActivated();
   }
   if (palette_) palette_->setQuotaText(QString::number(model_.diamondQuota));
+  checkDesignLive();
   updateTitle();
   updateStatus();
 }

@@ -34,6 +34,7 @@ class QSpinBox;
 class QComboBox;
 class QToolButton;
 class DesignImage;
+class LiveWinCheck;
 
 class DesignerWindow : public QDialog, public PaletteHost {
   Q_OBJECT
@@ -83,6 +84,10 @@ class DesignerWindow : public QDialog, public PaletteHost {
   void saveDesignGame();
   void watchDesignGame();
   bool hasDesignGame() const { return designGame_.has_value(); }
+  // The running check of the design (live_check.cpp): after every change a short search tells
+  // in the status bar whether the design can be won; its "Pokaż" plays a win it found.
+  QString liveWinText() const;
+  void showLiveWin();
 
   // Saving while the designer stays open: Ctrl+S to the design's own file (a new design asks for
   // a name first), "Zapisz jako…" (Ctrl+Shift+S) under a new one. True when the file was written.
@@ -154,6 +159,11 @@ class DesignerWindow : public QDialog, public PaletteHost {
   // Whether the last game may be saved as a replay of the design's file (asks or says why not).
   bool designGameFitsFile();
   void showDesignGameButtons();
+  // The running check (live_check.cpp).
+  void makeLiveWinControls();
+  void checkDesignLive();  // the design changed: a new search, the verdict void
+  void showLiveWinAnswer();
+  void layoutStatusBar();
   void beep();  // through the dialogs seam, when there is one
   void setInitialState();
   void showLastFile();      // the last file's name from its record, at every activation
@@ -250,5 +260,8 @@ class DesignerWindow : public QDialog, public PaletteHost {
   QToolButton* zoomButton = nullptr;
   QToolButton* saveGameButton = nullptr;
   QToolButton* watchGameButton = nullptr;
+  LiveWinCheck* liveCheck_ = nullptr;
+  QLabel* liveWinLabel = nullptr;
+  QPushButton* showLiveWinButton = nullptr;
   DesignImage* designImage = nullptr;
 };
