@@ -20,6 +20,9 @@ void DesignerWindow::makeLiveWinControls() {
   liveWinLabel = new QLabel(statusBar);
   liveWinLabel->setObjectName(QStringLiteral("liveWinLabel"));
   liveWinLabel->setFont(sansFont(12));
+  // Against "Pokaż": the status text before it changes its length as the pointer moves, and the
+  // verdict should not move with it.
+  liveWinLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Green as "Graj": it plays the design.
   showLiveWinButton = toolbarButton(statusBar, QStringLiteral("Pokaż"), QColor(120, 255, 120), 11);
   showLiveWinButton->setObjectName(QStringLiteral("showLiveWinButton"));
@@ -79,9 +82,9 @@ void DesignerWindow::showLiveWin() {
   watchSolution(liveCheck_->mazeText(), liveCheck_->winReplayText());
 }
 
-// From the right: the zoom, the last game's buttons while there is one, "Pokaż"; from the left
-// the status line's text, then the verdict in the room left between them, shortened with "…"
-// when the window is narrow (its tooltip holds it whole).
+// From the right: the zoom, the last game's buttons while there is one, "Pokaż" and the verdict;
+// from the left the status line's text. The verdict takes the room the text leaves, shortened
+// with "…" when the window is narrow (its tooltip holds it whole).
 void DesignerWindow::layoutStatusBar() {
   const int w = statusBar->width(), h = kStatusHeight;
   zoomButton->setGeometry(w - 38, 1, 34, h - 2);
