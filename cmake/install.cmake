@@ -37,9 +37,7 @@ install(DIRECTORY ${PEBBRIX_OUTPUT_DIR}/snd DESTINATION ${PEBBRIX_DATA_DIR}
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/Maze)
 install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/pebbrix-install/Maze DESTINATION ${PEBBRIX_DATA_DIR})
 if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/data/Maze)
-  # difficulty.txt is the makers' record of how hard each maze measured; the game never reads it.
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Maze/ DESTINATION ${PEBBRIX_DATA_DIR}/Maze
-    PATTERN difficulty.txt EXCLUDE)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Maze/ DESTINATION ${PEBBRIX_DATA_DIR}/Maze)
 endif()
 
 # Launchers on the PATH. Plain links would do, since both programs find their folder through
