@@ -117,7 +117,7 @@ TEST(SampleMazes, EverySetTitlesItselfAndEachOfItsMazes) {
 TEST(SampleMazes, AnIdeasFileGivesEveryMazeOfItsSetOneSentence) {
   for (const std::string& set : setFolders()) {
     std::ifstream in(kMazes / set / "ideas.txt");
-    if (!in) continue;
+    ASSERT_TRUE(in) << set << " has no ideas.txt";
     std::map<std::string, std::string> ideas;
     std::string line;
     while (std::getline(in, line)) {

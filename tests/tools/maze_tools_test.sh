@@ -25,6 +25,29 @@ diff <(tail -n +2 "$work/01-short.txt") <(tail -n +2 "$work/back.txt") >/dev/nul
 prove "$work/01-short.txt" 9-test --par >"$work/out" || fail "par: $(cat "$work/out")"
 grep -q '^01-short par [0-9]* (proven)$' "$work/out" || fail "par: $(cat "$work/out")"
 
+# difficulty.py measures the set and checks the order; a harder maze numbered first is out of
+# order until renumber.py swaps the two, carrying their files and their lines along.
+printf 'quota 1\nPO *\n== E\n' >"$work/00-pushing.txt"
+prove "$work/00-pushing.txt" 9-test >/dev/null || fail "the pushing maze was refused"
+ticks=$(sed -n 's/^ticks //p' "$work/tests/solutions/9-test/00-pushing.in")
+short=$(sed -n 's/^ticks //p' "$win")
+printf '# pars\n00-pushing %s\n01-short %s\n' "$ticks" "$short" >"$work/data/Maze/9-test/pars.txt"
+printf '# titles\nTest\n00-pushing Pchanie\n01-short Krótka\n' >"$work/data/Maze/9-test/titles.txt"
+difficulty() { python3 "$tools/difficulty.py" --root "$work" --cli "$bin/pebbrix-cli" "$@" 9-test; }
+difficulty --write 2>"$work/err" || fail "difficulty --write: $(cat "$work/err")"
+grep -q "^00-pushing [0-9]* $ticks 8 push\$" "$work/data/Maze/9-test/difficulty.txt" ||
+  fail "the push was not seen: $(cat "$work/data/Maze/9-test/difficulty.txt")"
+grep -q "^01-short [0-9]* $short 12 dig\$" "$work/data/Maze/9-test/difficulty.txt" ||
+  fail "digging only: $(cat "$work/data/Maze/9-test/difficulty.txt")"
+if difficulty --check 2>"$work/err"; then fail "a harder maze before an easier one passed the check"; fi
+grep -q "01-short .* comes after 00-pushing .* but is easier" "$work/err" || fail "why: $(cat "$work/err")"
+git -C "$work" init -q && git -C "$work" add data tests
+python3 "$tools/renumber.py" --root "$work" 9-test 00-pushing=02-pushing 01-short=00-short
+[ -e "$work/tests/solutions/9-test/02-pushing.in" ] && [ -e "$work/data/Maze/9-test/00-short.maz" ] ||
+  fail "renumber.py did not move the files"
+grep -q '^02-pushing Pchanie$' "$work/data/Maze/9-test/titles.txt" || fail "titles: $(cat "$work/data/Maze/9-test/titles.txt")"
+difficulty --write && difficulty --check 2>"$work/err" || fail "after renumbering: $(cat "$work/err")"
+
 # No door: the check warns. A diamond sealed in wall: the solver proves it cannot be won.
 for drawing in 'quota 1\nP..*\n' 'quota 2\nP.*E\n====\n=*==\n'; do
   printf "$drawing" >"$work/02-bad.txt"

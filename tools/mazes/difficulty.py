@@ -21,7 +21,7 @@ through a set when none is more than half a point below the one before it (half 
 search: smaller differences are within what the solver's heuristics vary from maze to maze).
 
 Usage: difficulty.py [--root DIR] [--cli CLI] [--write | --check] [--time-limit SEC] [SET...]
-  (no SET: every set folder that has a difficulty.txt)
+  (no SET: every set of data/Maze, each of which must have its difficulty.txt)
   --root DIR  the source folder (default: the current folder)
   --cli CLI   the pebbrix-cli to run (default: DIR/build/bin/pebbrix-cli)
   --write     write each set's difficulty.txt
@@ -199,7 +199,7 @@ def main(argv):
     if not sets:
         base = os.path.join(root, 'data/Maze')
         sets = sorted(s for s in os.listdir(base)
-                      if os.path.exists(os.path.join(base, s, 'difficulty.txt')))
+                      if os.path.exists(os.path.join(base, s, 'titles.txt')))
     wrong = []
     for s in sets:
         folder = os.path.join(root, 'data/Maze', s)
