@@ -5,12 +5,14 @@
 #include "solver/macro_search.h"
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/session.h"
+#include "maze/maze_file.h"
 #include "support/sample_maze.h"
 
 namespace {
@@ -42,8 +44,17 @@ Outcome searchAlone(const std::string& text) {
 
 class MacroWin : public ::testing::TestWithParam<const char*> {};
 
+// Mazes kept for this test (once in the collection): tests/solver/macro.
+std::string macroMaze(const std::string& name) {
+  const auto path =
+      std::filesystem::path(PEBBRIX_SOURCE_DIR) / "tests" / "solver" / "macro" / (name + ".maz");
+  std::string text, error;
+  if (!readWholeFile(path.string(), text, error)) ADD_FAILURE() << error;
+  return text;
+}
+
 TEST_P(MacroWin, IsFoundAloneAndWinsThroughTheFrameLoopTheSameEveryTime) {
-  const std::string text = sampleMazeText(GetParam());
+  const std::string text = macroMaze(GetParam());
   const Outcome first = searchAlone(text);
   ASSERT_EQ(first.end, SearchEnd::Won);
   std::uint32_t tick = 0;
@@ -56,9 +67,9 @@ TEST_P(MacroWin, IsFoundAloneAndWinsThroughTheFrameLoopTheSameEveryTime) {
 
 // A stone pushed onto a butterfly as it passes; a devil crushed to open a vault; a stone for the
 // butterfly, then a bomb for the wall, in that order.
-INSTANTIATE_TEST_SUITE_P(SampleMazes, MacroWin,
-                         ::testing::Values("09-butterfly-garden", "12-devil-shafts",
-                                           "15-fire-and-wings"),
+INSTANTIATE_TEST_SUITE_P(Mazes, MacroWin,
+                         ::testing::Values("butterfly-garden", "devil-shafts",
+                                           "fire-and-wings"),
                          [](const auto& info) {
                            std::string name = info.param;
                            for (char& c : name)
