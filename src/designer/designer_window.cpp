@@ -59,6 +59,7 @@ DesignerWindow::DesignerWindow(AppContext& app, QWidget* parent)
   makeStatusBar();
   makeDesignGameButtons();
   makeLiveWinControls();
+  makeShareButton();
   editStrip->hide();  // the strip and the status line until a maze is edited
   statusBar->hide();
 

@@ -88,6 +88,11 @@ class DesignerWindow : public QDialog, public PaletteHost {
   // in the status bar whether the design can be won; its "Pokaż" plays a win it found.
   QString liveWinText() const;
   void showLiveWin();
+  // "Udostępnij" (designer_share.cpp): a link to the game's web page that holds the design,
+  // copied to the clipboard; its right-click sets the page's address.
+  void shareDesign();
+  void askPageAddress();
+  QString pageAddress() const;
 
   // Saving while the designer stays open: Ctrl+S to the design's own file (a new design asks for
   // a name first), "Zapisz jako…" (Ctrl+Shift+S) under a new one. True when the file was written.
@@ -161,6 +166,7 @@ class DesignerWindow : public QDialog, public PaletteHost {
   void showDesignGameButtons();
   // The running check (live_check.cpp).
   void makeLiveWinControls();
+  void makeShareButton();
   void checkDesignLive();  // the design changed: a new search, the verdict void
   void showLiveWinAnswer();
   void layoutStatusBar();
@@ -263,5 +269,6 @@ class DesignerWindow : public QDialog, public PaletteHost {
   LiveWinCheck* liveCheck_ = nullptr;
   QLabel* liveWinLabel = nullptr;
   QPushButton* showLiveWinButton = nullptr;
+  QPushButton* shareButton = nullptr;
   DesignImage* designImage = nullptr;
 };

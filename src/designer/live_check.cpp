@@ -82,8 +82,8 @@ void DesignerWindow::showLiveWin() {
   watchSolution(liveCheck_->mazeText(), liveCheck_->winReplayText());
 }
 
-// From the right: the zoom, the last game's buttons while there is one, "Pokaż" and the verdict;
-// from the left the status line's text. The verdict takes the room the text leaves, shortened
+// From the right: the zoom, the last game's buttons while there is one, "Pokaż", "Udostępnij"
+// and the verdict; from the left the status line's text. The verdict takes the room the text leaves, shortened
 // with "…" when the window is narrow (its tooltip holds it whole).
 void DesignerWindow::layoutStatusBar() {
   const int w = statusBar->width(), h = kStatusHeight;
@@ -91,10 +91,16 @@ void DesignerWindow::layoutStatusBar() {
   const int gameButtons = saveGameButton->isHidden() ? 0 : 2 * 26 + 4;
   saveGameButton->setGeometry(w - 38 - gameButtons, 1, 24, h - 2);
   watchGameButton->setGeometry(w - 38 - gameButtons + 26, 1, 24, h - 2);
-  const int buttonWidth =
+  const int showWidth =
       showLiveWinButton->fontMetrics().horizontalAdvance(showLiveWinButton->text()) + 16;
-  const int buttonX = w - 38 - gameButtons - 4 - buttonWidth;
-  showLiveWinButton->setGeometry(buttonX, 1, buttonWidth, h - 2);
+  const int showX = w - 38 - gameButtons - 4 - showWidth;
+  showLiveWinButton->setGeometry(showX, 1, showWidth, h - 2);
+  // "Udostępnij" keeps the width of its longer text, so that "Skopiowano" moves nothing.
+  const int shareWidth =
+      std::max(shareButton->fontMetrics().horizontalAdvance(QStringLiteral("Udostępnij")),
+               shareButton->fontMetrics().horizontalAdvance(QStringLiteral("Skopiowano"))) + 16;
+  const int buttonX = showX - 4 - shareWidth;
+  shareButton->setGeometry(buttonX, 1, shareWidth, h - 2);
   const int textWidth = statusLine->fontMetrics().horizontalAdvance(statusLine->text()) + 4;
   const int least = liveWinLabel->fontMetrics().horizontalAdvance(QStringLiteral("✔ …"));
   const int statusWidth = std::max(0, std::min(textWidth, buttonX - 8 - 16 - least - 8));

@@ -12,11 +12,13 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +114,18 @@ class SystemDialogs : public Dialogs {
   }
   bool questionLosingWork(QWidget* parent, const QString& text) override {
     return askYesNo(parent, text, false);
+  }
+  std::optional<QString> askText(QWidget* parent, const QString& label,
+                                 const QString& value) override {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(programTitle());
+    dialog.setLabelText(label);
+    dialog.setTextValue(value);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+    dialog.resize(std::max(dialog.sizeHint().width(), 460), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
   }
   void beep() override { QApplication::beep(); }
   std::uint32_t clockSeed() override {

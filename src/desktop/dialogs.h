@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QFileDialog;
 class QMessageBox;
@@ -31,6 +32,9 @@ class Dialogs {
   // goes on with what looks like a mistake): "Nie" is the default, so Enter keeps to the safe
   // side. True for "Tak".
   virtual bool questionLosingWork(QWidget* parent, const QString& text) = 0;
+  // A line of text to type, offered with `value`; nothing when the user cancels.
+  virtual std::optional<QString> askText(QWidget* parent, const QString& label,
+                                         const QString& value) = 0;
   virtual void beep() = 0;
   // Seed for the random generator, from the clock.
   virtual std::uint32_t clockSeed() = 0;

@@ -86,6 +86,15 @@ struct FakeDialogs : Dialogs {
     questions << QStringLiteral("(Nie) ") + text;
     return answer;
   }
+  std::deque<QString> texts;  // answers of askText, in turn; none left = cancel
+  QStringList textLabels;     // what askText asked, with the value it offered after " | "
+  std::optional<QString> askText(QWidget*, const QString& label, const QString& value) override {
+    textLabels << label + QStringLiteral(" | ") + value;
+    if (texts.empty()) return std::nullopt;
+    QString t = texts.front();
+    texts.pop_front();
+    return t;
+  }
   void beep() override { ++beeps; }
   std::uint32_t clockSeed() override {
     return 1234;

@@ -36,11 +36,13 @@
 #include "designer/designer_window.h"
 #include "designer/palette_window.h"
 #include "designer/size_field.h"
+#include "desktop/user_settings.h"
 #include "cli/cli.h"
 #include "game/replay.h"
 #include "maze/maze_check.h"
 #include "maze/maze_file.h"
 #include "maze/tiles.h"
+#include "share/share_link.h"
 #include "support/maze_picture.h"
 #include "testphase/board_window.h"
 #include "testphase/play_settings.h"
@@ -92,6 +94,15 @@ struct DesignerDialogs : Dialogs {
     return question(parent, text);
   }
   QStringList losingWork;
+  std::deque<QString> texts;  // answers of askText, in turn; none left = cancel
+  QStringList textLabels;     // what askText asked, with the value it offered after " | "
+  std::optional<QString> askText(QWidget*, const QString& label, const QString& value) override {
+    textLabels << label + QStringLiteral(" | ") + value;
+    if (texts.empty()) return std::nullopt;
+    QString t = texts.front();
+    texts.pop_front();
+    return t;
+  }
   void beep() override { ++beeps; }
   std::uint32_t clockSeed() override { return 1; }
 };
@@ -1639,3 +1650,45 @@ TEST(DesignerScreenshot, DesignerAndPaletteWithASmallMaze) {
 }
 
 }  // namespace
+
+// "Udostępnij" copies a link holding the design as it stands, saved or not, byte for byte what
+// saving writes; its right-click sets the page's address, refusing what is no web address.
+TEST_F(Designer, UdostepnijCopiesALinkThatHoldsTheDesignAsSaved) {
+  userSettings::remove(QStringLiteral("share/pageAddress"));
+  const QString path = app.names.mazeFolder + QStringLiteral("shared.maz");
+  spit(path, mazText({"======", "=P:*E=", "======"}, 1));
+  dialogs.openNames.push_back(path);
+  child<QPushButton>("Load_lab")->click();
+  palette->button(PaletteStone)->click();
+  clickCell(2, 1);  // unsaved
+  auto* share = child<QPushButton>("shareButton");
+  ASSERT_TRUE(share->isVisible());
+  share->click();
+  const std::string link = QApplication::clipboard()->text().toStdString();
+  EXPECT_EQ(link.rfind("http://localhost:8000/#m=", 0), 0u) << link;
+  EXPECT_EQ(share->text(), QStringLiteral("Skopiowano"));
+  key(designer.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(mazeFromLink(link), slurp(path).toStdString());
+
+  const struct {
+    std::optional<QString> typed;  // nothing: "Anuluj"
+    bool refused;
+    const char* address;  // what the next link starts with
+  } answers[] = {
+      {QStringLiteral("ftp://gry.example/"), true, "http://localhost:8000/#m="},
+      {QStringLiteral("gry.example"), true, "http://localhost:8000/#m="},
+      {QStringLiteral(" https://gry.example/pebbrix/ "), false, "https://gry.example/pebbrix/#m="},
+      {std::nullopt, false, "https://gry.example/pebbrix/#m="},
+  };
+  for (const auto& a : answers) {
+    dialogs.errors.clear();
+    if (a.typed) dialogs.texts.push_back(*a.typed);
+    emit share->customContextMenuRequested(QPoint(4, 4));
+    EXPECT_EQ(dialogs.errors.size(), a.refused ? 1 : 0) << a.address;
+    share->click();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString().rfind(a.address, 0), 0u)
+        << a.address << " / " << QApplication::clipboard()->text().toStdString();
+  }
+  EXPECT_TRUE(dialogs.textLabels.first().endsWith(QStringLiteral(" | http://localhost:8000/")));
+  userSettings::remove(QStringLiteral("share/pageAddress"));
+}

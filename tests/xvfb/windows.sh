@@ -208,6 +208,12 @@ if [[ ${1:-} == --inside ]]; then
     geometry "$1"
     press "$1" $((WIDTH - $2)) $((HEIGHT - $3))
   }
+  # A right click at a point given from the window's bottom right corner.
+  right_press_corner() {
+    geometry "$1"
+    xdotool mousemove --sync --window "$1" $((WIDTH - $2)) $((HEIGHT - $3)) click 3 \
+      mousemove 1275 1019
+  }
   focus() {
     if [[ $wm == wm ]]; then
       timeout 3 xdotool windowactivate --sync "$1" 2>/dev/null
@@ -470,6 +476,17 @@ if [[ ${1:-} == --inside ]]; then
       palette_below message "\"Sprawdź\"'s message"
       close_by "$way" message
       expect "\"Sprawdź\"'s message closed by $(way_name "$way")" start designer palette || return 1
+    done
+
+    # "Udostępnij"'s right-click asks for the web page's address; Escape, Enter and × close it.
+    local ways_of_text=(escape enter)
+    [[ $wm == wm ]] && ways_of_text+=(x)
+    for way in "${ways_of_text[@]}"; do
+      right_press_corner "$designer" 124 11
+      expect "the page's address asked by \"Udostępnij\"" start designer palette message ||
+        return 1
+      close_by "$way" message
+      expect "the page's address closed by $(way_name "$way")" start designer palette || return 1
     done
 
     # A quota that is no number.
