@@ -72,8 +72,9 @@ def transmutes(a, b):
     """Whether something fell through a magic wall between boards a and b."""
     for y in range(1, min(len(a), len(b)) - 1):
         for x in range(min(len(a[y]), len(b[y]), len(a[y + 1]), len(b[y + 1]))):
-            if b[y][x] == 'M' and a[y + 1][x] == '.' and b[y + 1][x] in '*O' \
-                    and a[y - 1][x] in '*O':
+            # Whatever stood below (a creature walking off) gives way to what came through.
+            if b[y][x] == 'M' and a[y + 1][x] not in '*O' and b[y + 1][x] in '*O' \
+                    and a[y - 1][x] in '*O' and b[y - 1][x] != a[y - 1][x]:
                 return True
     return False
 
