@@ -70,11 +70,19 @@ bool hasLine(const std::string& text, const std::string& wanted) {
   return false;
 }
 
-TEST(SampleMazes, FiveSetsWithNoMazeOutsideASet) {
-  EXPECT_GE(mazeNames().size(), 60u);
-  EXPECT_GE(setFolders().size(), 5u);
-  for (const std::string& name : mazeNames())
-    EXPECT_NE(name.find('/'), std::string::npos) << name << " lies outside every set";
+TEST(SampleMazes, AHundredMazesInEightSetsOfTenToFifteenAndNoneOutside) {
+  EXPECT_GE(mazeNames().size(), 100u);
+  EXPECT_GE(setFolders().size(), 8u);
+  std::map<std::string, int> perSet;
+  for (const std::string& name : mazeNames()) {
+    const auto slash = name.find('/');
+    EXPECT_NE(slash, std::string::npos) << name << " lies outside every set";
+    if (slash != std::string::npos) ++perSet[name.substr(0, slash)];
+  }
+  for (const std::string& set : setFolders()) {
+    EXPECT_GE(perSet[set], 10) << set;
+    EXPECT_LE(perSet[set], 15) << set;
+  }
 }
 
 // titles.txt: the set's title on its first line, then "file-name Title of the maze" for each maze
