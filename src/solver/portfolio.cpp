@@ -3,11 +3,10 @@
 #include "solver/portfolio.h"
 
 #include <new>
-#include <stop_token>
-#include <thread>
 
 #include "maze/tiles.h"
 #include "solver/macro_search.h"
+#include "solver/run_searches.h"
 #include "solver/search.h"
 
 using Clock = std::chrono::steady_clock;
@@ -165,10 +164,10 @@ SolverResult runPortfolio(Clock::time_point start, const World& root, const Solv
   // A failure (running out of memory above all) stops every search and is kept for the answer.
   // `walker` runs `walkerTicks` ticks of the game in each round.
   auto runShares = [&](std::initializer_list<Share> shares, MacroSearch* walker,
-                       std::uint64_t walkerTicks, bool reports, std::stop_token stop,
+                       std::uint64_t walkerTicks, bool reports, const StopFlag& stop,
                        std::exception_ptr& failure) {
     try {
-      for (bool any = true; any && !stop.stop_requested();) {
+      for (bool any = true; any && !stop.requested();) {
         any = false;
         for (const Share& share : shares) {
           if (!running(*share.search)) continue;
@@ -198,24 +197,26 @@ SolverResult runPortfolio(Clock::time_point start, const World& root, const Solv
   const bool large = (root.maxX - 1) * (root.maxY - 1) > 2000;
   std::exception_ptr failures[2];
   if (limits.threads >= 2) {
-    std::atomic<bool> helperDone{false};
-    // Should this thread fail after all, leaving the scope asks the helper to stop and waits.
-    std::jthread helper([&](std::stop_token stop) {
-      runShares({{&p.second, 96}, {&p.whole, 32}, {&p.wide, 32}}, &p.timedWalks, 960, false, stop,
-                failures[1]);
-      helperDone = true;
-    });
-    if (large)
-      runShares({}, &p.walks, walkTicks, true, {}, failures[0]);
-    else
-      runShares({{&p.first, 64}}, &p.walks, walkTicks, true, {}, failures[0]);
-    while (!helperDone) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      report();
-    }
+    // The first search (or only the walks, on a large maze) and the rest, at once.
+    runSearches(
+        {[&](const StopFlag& stop) {
+           if (large)
+             runShares({}, &p.walks, walkTicks, false, stop, failures[0]);
+           else
+             runShares({{&p.first, 64}}, &p.walks, walkTicks, false, stop, failures[0]);
+         },
+         [&](const StopFlag& stop) {
+           runShares({{&p.second, 96}, {&p.whole, 32}, {&p.wide, 32}}, &p.timedWalks, 960, false,
+                     stop, failures[1]);
+         }},
+        [&] {
+          report();
+          return true;
+        });
   } else {
+    const StopFlag never;
     runShares({{&p.first, 64}, {&p.second, 64}, {&p.whole, 32}, {&p.wide, 32}}, &p.walks,
-              walkTicks, true, {}, failures[0]);
+              walkTicks, true, never, failures[0]);
   }
 
   SolverResult result;

@@ -9,12 +9,11 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <stop_token>
-#include <thread>
 
 #include "game/session.h"
 #include "solver/portfolio.h"
 #include "solver/position_search.h"
+#include "solver/run_searches.h"
 #include "solver/search.h"
 
 namespace {
@@ -150,11 +149,11 @@ struct ShortestWin {
 
   // Guided searches one after the other, each cutting what the last one's win made too long;
   // with `breadthSearch`, turn about with it (one thread for both).
-  void guidedTurns(std::stop_token stop, std::exception_ptr& failure, Search* breadthSearch) {
+  void guidedTurns(const StopFlag& stop, std::exception_ptr& failure, Search* breadthSearch) {
     try {
       std::unique_ptr<Search> search;
       bool guiding = true;
-      for (std::uint32_t restarts = 0; !stop.stop_requested() && !control.shouldStop();) {
+      for (std::uint32_t restarts = 0; !stop.requested() && !control.shouldStop();) {
         if (guiding && !search) {
           // Two weights of walls in the way, in turn.
           guided.wallCost = restarts++ % 2 == 0 ? 12 : 30;
@@ -179,9 +178,9 @@ struct ShortestWin {
     }
   }
 
-  void breadthTurns(std::stop_token stop, std::exception_ptr& failure) {
+  void breadthTurns(const StopFlag& stop, std::exception_ptr& failure) {
     try {
-      while (!stop.stop_requested() && whole.run(256) == SearchEnd::Running) {
+      while (!stop.requested() && whole.run(256) == SearchEnd::Running) {
       }
     } catch (...) {
       failure = std::current_exception();
@@ -265,20 +264,24 @@ SolverResult shortestWin(Clock::time_point start, const World& root, const std::
     progress({s.control.states.load(), secondsSince(start)});
   };
   if (limits.threads >= 2) {
-    std::atomic<bool> helperDone{false};
-    std::jthread helper([&](std::stop_token stop) {
-      s.breadthTurns(stop, s.failures[1]);
-      s.settle();
-      helperDone = true;
-    });
-    std::jthread guide([&](std::stop_token stop) { s.guidedTurns(stop, s.failures[0], nullptr); });
-    while (!helperDone && !s.control.shouldStop()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      report();
-    }
+    // The breadth-first search and the guided ones at once, until the breadth-first one ends.
+    std::atomic<bool> breadthDone{false};
+    runSearches({[&](const StopFlag& stop) {
+                   s.breadthTurns(stop, s.failures[1]);
+                   s.settle();
+                   breadthDone = true;
+                 },
+                 [&](const StopFlag& stop) { s.guidedTurns(stop, s.failures[0], nullptr); }},
+                [&] {
+                  report();
+                  if (!breadthDone && !s.control.shouldStop()) return true;
+                  s.control.stop = true;  // every search, before they are asked to stop
+                  return false;
+                });
     s.control.stop = true;
   } else {
-    s.guidedTurns({}, s.failures[0], &s.whole);
+    const StopFlag never;
+    s.guidedTurns(never, s.failures[0], &s.whole);
     s.settle();
   }
   return s.answer();
