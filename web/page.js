@@ -531,6 +531,12 @@ function buildChooser() {
     sets.append(section);
   });
   refreshChooser();
+  // It opens on the first maze not won yet.
+  const all = wins();
+  const first = [...document.querySelectorAll('.maze')].find((item) =>
+    !all[contentKey(encoder.encode(collection[item.dataset.set].mazes[item.dataset.index].text))]);
+  if (first && first !== document.querySelector('.maze')) first.scrollIntoView({block: 'center'});
+  if (first) first.focus({preventScroll: true});
   // The pictures a few at a time, so that the list shows at once.
   const drawSome = () => {
     for (const [canvas, s, i] of previews.splice(0, 6)) drawPreview(canvas, entryBytes(s, i));

@@ -2,7 +2,8 @@
 // on this machine only. The chooser lists the whole collection; the first maze, watched with its
 // shipped replay, is won ("Gratulacje !", then "Koniec"); a key walks the miner in a game played;
 // a hint comes from the worker; bad files are refused with the desktop's message; a maze opens
-// from a link. A screenshot of the game is left in build-web/screenshot.png (or SCREENSHOT).
+// from a link. Screenshots of the won game and of the chooser are left in build-web/screenshot.png
+// and screenshot-chooser.png (or SCREENSHOT and SCREENSHOT's -chooser.png).
 //
 //   node tests/web/page_test.js BUILD_WEB [SCREENSHOT.png]
 'use strict';
@@ -50,10 +51,11 @@ function expect(condition, what) {
   if (!condition) throw new Error(what);
 }
 
-// The message box's text, once it shows; then OK.
-async function message(page, timeout = 30000) {
+// The message box's text, once it shows (and a screenshot of the page with it, when asked); then OK.
+async function message(page, timeout = 30000, picture = null) {
   await page.waitForSelector('#messageBox:not([hidden])', { timeout });
   const text = await page.textContent('#messageText');
+  if (picture) await page.screenshot({ path: picture });
   await page.click('#messageOk');
   return text;
 }
@@ -97,6 +99,7 @@ async function main() {
     // The pictures are drawn a few at a time: the last one too, from the game's tiles.
     await page.waitForFunction(() => [...document.querySelectorAll('.maze')].every((m) => m.dataset.size));
     expect(await page.textContent('.maze[data-name="01-first-steps"] .facts') !== '', 'facts');
+    await page.screenshot({ path: screenshot.replace(/\.png$/, '-chooser.png') });
   });
 
   await check('a key walks the miner in a game played', async () => {
@@ -137,9 +140,9 @@ async function main() {
     for (let i = 0; i < 5; i++) await page.keyboard.press('+');  // slowdown 1
     await page.setInputFiles('#fileInput', path.join(source, 'tests/solutions/1-pierwsze-kroki/01-first-steps.in'));
     await page.waitForSelector('#replayLabel:not([hidden])');
-    expect(await message(page, 60000) === 'Gratulacje !', 'no win');
+    expect(await message(page, 60000, screenshot) === 'Gratulacje !', 'no win');
     expect(await message(page) === 'Koniec', 'no end');
-    await page.screenshot({ path: screenshot });
+    expect(await page.isHidden('#nextButton'), 'a replay watched counts as a win');
   });
 
   await check('bad files are refused with the desktop\'s message', async () => {
