@@ -157,6 +157,21 @@ async function main() {
     }
   });
 
+  await check('a maze dropped on the page plays, a bad one is refused', async () => {
+    await page.click('#chooserButton');
+    const drop = (name, bytes) => page.evaluate(([name, bytes]) => {
+      const data = new DataTransfer();
+      data.items.add(new File([new Uint8Array(bytes)], name));
+      document.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, [name, [...bytes]]);
+    await drop('zly.maz', Buffer.from('to nie jest labirynt\n'));
+    expect(await message(page) === 'Plik "zly.maz", wiersz 1: nieprawidłowy format liczby "to".', 'bad drop');
+    expect(await page.isVisible('#chooser'), 'a bad drop left the chooser');
+    await drop('pierwszy.maz', fs.readFileSync(first));
+    await page.waitForSelector('#game:not([hidden])');
+    expect(await page.textContent('#count') === '8', 'not the first maze\'s quota, 8');
+  });
+
   await check('a maze opens from a link, and a broken link says so', async () => {
     const maze = path.join(source, 'data/Maze/4-wielkie-wyprawy');
     const file = path.join(maze, fs.readdirSync(maze).filter((f) => f.endsWith('.maz')).sort()[0]);
