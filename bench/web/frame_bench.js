@@ -20,7 +20,7 @@ function pageFiles(folder, prefix = '') {
     if (entry.isDirectory()) {
       if (['cmake', 'node', 'tools'].includes(name)) continue;  // the build's, not the page's
       files.push(...pageFiles(path.join(folder, entry.name), name + '/'));
-    } else if (name !== 'screenshot.png') {
+    } else if (!/^screenshot.*\.png$/.test(name)) {  // the browser test's, not the page's
       files.push(name);
     }
   }
