@@ -258,7 +258,8 @@ function endGame() {
     recordWin(maze.bytes, api.ticks(), !!api.hinted(), text(api.replay()));
     const next = nextMaze(maze);
     if (next) {
-      $('nextButton').textContent = 'Dalej: ' + next.entry.title;
+      $('nextButton').textContent = 'Dalej: ' + next.entry.name;
+      $('nextButton').title = next.entry.title;
       $('nextButton').hidden = false;
       $('nextButton').onclick = () => playEntry(next.set, next.index);
       $('nextButton').focus();

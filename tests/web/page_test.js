@@ -172,7 +172,7 @@ async function main() {
     expect(await page.textContent('#count') === '8', 'not the first maze\'s quota, 8');
   });
 
-  await check('a maze opens from a link, and a broken link says so', async () => {
+  await check('a maze opens from a link, its hint can be cancelled, and a broken link says so', async () => {
     const maze = path.join(source, 'data/Maze/4-wielkie-wyprawy');
     const file = path.join(maze, fs.readdirSync(maze).filter((f) => f.endsWith('.maz')).sort()[0]);
     await page.goto(url + link(fs.readFileSync(file)));
@@ -181,9 +181,17 @@ async function main() {
       const b = document.getElementById('board');
       return [b.width, b.height];
     }));
-    const lines = fs.readFileSync(file, 'latin1').split(/\s+/).filter((t) => t).map(Number);
-    expect(width === 32 * (lines[2] + 1) || width > 0, 'board ' + width + ' × ' + height);
+    const [maxX, maxY] = fs.readFileSync(file, 'latin1').split(/\s+/).filter((t) => t).map(Number);
+    expect(width === 32 * (maxX + 1) && height === 32 * (maxY + 1), 'board ' + width + ' × ' + height);
     expect(/\d/.test(await page.textContent('#count')), 'no count');
+    // A hint on the bench's busiest board searches for seconds: Anuluj stops it, and the game
+    // goes on.
+    await page.goto(url + link(fs.readFileSync(path.join(source, 'bench/web/busiest-81x61.maz'))));
+    await page.waitForFunction(() => document.getElementById('board').width === 81 * 32);
+    await page.keyboard.press('h');
+    await page.waitForSelector('#hintBox:not([hidden])');
+    await page.click('#hintCancel');
+    expect(await page.isHidden('#hintBox') && await page.isHidden('#pausedLabel'), 'Anuluj left the game stopped');
     await page.goto(url + link(fs.readFileSync(first)).slice(0, 20));
     expect((await message(page)).startsWith('Link nie zawiera labiryntu'), 'a broken link was taken');
   });
