@@ -2,7 +2,8 @@
 // on this machine only. The chooser lists the whole collection; the first maze, watched with its
 // shipped replay, is won ("Gratulacje !", then "Koniec"); a key walks the miner in a game played;
 // a hint comes from the worker; bad files are refused with the desktop's message; a maze opens
-// from a link. Screenshots of the won game and of the chooser are left in build-web/screenshot.png
+// from a link made as the designer's "Udostępnij" makes it (the native build's share-link).
+// Screenshots of the won game and of the chooser are left in build-web/screenshot.png
 // and screenshot-chooser.png (or SCREENSHOT and SCREENSHOT's -chooser.png).
 //
 //   node tests/web/page_test.js BUILD_WEB [SCREENSHOT.png]
@@ -175,7 +176,11 @@ async function main() {
   await check('a maze opens from a link, its hint can be cancelled, and a broken link says so', async () => {
     const maze = path.join(source, 'data/Maze/4-wielkie-wyprawy');
     const file = path.join(maze, fs.readdirSync(maze).filter((f) => f.endsWith('.maz')).sort()[0]);
-    await page.goto(url + link(fs.readFileSync(file)));
+    // The link as the designer's "Udostępnij" makes it (the native build's share-link).
+    const made = require('child_process').execFileSync(path.join(source, 'build/bin/share-link'),
+      [file, url]).toString().trim();
+    expect(made.startsWith(url + '#m='), 'the designer\'s link: ' + made);
+    await page.goto(made);
     await page.waitForSelector('#game:not([hidden])');
     const [width, height] = (await page.evaluate(() => {
       const b = document.getElementById('board');
