@@ -26,6 +26,19 @@
 
 #include <gtest/gtest.h>
 
+// The answers of askText, in turn (none left: "Anuluj"), and what it asked.
+struct ScriptedTexts {
+  std::deque<QString> texts;
+  QStringList labels;  // each question, with the value it offered after " | "
+  std::optional<QString> ask(const QString& label, const QString& value) {
+    labels << label + QStringLiteral(" | ") + value;
+    if (texts.empty()) return std::nullopt;
+    QString t = texts.front();
+    texts.pop_front();
+    return t;
+  }
+};
+
 struct FakeDialogs : Dialogs {
   std::deque<QString> openNames;  // answers of the open dialog, in turn; empty = cancel
   QString lastOpenFolder, lastOpenFilter, lastOpenSuffix;
@@ -86,14 +99,9 @@ struct FakeDialogs : Dialogs {
     questions << QStringLiteral("(Nie) ") + text;
     return answer;
   }
-  std::deque<QString> texts;  // answers of askText, in turn; none left = cancel
-  QStringList textLabels;     // what askText asked, with the value it offered after " | "
+  ScriptedTexts typed;
   std::optional<QString> askText(QWidget*, const QString& label, const QString& value) override {
-    textLabels << label + QStringLiteral(" | ") + value;
-    if (texts.empty()) return std::nullopt;
-    QString t = texts.front();
-    texts.pop_front();
-    return t;
+    return typed.ask(label, value);
   }
   void beep() override { ++beeps; }
   std::uint32_t clockSeed() override {

@@ -94,14 +94,9 @@ struct DesignerDialogs : Dialogs {
     return question(parent, text);
   }
   QStringList losingWork;
-  std::deque<QString> texts;  // answers of askText, in turn; none left = cancel
-  QStringList textLabels;     // what askText asked, with the value it offered after " | "
+  ScriptedTexts typed;
   std::optional<QString> askText(QWidget*, const QString& label, const QString& value) override {
-    textLabels << label + QStringLiteral(" | ") + value;
-    if (texts.empty()) return std::nullopt;
-    QString t = texts.front();
-    texts.pop_front();
-    return t;
+    return typed.ask(label, value);
   }
   void beep() override { ++beeps; }
   std::uint32_t clockSeed() override { return 1; }
@@ -1682,13 +1677,13 @@ TEST_F(Designer, UdostepnijCopiesALinkThatHoldsTheDesignAsSaved) {
   };
   for (const auto& a : answers) {
     dialogs.errors.clear();
-    if (a.typed) dialogs.texts.push_back(*a.typed);
+    if (a.typed) dialogs.typed.texts.push_back(*a.typed);
     emit share->customContextMenuRequested(QPoint(4, 4));
     EXPECT_EQ(dialogs.errors.size(), a.refused ? 1 : 0) << a.address;
     share->click();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString().rfind(a.address, 0), 0u)
         << a.address << " / " << QApplication::clipboard()->text().toStdString();
   }
-  EXPECT_TRUE(dialogs.textLabels.first().endsWith(QStringLiteral(" | http://localhost:8000/")));
+  EXPECT_TRUE(dialogs.typed.labels.first().endsWith(QStringLiteral(" | http://localhost:8000/")));
   userSettings::remove(QStringLiteral("share/pageAddress"));
 }
