@@ -5,6 +5,7 @@
 // a replay's bytes come in as pointer and length.
 #include <emscripten.h>
 
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,15 +73,16 @@ Preview& preview() {
 
 std::string bytes(const char* data, int size) { return std::string(data, static_cast<std::size_t>(size)); }
 
-Key keyOf(int k) {
-  switch (k) {
-    case 0: return Key::Left;
-    case 1: return Key::Up;
-    case 2: return Key::Right;
-    case 3: return Key::Down;
-    case 4: return Key::Escape;
-    default: return Key::Other;
-  }
+// The page's numbers for the keys: 0 left, 1 up, 2 right, 3 down, 4 Escape; any other, 5.
+constexpr Key kKeys[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Escape};
+constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
+
+Key keyOf(int k) { return k >= 0 && k < kKeyCount ? kKeys[k] : Key::Other; }
+
+int keyNumber(Key key) {
+  for (int k = 0; k < kKeyCount; ++k)
+    if (kKeys[k] == key) return k;
+  return kKeyCount;
 }
 
 // The replay of the running game up to its last tick, the position a hint is searched from.
@@ -98,17 +100,6 @@ std::vector<SolverKey> readKeys(const std::string& text) {
   int key = 0;
   while (in >> tick >> key) keys.push_back({tick, keyOf(key)});
   return keys;
-}
-
-int keyNumber(Key key) {
-  switch (key) {
-    case Key::Left: return 0;
-    case Key::Up: return 1;
-    case Key::Right: return 2;
-    case Key::Down: return 3;
-    case Key::Escape: return 4;
-    default: return 5;
-  }
 }
 
 // The worker's progress, to the page.
